@@ -1,0 +1,162 @@
+#pragma once
+// The board, its rules and the life of a game, without any toolkit. The window feeds it
+// mouse events and timer ticks; it paints through a FramePainter and reaches the rest of
+// the program through a GameHost.
+
+#include "FramePainter.h"
+#include "GameHost.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pomble {
+
+constexpr int GridColumns = 20;
+constexpr int GridRows = 12;
+constexpr int CellCount = GridColumns * GridRows; // 240
+constexpr int HistorySize = 201;                   // entries 0..200
+
+// Cell codes.
+constexpr int KindEmpty = 0;
+constexpr int KindBomb = 8;
+constexpr int KindLine = 10;
+constexpr int KindXMark = 16;
+
+struct TBall {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t DX = 0;
+    std::int32_t DY = 0;
+    std::int32_t Kind = 0;
+    std::uint8_t Selected = 0;
+    std::int32_t Scale = 0;
+    std::uint8_t Hinted = 0;
+};
+
+struct TKom {
+    std::string Text;
+    int Life = 0;
+    int FontSize = 0;
+    int CenterX = 0;
+    int CenterY = 0;
+};
+
+struct THitEntry {
+    std::uint8_t Col = 0; // 0 = free
+    std::uint8_t Row = 0;
+};
+
+struct TUndoEntry {
+    std::array<std::uint8_t, CellCount> BoardCodes{};
+    std::int32_t Score = 0;
+    std::string Move; // at most 4 single-byte characters
+};
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+enum class MouseButton { Left, Right, Middle };
+
+class Game {
+public:
+    using RandomFn = std::function<int(int)>; // uniform 0..k-1
+
+    Game(GameHost &host, FramePainter &painter, RandomFn random = {});
+
+    // --- board model ---------------------------------------------------------------
+    static int KtorySpeed(int column, int row) { return (row - 1) * GridColumns + column; }
+    TBall &cell(int column, int row) { return Cells[KtorySpeed(column, row)]; }
+    int kindAt(int column, int row) const { return Cells[KtorySpeed(column, row)].Kind; }
+    void ZrobPlansze(bool resize);
+
+    std::array<TBall, CellCount + 1> Cells{};
+    std::array<TBall, CellCount + 1> FlyingBalls{};
+    std::array<THitEntry, 601> HitQueue{};          // entries 1..600
+    std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
+
+    TRect Board{225, 105, 787, 532}; // the board frame on the main window
+    int ColumnCount = 18;
+    int RowCount = 12;
+    int CellSize = 0;
+    int LevelIndex = 1;
+    int ColourCount = 5;
+
+    int TargetCol = 0, TargetRow = 0;
+    int HoverCol = -1, HoverRow = -1;
+    int AnchorCol = 0, AnchorRow = 0;
+    int GroupCount = 0;
+    int AnimPhase = 0;
+    bool ShowFps = false;
+    TKom Kom;
+
+    int Punkty = 0;                  // running score
+    std::string LRuchVal = "???";    // moves label caption
+    std::vector<std::string> ListBoxRuch; // move log, oldest first
+    std::string MemoRuch;
+    std::string LWspCaption = "Pozycja: ";
+
+    std::array<TUndoEntry, HistorySize> UndoHistory{};
+    int UndoTop = 0;
+    int UndoMark = 0;
+
+    bool BtnBackEnabled = false;
+    bool BtnNextEnabled = false;
+    int LevelButtonDown = 2;               // 1..3: which level button shows down
+    std::array<int, 12> RowLabelTag{};     // tags of LRow7..LRow11 at [7]..[11]
+    int EKolValue = 18, ERowValue = 12;    // the hidden spin edits
+
+    // --- move resolution -------------------------------------------------------------
+    void DXDrawMouseUp(MouseButton button, int x, int y);
+    void DXDrawMouseMove(int x, int y);
+    void TimerPodpowiedzTimer();
+    void SpeedButtonClick();
+    void PokazIleBedzie();
+    void Trafiony(int colour);
+    void Trafiony2(int colour);
+    int Kulka_Trafiona(int column, int row);
+    void ShowMoveLog();
+    void clearHinted();
+
+    // --- vanish, collapse, frame -----------------------------------------------------
+    void TimerZnikajTimer();
+    void DXTimerTimer();
+    void TimerCzyscTimer();
+    bool Spadnijcie();
+    bool ShiftColumnLeft(int column, int firstRow, int lastRow);
+    // The drift seeding of BuildBallImages (surface size, placeholder picture size).
+    void seedDrift(int surfaceWidth, int surfaceHeight, int pictureWidth, int pictureHeight);
+    // The next frame is drawn even if nothing on the board changed.
+    void invalidateFrame() { frameValid_ = false; }
+
+    // --- game flow -------------------------------------------------------------------
+    void Restart();
+    void BtnRestartClick();
+    // k = 1, 2, 3; withSender restarts the game.
+    void BtnLevelClick(int k, bool withSender);
+    bool CzyJestRuch();
+    void TrafionyRuch(int colour);
+
+    // --- undo and redo ---------------------------------------------------------------
+    void ZapiszCofnij();
+    void BCofnijClick();
+    void BtnNextClick();
+    // Kind from the entry, Selected and Scale cleared; returns whether a line cell came back.
+    bool restoreEntry(int t);
+
+    int random(int k) { return random_(k); }
+
+private:
+    GameHost &host_;
+    FramePainter &painter_;
+    RandomFn random_;
+    bool frameValid_ = false;
+};
+
+} // namespace pomble

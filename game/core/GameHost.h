@@ -1,0 +1,45 @@
+#pragma once
+// What the rules need from the program around them: pauses, sound, timers and the
+// window's controls. The main window implements it; tests use a recorder.
+
+#include <string>
+
+namespace pomble {
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // The collapse pause: wait n div 10 ms letting the world run, then draw one frame
+    // (call Game::DXTimerTimer once).
+    virtual void WaitMS(int n) = 0;
+    // New game: wait, letting the world run, until the main window is enabled again.
+    virtual void waitUntilMainWindowEnabled() = 0;
+    virtual void setMainWindowEnabled(bool enabled) = 0;
+
+    virtual void KPlaySound(const std::string &name) = 0;
+    // Frames the frame timer ticked during the last second.
+    virtual int measuredFrameRate() const = 0;
+    // TimerZnikaj: call Game::TimerZnikajTimer once, 10 ms from now.
+    virtual void startVanishTimer() = 0;
+    // TimerPodpowiedz off and on again: its 1500 ms start over.
+    virtual void restartHintTimer() = 0;
+
+    // Score, moves label, undo/redo and level buttons or the board frame changed:
+    // the window refreshes its controls from the game's state.
+    virtual void stateChanged() = 0;
+    // Hides the column and row labels.
+    virtual void PokazWsp() = 0;
+
+    // Score list, owned by the window.
+    virtual void Kursor_Na_Wynik() = 0;
+    virtual bool ScoreQualifies() const = 0;
+    virtual void Zapisz_Wynik(int lastScore) = 0;
+    virtual void PokazListe() = 0;
+    virtual void selectScoreRow(int row) = 0;
+
+    // Message slot 1..20 of Komunikaty.
+    virtual std::string Komunikat(int slot) const = 0;
+};
+
+} // namespace pomble
