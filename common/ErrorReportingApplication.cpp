@@ -1,0 +1,37 @@
+#include "ErrorReportingApplication.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+
+void showBox(const QString &text)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+}
+
+ErrorReportingApplication::Reporter currentReporter = showBox;
+
+} // namespace
+
+ErrorReportingApplication::ErrorReportingApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool ErrorReportingApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        reportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Nieznany błąd."));
+    }
+    return false;
+}
+
+void ErrorReportingApplication::reportError(const QString &text) { currentReporter(text); }
+
+void ErrorReportingApplication::setReporter(Reporter reporter) { currentReporter = reporter ? reporter : showBox; }

@@ -1,0 +1,153 @@
+#pragma once
+// The main window: the board, the score, the level, undo and redo buttons. It turns events
+// into calls of the game's rules and the rules' state into controls and pixels.
+
+#include "Game.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QSpinBox;
+class TVqPngButton;
+
+namespace pomble {
+class BoardSurface;
+class ClipBank;
+}
+
+class TForm1 : public QWidget, public pomble::GameHost {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    pomble::Game &game() { return *game_; }
+    pomble::BoardSurface *surface() const { return DXDraw; }
+    pomble::ClipBank &clips() { return *clips_; }
+    const QString &dataFolder() const { return dataFolder_; }
+
+    // Switches the ball set: "WBUDOWANE" or the path of a set file. A missing file changes
+    // nothing; an unreadable set throws and the old set stays.
+    void WybGrafChange(const QString &name);
+    // Initialises the drawing surface again over the board frame.
+    void restartSurface();
+    // Start-up: the board is first drawn 100 ms after this.
+    void enableZmienGraf() { ZmienGraf.start(); }
+
+    // GameHost
+    void WaitMS(int n) override;
+    void waitUntilMainWindowEnabled() override;
+    void setMainWindowEnabled(bool enabled) override;
+    void KPlaySound(const std::string &name) override;
+    int measuredFrameRate() const override { return frameRate_; }
+    void startVanishTimer() override;
+    void restartHintTimer() override;
+    void stateChanged() override;
+    void PokazWsp() override;
+    void Kursor_Na_Wynik() override;
+    bool ScoreQualifies() const override;
+    void Zapisz_Wynik(int lastScore) override;
+    void PokazListe() override;
+    void selectScoreRow(int row) override;
+    std::string Komunikat(int slot) const override;
+
+    // Handlers, public so that tests can drive them as the window would.
+    void BtnRestartClick();
+    void BCofnijClick();
+    void BtnNextClick();
+    void BtnLevelClick(int k);
+    void ZmienGrafTimer();
+    void DXTimerTimer();
+    void BtnCloseClick();
+    void BtnHide2Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void buildComponents();
+    TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
+                             const QString &hint);
+    void SpeedButtonMouseDown();
+    void updateFrameTimer();
+    void applyWindowShape();
+
+    std::unique_ptr<pomble::Game> game_;
+    std::unique_ptr<pomble::ClipBank> clips_;
+    std::array<QImage, 9> BallPictures;
+    QString dataFolder_;
+    QImage backgroundPicture_;
+
+    // Components, named as the skins name them.
+    QLabel *ImageBgn = nullptr;
+    QFrame *Board = nullptr;
+    pomble::BoardSurface *DXDraw = nullptr;
+    QLabel *Punkty = nullptr;
+    QLabel *LRuchVal = nullptr;
+    QLabel *LOnline = nullptr;
+    QLabel *LGameName = nullptr;
+    QLabel *ImageStart = nullptr;
+    QLabel *ImageQuad = nullptr;
+    QLabel *KulkaAnim = nullptr;
+    QLabel *ImageScore = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *LWsp = nullptr;
+    QFrame *PanelEdit = nullptr;
+    QPlainTextEdit *MemoRuch = nullptr;
+    QListWidget *ListBoxRuch = nullptr;
+    QSpinBox *EKol = nullptr;
+    QSpinBox *ERow = nullptr;
+    TVqPngButton *PunktyPanel = nullptr;
+    TVqPngButton *SpeedButton1 = nullptr;
+    TVqPngButton *BtnRestart = nullptr;
+    TVqPngButton *BtnBack = nullptr;
+    TVqPngButton *BtnNext = nullptr;
+    TVqPngButton *BtnLevel1 = nullptr;
+    TVqPngButton *BtnLevel2 = nullptr;
+    TVqPngButton *BtnLevel3 = nullptr;
+    TVqPngButton *BtnUserChange = nullptr;
+    TVqPngButton *BtnSetting = nullptr;
+    TVqPngButton *BtnListOnline = nullptr;
+    TVqPngButton *BtnListALL = nullptr;
+    TVqPngButton *BtnListOne = nullptr;
+    TVqPngButton *BtnHide = nullptr;
+    TVqPngButton *BtnFullscreen = nullptr;
+    TVqPngButton *BtnClose = nullptr;
+    TVqPngButton *BtnHide2 = nullptr;
+    TVqPngButton *BtnEdit = nullptr;
+    TVqPngButton *BtnLoad = nullptr;
+    TVqPngButton *BtnSave = nullptr;
+    std::array<QLabel *, 21> LKol{};
+    std::array<QLabel *, 13> LRow{};
+
+    QTimer TimerZnikaj;
+    QTimer TimerPodpowiedz;
+    QTimer DXTimer;
+    QTimer ZmienGraf;
+    bool surfaceUp_ = false;
+    bool closed_ = false;
+
+    // Frame rate of the frame timer: ticks counted over the last whole second.
+    QElapsedTimer fpsClock_;
+    int ticksThisSecond_ = 0;
+    int frameRate_ = 0;
+
+    bool dragActive_ = false;
+    QPoint dragOrigin_;
+};
