@@ -226,6 +226,7 @@ void TestFrame::idleFrameDrawsNothing()
     g.clearHinted();
     p.calls.clear();
     g.DXTimerTimer();
+    QVERIFY(!p.of("sprite").empty());
     QCOMPARE(p.of("sprite")[0].x, 1);
     p.calls.clear();
     g.DXTimerTimer();
@@ -237,6 +238,7 @@ void TestFrame::idleFrameDrawsNothing()
     g.DXTimerTimer();
     g.DXTimerTimer();
     QCOMPARE(int(p.of("flip").size()), 2);
+    QVERIFY(!p.of("text").empty());
     QCOMPARE(p.of("text").back().text, std::string("FPS: 50"));
     QCOMPARE(p.of("text").back().x, 0);
     g.ShowFps = false;
@@ -249,6 +251,7 @@ void TestFrame::idleFrameDrawsNothing()
     g.ColumnCount = 20;
     g.ZrobPlansze(false);
     g.DXTimerTimer();
+    QCOMPARE(int(p.of("sprite").size()), 3);
     QCOMPARE(p.of("sprite")[1].x, g.CellSize + 1);
 }
 
