@@ -109,8 +109,13 @@ public:
     bool BtnBackEnabled = false;
     bool BtnNextEnabled = false;
     int LevelButtonDown = 2;               // 1..3: which level button shows down
-    std::array<int, 12> RowLabelTag{};     // tags of LRow7..LRow11 at [7]..[11]
+    std::array<int, 12> RowLabelTag{0, 0, 0, 0, 0, 0, 0, 7, 8, 9, 10, 11}; // LRow7..LRow11 at [7]..[11]
     int EKolValue = 18, ERowValue = 12;    // the hidden spin edits
+    int LastScore = 0;                     // the score handed to Zapisz_Wynik
+
+    // While the editor palette is shown a release on the board edits the cell instead of playing.
+    bool PanelEditVisible = false;
+    std::function<void(int column, int row)> onEditorRelease;
 
     // --- move resolution -------------------------------------------------------------
     void DXDrawMouseUp(MouseButton button, int x, int y);
@@ -123,6 +128,8 @@ public:
     int Kulka_Trafiona(int column, int row);
     void ShowMoveLog();
     void clearHinted();
+    // Points of a removal over the cells whose mark (Selected or Hinted) is set.
+    int removalPoints(std::uint8_t TBall::*mark) const;
 
     // --- vanish, collapse, frame -----------------------------------------------------
     void TimerZnikajTimer();
@@ -149,14 +156,30 @@ public:
     void BtnNextClick();
     // Kind from the entry, Selected and Scale cleared; returns whether a line cell came back.
     bool restoreEntry(int t);
+    // What every recorded move does before the board changes: log label, history entry,
+    // redo chain cut, buttons. Drops the oldest entry when the history is full.
+    void recordMove(const std::string &label);
 
-    int random(int k) { return random_(k); }
+    int random(int k) { return k > 0 ? random_(k) : 0; }
 
 private:
+    void groupSearch(std::uint8_t TBall::*mark);
+    void searchWave(int colour, std::uint8_t TBall::*mark);
+    void clearHitQueue();
+    bool hitQueueBusy() const;
+    void setKomOnAnchor(int points);
+    // Closes empty columns of rows firstRow..lastRow; true when a fall restarted the collapse.
+    bool closeColumns(int firstRow, int lastRow);
+    bool frameIsIdle() const;
+    void dropOldestEntry();
+
     GameHost &host_;
     FramePainter &painter_;
     RandomFn random_;
     bool frameValid_ = false;
+    // What the last drawn frame showed, for skipping frames that would change nothing.
+    std::array<std::int32_t, CellCount + 1> drawnKinds_{};
+    int drawnCellSize_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 } // namespace pomble

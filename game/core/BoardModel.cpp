@@ -1,0 +1,43 @@
+#include "Game.h"
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+namespace pomble {
+
+namespace {
+
+Game::RandomFn clockSeededRandom()
+{
+    auto engine = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    return [engine](int k) {
+        std::uniform_int_distribution<int> dist(0, k - 1);
+        return dist(*engine);
+    };
+}
+
+} // namespace
+
+Game::Game(GameHost &host, FramePainter &painter, RandomFn random)
+    : host_(host), painter_(painter), random_(random ? std::move(random) : clockSeededRandom())
+{
+    // Mouse mapping divides by the cell size, so have one before the window lays out the board.
+    CellSize = Board.Width / ColumnCount;
+}
+
+void Game::ZrobPlansze(bool resize)
+{
+    CellSize = Board.Width / (ColumnCount > 0 ? ColumnCount : 1);
+    if (resize) {
+        Board.Left -= 1;
+        Board.Top -= 1;
+        Board.Width = CellSize * ColumnCount + 4;
+        Board.Height = CellSize * RowCount + 4;
+        host_.PokazWsp();
+    }
+    host_.stateChanged();
+}
+
+} // namespace pomble

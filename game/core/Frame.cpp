@@ -1,0 +1,200 @@
+#include "Game.h"
+
+namespace pomble {
+
+namespace {
+
+constexpr std::uint32_t White = 0xFFFFFF;
+constexpr std::uint32_t Black = 0x000000;
+
+} // namespace
+
+void Game::TimerZnikajTimer()
+{
+    AnimPhase = 1;
+    host_.KPlaySound("SoundZnik");
+    for (int i = 1; i <= CellCount; ++i) {
+        TBall &c = Cells[i];
+        if (!c.Selected)
+            continue;
+        for (int slot = 1; slot <= CellCount; ++slot) {
+            if (FlyingBalls[slot].Kind <= 0) {
+                FlyingBalls[slot] = c;
+                FlyingBalls[slot].Scale = 10000;
+                break;
+            }
+        }
+        // With every slot busy the copy is skipped; the cell vanishes all the same.
+        c.Scale = static_cast<std::int32_t>(CellSize * 0.9);
+    }
+}
+
+bool Game::frameIsIdle() const
+{
+    if (!frameValid_ || ShowFps || AnimPhase == 1)
+        return false;
+    if (!Kom.Text.empty() && Kom.Life > 0)
+        return false;
+    if (CellSize != drawnCellSize_ || painter_.surfaceWidth() != drawnWidth_ ||
+        painter_.surfaceHeight() != drawnHeight_)
+        return false;
+    for (int i = 1; i <= CellCount; ++i) {
+        const TBall &c = Cells[i];
+        if (c.Kind != drawnKinds_[i] || c.Hinted || c.Scale > 0 || c.Selected ||
+            FlyingBalls[i].Kind > 0)
+            return false;
+    }
+    return true;
+}
+
+void Game::DXTimerTimer()
+{
+    if (!painter_.canDraw())
+        return;
+    if (frameIsIdle())
+        return;
+
+    // Anything drawn from a passing state (a shake, a drift, a mark, a text) must be drawn
+    // over by the next frame, so such a frame never counts as the resting picture.
+    bool transient = ShowFps;
+
+    painter_.drawBackground();
+
+    const int width = painter_.surfaceWidth();
+    const int height = painter_.surfaceHeight();
+    const int ballWidth = painter_.spriteWidth(1);
+    const int ballHeight = painter_.spriteHeight(1);
+    for (int slot = 1; slot <= CellCount; ++slot) {
+        TBall &f = FlyingBalls[slot];
+        if (f.Kind <= 0)
+            continue;
+        transient = true;
+        f.X += f.DX;
+        f.Y += f.DY;
+        if (f.X < 0)
+            f.DX = 1 + random(5);
+        if (f.X > width - ballWidth)
+            f.DX = -1 - random(5);
+        if (f.Y < 0)
+            f.DY = 1 + random(5);
+        if (f.Y > height - ballHeight)
+            f.DY = -1 - random(5);
+        if (f.Scale > 0) {
+            const int s = static_cast<int>(static_cast<long long>(CellSize) * f.Scale / 10000);
+            painter_.drawSpriteStretched(f.Kind & 0xF, f.X, f.Y, f.X + s, f.Y + s);
+            f.Scale -= 20;
+        } else {
+            f.Kind = 0;
+        }
+    }
+
+    bool vanished = false;
+    FrameFont markFont;
+    markFont.family = FrameFont::TimesNewRoman;
+    markFont.bold = true;
+    markFont.sizeInPixels = true;
+    markFont.size = CellSize / 2;
+    for (int i = 1; i <= CellCount; ++i) {
+        TBall &c = Cells[i];
+        const int row = (i - 1) / GridColumns + 1;
+        const int column = i - GridColumns * (row - 1);
+        const int gx = (column - 1) * CellSize + 1;
+        const int gy = (row - 1) * CellSize + 1;
+        if (c.Hinted) {
+            transient = true;
+            const int x = gx + random(3);
+            const int y = gy + random(3);
+            if (c.Kind == KindLine)
+                painter_.drawLinePicture(x, y);
+            else
+                painter_.drawSprite(c.Kind & 0xF, x, y);
+        } else if (c.Scale > 0) {
+            vanished = true;
+            transient = true;
+            painter_.drawSpriteStretched(c.Kind & 0xF, gx + CellSize - c.Scale,
+                                         gy + CellSize - c.Scale, gx + c.Scale, gy + c.Scale);
+            c.Scale = 0;
+            c.Kind = 0;
+            c.Selected = 0;
+        } else if (c.Kind > 0) {
+            c.X = gx;
+            c.Y = gy;
+            if (c.Kind == KindLine)
+                painter_.drawLinePicture(gx, gy);
+            else
+                painter_.drawSprite(c.Kind & 0xF, gx, gy);
+            if (c.Kind > KindLine) {
+                painter_.drawText("X", gx, gy - 4, markFont, White);
+                painter_.drawText("X", gx + 1, gy - 3, markFont, Black);
+            }
+        }
+        drawnKinds_[i] = c.Kind;
+    }
+
+    FrameFont selectionFont;
+    selectionFont.family = FrameFont::TimesNewRoman;
+    selectionFont.bold = true;
+    selectionFont.size = 12;
+    for (int i = 1; i <= CellCount; ++i) {
+        const TBall &c = Cells[i];
+        if (c.Selected) {
+            transient = true;
+            painter_.drawText("X", c.X + 3, c.Y + 3, selectionFont, Black);
+        }
+    }
+
+    if (ShowFps) {
+        FrameFont fpsFont;
+        fpsFont.family = FrameFont::Default;
+        fpsFont.bold = false;
+        fpsFont.size = 12;
+        painter_.drawText("FPS: " + std::to_string(host_.measuredFrameRate()), 0, 0, fpsFont,
+                          White);
+    }
+
+    if (!Kom.Text.empty() && Kom.Life > 0) {
+        transient = true;
+        Kom.Life -= 1;
+        if (host_.measuredFrameRate() < 10) {
+            Kom.Life = 0;
+        } else {
+            Kom.FontSize += Kom.FontSize / 10;
+            FrameFont komFont;
+            komFont.family = FrameFont::TimesNewRoman;
+            komFont.bold = true;
+            komFont.size = Kom.FontSize;
+            const auto extent = painter_.textExtent(Kom.Text, komFont);
+            const int x0 = Kom.CenterX - extent.first / 2;
+            const int y0 = Kom.CenterY - extent.second / 2;
+            painter_.drawText(Kom.Text, x0 + 1, y0 + 1, komFont, Black);
+            painter_.drawText(Kom.Text, x0, y0, komFont, White);
+        }
+    }
+
+    painter_.flip();
+
+    drawnCellSize_ = CellSize;
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    frameValid_ = !transient;
+
+    if (AnimPhase == 1 && !vanished) {
+        AnimPhase = 2;
+        TimerCzyscTimer();
+    }
+}
+
+void Game::seedDrift(int surfaceWidth, int surfaceHeight, int pictureWidth, int pictureHeight)
+{
+    for (int i = 1; i <= CellCount; ++i) {
+        TBall &c = Cells[i];
+        c.X = random(surfaceWidth - pictureWidth);
+        c.Y = random(surfaceHeight - pictureHeight);
+        c.DX = 1 + random(3);
+        c.DY = -(1 + random(3));
+    }
+    // Occupied cells got random positions; the next frame must put them back on the grid.
+    invalidateFrame();
+}
+
+} // namespace pomble

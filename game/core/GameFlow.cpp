@@ -1,0 +1,184 @@
+#include "Game.h"
+
+#include <algorithm>
+
+namespace pomble {
+
+namespace {
+
+int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 1); }
+
+} // namespace
+
+void Game::Restart()
+{
+    UndoTop = 0;
+    UndoMark = 0;
+    LRuchVal = "0";
+    host_.stateChanged();
+
+    bool recorded = false;
+    if (host_.ScoreQualifies()) {
+        host_.KPlaySound("SoundClap");
+        LastScore = Punkty;
+        host_.stateChanged();
+        host_.setMainWindowEnabled(false);
+        Kom.Text = host_.Komunikat(1);
+        Punkty = 0;
+        host_.stateChanged();
+        host_.Zapisz_Wynik(LastScore);
+        host_.Kursor_Na_Wynik();
+        host_.setMainWindowEnabled(true);
+        recorded = true;
+    }
+
+    host_.waitUntilMainWindowEnabled();
+
+    Kom.Text = "New Game";
+    Kom.Life = 50;
+    Kom.FontSize = 10;
+    Kom.CenterX = painter_.surfaceWidth() / 2;
+    Kom.CenterY = painter_.surfaceHeight() / 2;
+
+    host_.selectScoreRow(9);
+    if (recorded)
+        host_.PokazListe();
+
+    for (int i = 1; i <= CellCount; ++i) {
+        const int row = (i - 1) / GridColumns + 1;
+        const int column = i - GridColumns * (row - 1);
+        TBall &c = Cells[i];
+        if (column <= ColumnCount && row >= 13 - RowCount)
+            c.Kind = 1 + random(ColourCount);
+        else
+            c.Kind = 0;
+        // A vanish cut short by the new game must not eat a freshly dealt ball.
+        c.Selected = 0;
+        c.Scale = 0;
+        FlyingBalls[i].Kind = 0;
+    }
+
+    CzyJestRuch();
+
+    Punkty = 0;
+    host_.stateChanged();
+
+    host_.selectScoreRow(9);
+    host_.PokazWsp();
+
+    ListBoxRuch.clear();
+    ShowMoveLog();
+
+    BtnBackEnabled = false;
+    BtnNextEnabled = false;
+    for (int k = 7; k <= 11; ++k)
+        RowLabelTag[k] = k;
+    host_.stateChanged();
+}
+
+void Game::BtnRestartClick()
+{
+    // The spin edits never hold a value outside their ranges.
+    ColumnCount = std::clamp(EKolValue, 3, GridColumns);
+    RowCount = std::clamp(ERowValue, 3, GridRows);
+    Restart();
+}
+
+void Game::BtnLevelClick(int k, bool withSender)
+{
+    if (k < 1 || k > 3)
+        return;
+    static constexpr int colours[3] = {7, 5, 3};
+    LevelIndex = k - 1;
+    ColourCount = colours[k - 1];
+    if (withSender)
+        Restart();
+    LevelButtonDown = k;
+    host_.stateChanged();
+}
+
+void Game::TrafionyRuch(int colour)
+{
+    for (int e = 1; e <= 240; ++e) {
+        HitQueue[300 + e] = HitQueue[e];
+        HitQueue[e].Col = 0;
+    }
+    static constexpr int dc[4] = {-1, 1, 0, 0}; // left, right, below, above
+    static constexpr int dr[4] = {0, 0, 1, -1};
+    for (int e = 301; e <= 600; ++e) {
+        if (HitQueue[e].Col == 0)
+            continue;
+        const int col = HitQueue[e].Col;
+        const int row = HitQueue[e].Row;
+        ScratchGrid[scratchIndex(col, row)] = 0;
+        HitQueue[e].Col = 0;
+        for (int n = 0; n < 4; ++n) {
+            const int nc = col + dc[n];
+            const int nr = row + dr[n];
+            if (nc < 1 || nc > GridColumns || nr < 1 || nr > GridRows)
+                continue;
+            if (ScratchGrid[scratchIndex(nc, nr)] == colour) {
+                ScratchGrid[scratchIndex(nc, nr)] = 0;
+                Kulka_Trafiona(nc, nr);
+            }
+        }
+    }
+}
+
+bool Game::CzyJestRuch()
+{
+    // Line cells never make a move here: they are left out of the check.
+    for (int c = 1; c <= GridColumns; ++c) {
+        for (int r = 1; r <= GridRows; ++r) {
+            const int kind = kindAt(c, r);
+            ScratchGrid[scratchIndex(c, r)] =
+                kind == KindLine ? 0 : static_cast<std::uint8_t>(kind & 0xF);
+        }
+    }
+
+    auto hasTwin = [this](int c, int r) {
+        const int v = ScratchGrid[scratchIndex(c, r)];
+        return (c > 1 && ScratchGrid[scratchIndex(c - 1, r)] == v) ||
+               (c < GridColumns && ScratchGrid[scratchIndex(c + 1, r)] == v) ||
+               (r < GridRows && ScratchGrid[scratchIndex(c, r + 1)] == v) ||
+               (r > 1 && ScratchGrid[scratchIndex(c, r - 1)] == v);
+    };
+
+    bool pair = false;
+    for (int c = 1; c <= GridColumns && !pair; ++c)
+        for (int r = 1; r <= GridRows && !pair; ++r)
+            if (ScratchGrid[scratchIndex(c, r)] != 0 && hasTwin(c, r))
+                pair = true;
+    if (!pair)
+        return false;
+
+    for (int c = 1; c <= GridColumns; ++c)
+        for (int r = 1; r <= GridRows; ++r)
+            if (ScratchGrid[scratchIndex(c, r)] != 0 && !hasTwin(c, r))
+                ScratchGrid[scratchIndex(c, r)] = 0;
+
+    int count = 0;
+    for (;;) {
+        clearHitQueue();
+        int fc = 0, fr = 0;
+        for (int c = 1; c <= GridColumns && fc == 0; ++c)
+            for (int r = 1; r <= GridRows && fc == 0; ++r)
+                if (ScratchGrid[scratchIndex(c, r)] != 0) {
+                    fc = c;
+                    fr = r;
+                }
+        if (fc == 0)
+            break;
+        HitQueue[1].Col = static_cast<std::uint8_t>(fc);
+        HitQueue[1].Row = static_cast<std::uint8_t>(fr);
+        ++count;
+        const int colour = ScratchGrid[scratchIndex(fc, fr)];
+        while (hitQueueBusy())
+            TrafionyRuch(colour);
+    }
+    LRuchVal = std::to_string(count);
+    host_.stateChanged();
+    return true;
+}
+
+} // namespace pomble

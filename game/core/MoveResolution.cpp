@@ -1,0 +1,278 @@
+#include "Game.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace pomble {
+
+namespace {
+
+bool insideGrid(int column, int row)
+{
+    return column >= 1 && column <= GridColumns && row >= 1 && row <= GridRows;
+}
+
+} // namespace
+
+void Game::clearHinted()
+{
+    for (int i = 1; i <= CellCount; ++i)
+        Cells[i].Hinted = 0;
+}
+
+void Game::DXDrawMouseUp(MouseButton button, int x, int y)
+{
+    if (CellSize <= 0)
+        return;
+    const int column = (x - 8) / CellSize + 1;
+    const int row = (y - 8) / CellSize + 1;
+    // A release outside the surface (the pointer was captured) maps below column or row 1.
+    if (!insideGrid(column, row))
+        return;
+    if (PanelEditVisible) {
+        if (onEditorRelease)
+            onEditorRelease(column, row);
+        return;
+    }
+    TargetCol = column;
+    TargetRow = row;
+    clearHinted();
+    if (button == MouseButton::Left)
+        SpeedButtonClick();
+    else
+        PokazIleBedzie();
+}
+
+void Game::DXDrawMouseMove(int x, int y)
+{
+    HoverCol = -1;
+    HoverRow = -1;
+    if (CellSize <= 0)
+        return;
+    const int column = (x - 8) / CellSize + 1;
+    const int row = (y - 8) / CellSize + 1;
+    if (!insideGrid(column, row)) {
+        clearHinted();
+        return;
+    }
+    const TBall &c = cell(column, row);
+    if (c.Kind != 0) {
+        if (!c.Hinted)
+            clearHinted();
+        host_.restartHintTimer();
+        HoverCol = column;
+        HoverRow = row;
+    } else {
+        clearHinted();
+        host_.restartHintTimer();
+    }
+}
+
+void Game::TimerPodpowiedzTimer()
+{
+    if (HoverCol >= 0) {
+        TargetCol = HoverCol;
+        TargetRow = HoverRow;
+        PokazIleBedzie();
+    }
+}
+
+int Game::Kulka_Trafiona(int column, int row)
+{
+    for (int e = 1; e <= 600; ++e) {
+        if (HitQueue[e].Col == 0) {
+            HitQueue[e].Col = static_cast<std::uint8_t>(column);
+            HitQueue[e].Row = static_cast<std::uint8_t>(row);
+            return e;
+        }
+    }
+    return 0;
+}
+
+void Game::clearHitQueue()
+{
+    for (int e = 1; e <= 600; ++e)
+        HitQueue[e].Col = 0;
+}
+
+bool Game::hitQueueBusy() const
+{
+    for (int e = 1; e <= 240; ++e)
+        if (HitQueue[e].Col != 0)
+            return true;
+    return false;
+}
+
+void Game::searchWave(int colour, std::uint8_t TBall::*mark)
+{
+    for (int e = 1; e <= 240; ++e) {
+        HitQueue[300 + e] = HitQueue[e];
+        HitQueue[e].Col = 0;
+    }
+    int found = 1;
+    static constexpr int dc[4] = {-1, 1, 0, 0}; // left, right, below, above
+    static constexpr int dr[4] = {0, 0, 1, -1};
+    for (int e = 301; e <= 600; ++e) {
+        if (HitQueue[e].Col == 0)
+            continue;
+        const int col = HitQueue[e].Col;
+        const int row = HitQueue[e].Row;
+        HitQueue[e].Col = 0;
+        for (int n = 0; n < 4; ++n) {
+            const int nc = col + dc[n];
+            const int nr = row + dr[n];
+            if (!insideGrid(nc, nr))
+                continue;
+            TBall &b = cell(nc, nr);
+            if ((b.Kind & 0xF) == colour && !(b.*mark)) {
+                b.*mark = 1;
+                Kulka_Trafiona(nc, nr);
+                ++found;
+            }
+        }
+    }
+    GroupCount += found;
+}
+
+void Game::Trafiony(int colour) { searchWave(colour, &TBall::Selected); }
+
+void Game::Trafiony2(int colour) { searchWave(colour, &TBall::Hinted); }
+
+void Game::groupSearch(std::uint8_t TBall::*mark)
+{
+    TBall &t = cell(TargetCol, TargetRow);
+    const int colour = t.Kind & 0xF;
+    clearHitQueue();
+    HitQueue[1].Col = static_cast<std::uint8_t>(TargetCol);
+    HitQueue[1].Row = static_cast<std::uint8_t>(TargetRow);
+    t.*mark = 1;
+    while (hitQueueBusy()) {
+        if (mark == &TBall::Selected)
+            Trafiony(colour);
+        else
+            Trafiony2(colour);
+    }
+}
+
+int Game::removalPoints(std::uint8_t TBall::*mark) const
+{
+    std::int64_t n = 0;
+    int x = 0;
+    bool bomb = false;
+    for (int i = 1; i <= CellCount; ++i) {
+        const TBall &b = Cells[i];
+        if (!(b.*mark))
+            continue;
+        ++n;
+        if (b.Kind & KindXMark)
+            ++x;
+        if ((b.Kind & 0xF) == KindBomb)
+            bomb = true;
+    }
+    if (bomb)
+        return 30;
+    // Enough X marks overflow 32 bits; the points stop at the largest score there is.
+    constexpr std::int64_t maxPoints = std::numeric_limits<std::int32_t>::max();
+    std::int64_t points = n * n;
+    for (int k = 0; k < x && points <= maxPoints; ++k)
+        points *= 2;
+    return static_cast<int>(std::min(points, maxPoints));
+}
+
+void Game::setKomOnAnchor(int points)
+{
+    Kom.Text = std::to_string(points);
+    Kom.FontSize = 15;
+    Kom.Life = 15;
+    Kom.CenterX = (AnchorCol - 1) * CellSize + CellSize / 2 + 8;
+    Kom.CenterY = (AnchorRow - 1) * CellSize + CellSize / 2 + 8;
+}
+
+void Game::SpeedButtonClick()
+{
+    if (AnimPhase > 0)
+        return;
+    if (!insideGrid(TargetCol, TargetRow))
+        return;
+    TBall &t = cell(TargetCol, TargetRow);
+    GroupCount = 0;
+    if (t.Kind == 0)
+        return;
+
+    const std::string label =
+        LWspCaption.size() > 4 ? LWspCaption.substr(LWspCaption.size() - 4) : LWspCaption;
+
+    if ((t.Kind & 0xF) == KindBomb) {
+        AnchorCol = TargetCol;
+        AnchorRow = TargetRow;
+        for (int c = std::max(1, TargetCol - 1); c <= std::min(ColumnCount, TargetCol + 1); ++c) {
+            for (int r = std::max(1, TargetRow - 1); r <= std::min(GridRows, TargetRow + 1); ++r) {
+                TBall &b = cell(c, r);
+                if (b.Kind > 0 && b.Kind != KindLine) {
+                    b.Selected = 1;
+                    ++GroupCount;
+                }
+            }
+        }
+    } else if (t.Kind == KindLine) {
+        recordMove(label);
+        t.Kind = 0;
+        if (TargetCol > 1 && kindAt(TargetCol - 1, TargetRow) == KindLine)
+            cell(TargetCol - 1, TargetRow).Kind = 0;
+        if (TargetCol < GridColumns && kindAt(TargetCol + 1, TargetRow) == KindLine)
+            cell(TargetCol + 1, TargetRow).Kind = 0;
+        TimerCzyscTimer();
+    } else {
+        AnchorCol = TargetCol;
+        AnchorRow = TargetRow;
+        groupSearch(&TBall::Selected);
+    }
+
+    if (GroupCount <= 1) {
+        t.Selected = 0;
+        return;
+    }
+
+    recordMove(label);
+    const int points = removalPoints(&TBall::Selected);
+    setKomOnAnchor(points);
+    const std::int64_t sum = static_cast<std::int64_t>(Punkty) + points;
+    Punkty = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    host_.stateChanged();
+    host_.Kursor_Na_Wynik();
+    host_.startVanishTimer();
+}
+
+void Game::PokazIleBedzie()
+{
+    if (AnimPhase > 0)
+        return;
+    if (!insideGrid(TargetCol, TargetRow))
+        return;
+    TBall &t = cell(TargetCol, TargetRow);
+    GroupCount = 0;
+    if (t.Kind == 0)
+        return;
+    AnchorCol = TargetCol;
+    AnchorRow = TargetRow;
+    clearHinted();
+    groupSearch(&TBall::Hinted);
+    if (GroupCount <= 1) {
+        t.Hinted = 0;
+        return;
+    }
+    setKomOnAnchor(removalPoints(&TBall::Hinted));
+}
+
+void Game::ShowMoveLog()
+{
+    std::string line;
+    const int n = std::min<int>(UndoTop, static_cast<int>(ListBoxRuch.size()));
+    for (int i = 0; i < n; ++i)
+        line += ListBoxRuch[i] + ",";
+    MemoRuch = line;
+    host_.stateChanged();
+}
+
+} // namespace pomble
