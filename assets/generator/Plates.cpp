@@ -68,7 +68,6 @@ void fadeToDisabled(QImage &image)
             const int grey = qGray(c.rgb());
             QColor g(grey, grey, grey, c.alpha());
             QColor out = lighter(mix(c, g, 0.8), 0.35);
-            out.setAlpha(qRound(c.alpha() * 0.82));
             line[x] = qPremultiply(out.rgba());
         }
     }
