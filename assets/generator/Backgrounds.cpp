@@ -133,6 +133,25 @@ double paintLogo(QPainter &p, const QPointF &baselineLeft, double scale)
     return x - baselineLeft.x();
 }
 
+double logoWidth(double scale)
+{
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    return paintLogo(p, QPointF(0, 0), scale);
+}
+
+// A small pyramid of balls, as a finished game might leave on the board.
+void paintPyramid(QPainter &p, const QPointF &bottomCentre, double r)
+{
+    const int kinds[3][3] = {{3, 1, 4}, {2, 6, 0}, {5, 0, 0}};
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 3 - row; ++i) {
+            const double x = bottomCentre.x() + (i - (2 - row) / 2.0) * 2 * r;
+            const double y = bottomCentre.y() - r - row * r * 1.75;
+            paintBall(p, QPointF(x, y), r - 0.5, ballColour(kinds[row][i]));
+        }
+}
+
 // A light panel with a gold frame, the common place for anything that reads on the background.
 void paintCreamPanel(QPainter &p, const QRectF &r, double radius)
 {
@@ -221,7 +240,7 @@ QImage mainBackground()
     paintSky(p, shape, 0x504F4D424C45ull, 34);
 
     // Top bar: logo and the window commands.
-    paintLogo(p, QPointF(26, 54), 1.0);
+    paintLogo(p, QPointF(24, 55), 1.15);
     paintSocket(p, QRectF(874, 10, 134, 47), 22);
 
     // Tabs on the board's upper edge: the moves counter and the undo/redo pair.
@@ -272,7 +291,7 @@ QImage splashBackground(bool english)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, 345, 223);
     paintSky(p, all, 0x53504C415348ull, 10);
-    paintLogo(p, QPointF(22, 92), 0.82);
+    paintLogo(p, QPointF((345 - logoWidth(0.82)) / 2, 92), 0.82);
     const int row[] = {1, 2, 3, 4, 5, 6, 7};
     for (int i = 0; i < 7; ++i)
         paintBall(p, QPointF(70 + i * 34, 140), 14, ballColour(row[i]));
@@ -296,7 +315,7 @@ QImage infoBackground(bool english)
     paintSocket(p, QRectF(379, 5, 41, 41), 20);
 
     paintCreamPanel(p, QRectF(14, 76, 300, 98), 12);
-    paintCaption(p, QRectF(24, 88, 70, 30), english ? QStringLiteral("Version:") : QStringLiteral("Wersja:"),
+    paintCaption(p, QRectF(18, 88, 70, 30), english ? QStringLiteral("Version:") : QStringLiteral("Wersja:"),
                  19, Qt::AlignVCenter | Qt::AlignRight);
     paintField(p, QRectF(93, 88, 72, 30), 6);
     paintCaption(p, QRectF(24, 124, 280, 40),
@@ -304,6 +323,7 @@ QImage infoBackground(bool english)
                          : QStringLiteral("Zbijaj kulki grupami!"), 17,
                  Qt::AlignVCenter | Qt::AlignLeft);
 
+    paintPyramid(p, QPointF(372, 178), 15);
     paintCreamPanel(p, QRectF(8, 192, 313, 50), 12);
     p.save();
     p.setFont(font("Comic Neue", 20, true));

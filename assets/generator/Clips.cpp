@@ -118,18 +118,26 @@ std::vector<double> clickClip(int rate, double seconds)
 
 std::vector<double> vanishClip(int rate, double seconds)
 {
-    // A bubble: its pitch rises quickly as it shrinks, then it is gone.
-    std::vector<double> s(size_t(sampleCount(rate, seconds)));
-    double phase = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const double t = double(i) / rate;
-        const double f = 380.0 * std::pow(1500.0 / 380.0, std::min(1.0, t / 0.11));
-        phase += 2 * Pi * f / rate;
-        const double attack = std::min(1.0, t / 0.004);
-        const double env = attack * std::exp(-t / 0.05);
-        s[i] = env * (std::sin(phase) + 0.18 * std::sin(2 * phase + 0.6));
+    // A bubble: its pitch jumps up as it bursts, and a smaller one follows it.
+    std::vector<double> s(size_t(sampleCount(rate, seconds)), 0.0);
+    struct Bubble {
+        double start, from, to, sweep, decay, gain;
+    };
+    const Bubble bubbles[] = {
+        {0.000, 420, 1500, 0.055, 0.032, 1.0},
+        {0.062, 720, 1750, 0.040, 0.020, 0.38},
+    };
+    for (const Bubble &b : bubbles) {
+        double phase = 0;
+        for (size_t i = size_t(b.start * rate); i < s.size(); ++i) {
+            const double t = double(i) / rate - b.start;
+            const double f = b.from * std::pow(b.to / b.from, std::min(1.0, t / b.sweep));
+            phase += 2 * Pi * f / rate;
+            const double env = std::min(1.0, t / 0.003) * std::exp(-t / b.decay);
+            s[i] += b.gain * env * (std::sin(phase) + 0.15 * std::sin(2 * phase + 0.6));
+        }
     }
-    finish(s, 0.7, rate);
+    finish(s, 0.75, rate);
     return s;
 }
 
@@ -168,7 +176,12 @@ std::vector<double> applauseClip(int rate, double seconds)
         const double fade = t < 1.5 ? 1.0 : std::pow(std::max(0.0, (seconds - t) / (seconds - 1.5)), 1.6);
         s[i] = (s[i] + 0.25 * bedColour(rng.range(-1, 1))) * swell * fade;
     }
-    finish(s, 0.8, rate);
+    // Claps are far louder at their peaks than on average; a soft limit lets the crowd be
+    // heard in eight bits without any clap breaking up.
+    finish(s, 1.0, rate);
+    for (double &v : s)
+        v = std::tanh(2.2 * v) / std::tanh(2.2);
+    finish(s, 0.85, rate);
     return s;
 }
 
