@@ -1,0 +1,12 @@
+#include "Assets.h"
+
+#include <QFile>
+
+namespace pomble {
+
+bool assetsAvailable()
+{
+    return QFile::exists(QStringLiteral(":/balls/builtin.png"));
+}
+
+} // namespace pomble

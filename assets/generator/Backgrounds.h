@@ -1,0 +1,14 @@
+#pragma once
+// The window backgrounds: main window, splash and info window.
+#include <QImage>
+#include <QString>
+
+namespace gen {
+
+QImage mainBackground();
+QImage splashBackground(bool english);
+QImage infoBackground(bool english);
+
+bool writeBackgrounds(const QString &outDir);
+
+} // namespace gen

@@ -1,0 +1,30 @@
+#pragma once
+// The button plates: one plate design in every size, tokens and round icon buttons,
+// each in the four states a skin button shows.
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace gen {
+
+enum class PlateState { Up, Down, Over, Disable };
+enum class PlateTone { Cream, Sky };
+enum class Icon { Minimise, FullScreen, Close };
+
+// The plate body inside `r`; `r` is the body itself, shadow and glow fall outside it.
+void paintPlate(QPainter &p, const QRectF &r, PlateTone tone, PlateState state);
+// A recessed light field, for labels that sit on the background.
+void paintField(QPainter &p, const QRectF &r, double radius);
+// A gold frame line around `r`, as used around panels.
+void paintGoldFrame(QPainter &p, const QRectF &r, double radius, double width);
+
+QImage plateImage(QSize size, PlateTone tone, PlateState state);
+QImage tokenImage(QSize size, int dots, PlateState state);
+QImage iconImage(QSize size, Icon icon, PlateState state);
+
+bool writePlates(const QString &outDir);
+
+} // namespace gen

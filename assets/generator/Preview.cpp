@@ -1,0 +1,140 @@
+#include "Preview.h"
+
+#include "Canvas.h"
+
+#include <QBitmap>
+#include <QPainter>
+
+namespace gen {
+
+namespace {
+
+struct Placed {
+    const char *name;
+    int x, y;
+    const char *state;
+    const char *caption;
+};
+
+const Placed Buttons[] = {
+    {"PunktyPanel", 6, 64, "Up", ""},
+    {"SpeedButton1", 6, 416, "Disable", ""},
+    {"BtnRestart", 524, 655, "Up", "Restart"},
+    {"BtnBack", 692, 65, "Disable", "<<<"},
+    {"BtnNext", 860, 65, "Over", ">>>"},
+    {"BtnLevel3", 46, 700, "Up", ""},
+    {"BtnLevel2", 83, 700, "Down", ""},
+    {"BtnLevel1", 123, 700, "Up", ""},
+    {"BtnUserChange", 279, 660, "Up", "Zmień Gracza"},
+    {"BtnSetting", 20, 571, "Up", "Ustawienia"},
+    {"BtnListOnline", 10, 260, "Up", "Online"},
+    {"BtnListALL", 76, 260, "Up", "ALL"},
+    {"BtnListOne", 142, 260, "Down", "Ania"},
+    {"BtnHide", 881, 16, "Up", ""},
+    {"BtnFullscreen", 923, 16, "Over", ""},
+    {"BtnClose", 969, 16, "Up", ""},
+    {"BtnHide2", 762, 622, "Up", "Schowaj"},
+};
+
+// Every picture enlarged on one sheet, to judge edges and states up close.
+QImage contactSheet(const QString &outDir)
+{
+    QImage sheet(1400, 1700, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(96, 150, 220));
+    QPainter p(&sheet);
+    const QImage strip(outDir + "/balls/builtin.png");
+    p.drawImage(QRect(10, 10, 405 * 3, 45 * 3), strip);
+    p.drawImage(QRect(10, 150, 405 * 3, 45 * 3), QImage(outDir + "/balls/marbles.png"));
+    p.drawImage(QRect(10, 290, 405 * 3, 45 * 3), QImage(outDir + "/balls/symbols.png"));
+    p.drawImage(QRect(10, 430, 240, 112), QImage(outDir + "/sprites/linia.bmp"));
+    for (int i = 0; i < 4; ++i)
+        p.drawImage(QRect(270 + i * 129 * 2, 430, 120 * 2, 56 * 2), QImage(outDir + "/sprites/linia.bmp"));
+    p.drawImage(QRect(1300, 430, 64, 64), QImage(outDir + "/sprites/placeholder.png"));
+    const char *states[] = {"Up", "Over", "Down", "Disable"};
+    int y = 560;
+    int x = 10;
+    int rowH = 0;
+    for (const auto &b : Buttons) {
+        const QImage up(outDir + "/skin/main/" + b.name + "_GlyphUp.png");
+        const int scale = up.height() <= 40 ? 2 : 1;
+        const int w = up.width() * scale, h = up.height() * scale;
+        if (x + 4 * (w + 6) > 1400) {
+            x = 10;
+            y += rowH + 10;
+            rowH = 0;
+        }
+        for (const char *s : states) {
+            p.drawImage(QRect(x, y, w, h), QImage(outDir + "/skin/main/" + b.name + "_Glyph" + s + ".png"));
+            x += w + 6;
+        }
+        x += 14;
+        rowH = qMax(rowH, h);
+    }
+    p.end();
+    return sheet;
+}
+
+} // namespace
+
+bool writePreview(const QString &outDir, const QString &previewPath)
+{
+    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(QColor(60, 60, 60)); // a desktop behind the shaped window
+    QPainter p(&canvas);
+    p.drawImage(0, 0, QImage(outDir + "/skin/main/ImageBgn.png"));
+
+    // Board: a few rows of balls and a line, at 43 px cells as the game lays them out.
+    const QImage strip(outDir + "/balls/builtin.png");
+    QPixmap balls[9];
+    for (int i = 0; i < 9; ++i) {
+        QImage cell = strip.copy(45 * i, 0, 45, 45).convertToFormat(QImage::Format_ARGB32);
+        const QRgb key = cell.pixel(0, 0);
+        QPixmap pm = QPixmap::fromImage(cell);
+        pm.setMask(QBitmap::fromImage(cell.createMaskFromColor(key, Qt::MaskInColor)));
+        balls[i] = pm;
+    }
+    const QImage line(outDir + "/sprites/linia.bmp");
+    QPixmap linePm = QPixmap::fromImage(line);
+    linePm.setMask(QBitmap::fromImage(line.convertToFormat(QImage::Format_RGB32)
+                                          .createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor)));
+    Rng rng(7);
+    const int bx = 224, by = 104, cs = 43;
+    for (int col = 0; col < 18; ++col) {
+        const int height = 3 + rng.below(7);
+        for (int row = 12 - height; row < 12; ++row) {
+            const int kind = (col == 5 && row == 11) ? 8 : 1 + rng.below(7);
+            p.drawPixmap(bx + col * cs + 1, by + row * cs + 1, balls[kind]);
+        }
+    }
+    for (int col = 9; col < 14; ++col)
+        p.drawPixmap(bx + col * cs + 1, by + 2 * cs + 1, linePm);
+
+    for (const auto &b : Buttons) {
+        const QImage pic(outDir + "/skin/main/" + b.name + "_Glyph" + b.state + ".png");
+        const int shift = QByteArray(b.state) == "Down" ? 1 : 0;
+        p.drawImage(b.x + shift, b.y + shift, pic);
+        if (*b.caption) {
+            p.setFont(font("Times New Roman", 16, true, true));
+            p.setPen(QByteArray(b.name) == "BtnUserChange" ? QColor(Qt::black) : QColor(Qt::blue));
+            if (QByteArray(b.state) == "Disable")
+                p.setPen(QColor(150, 150, 170));
+            p.drawText(QRect(b.x + shift, b.y + shift, pic.width(), pic.height()), Qt::AlignCenter,
+                       QString::fromUtf8(b.caption));
+        }
+    }
+    p.setFont(font("Comic Sans MS", 19, true));
+    p.setPen(Qt::black);
+    p.drawText(QRect(64, 165, 93, 29), Qt::AlignCenter, QStringLiteral("1250"));
+    p.setFont(font("Comic Sans MS", 21, true));
+    p.drawText(QRect(307, 70, 49, 25), Qt::AlignCenter, QStringLiteral("???"));
+    p.setFont(font("Comic Sans MS", 13, false));
+    for (int i = 0; i < 10; ++i)
+        p.drawText(QRect(19, 304 + i * 22, 180, 20), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral(" %1.  ------   %2").arg(i + 1).arg((9 - i) * 50));
+    p.end();
+    QString sheetPath = previewPath;
+    sheetPath.replace(QStringLiteral(".png"), QStringLiteral("-sheet.png"));
+    return writePng(previewPath, canvas) && writePng(sheetPath, contactSheet(outDir));
+}
+
+} // namespace gen

@@ -1,0 +1,53 @@
+// Paints and synthesises the game's pictures and clips into the folder named on the command
+// line. Everything is seeded, so two runs give the same bytes.
+#include "Backgrounds.h"
+#include "Balls.h"
+#include "Clips.h"
+#include "Plates.h"
+#include "Preview.h"
+#include "Sprites.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    QString preview;
+    const int at = args.indexOf(QStringLiteral("--preview"));
+    if (at >= 0 && at + 1 < args.size()) {
+        preview = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: pomble_asset_generator OUTDIR [--preview FILE.png]\n");
+        return 2;
+    }
+    const QString out = args.first();
+
+    const struct {
+        const char *what;
+        bool (*run)(const QString &);
+    } jobs[] = {
+        {"backgrounds", gen::writeBackgrounds},
+        {"button plates", gen::writePlates},
+        {"balls", gen::writeBalls},
+        {"sprites", gen::writeSprites},
+        {"clips", gen::writeClips},
+    };
+    for (const auto &job : jobs) {
+        if (!job.run(out)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the %s into %s\n", job.what,
+                         qPrintable(out));
+            return 1;
+        }
+    }
+    if (!preview.isEmpty() && !gen::writePreview(out, preview)) {
+        std::fprintf(stderr, "pomble_asset_generator: could not write the preview %s\n", qPrintable(preview));
+        return 1;
+    }
+    return 0;
+}
