@@ -36,6 +36,8 @@ BoardSurface::BoardSurface(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     setMouseTracking(true);
+    // Hidden until the window has laid out the board and shows it.
+    hide();
     sprites_[0] = transparentSquare(16);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The widget the board is drawn on: a back buffer painted by the frame routine through
-// FramePainter, shown on flip. It lies exactly over the board rectangle of the main window.
+// FramePainter, shown on flip. It lies exactly over the board rectangle of the main window
+// and starts hidden: the window shows it once the board has its final place.
 
 #include "FrameFontCache.h"
 #include "FramePainter.h"

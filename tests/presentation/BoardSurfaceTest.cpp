@@ -292,6 +292,8 @@ void BoardSurfaceTest::onlyFlippedFramesAreShown()
     BoardSurface surface(&window);
     surface.initialize(gradientBackground(), BoardRect, ballPictures(), 43);
     window.show();
+    QVERIFY(!surface.isVisible());
+    surface.show();
     surface.drawBackground();
     surface.flip();
     const QImage first = surface.shownFrame().copy();
