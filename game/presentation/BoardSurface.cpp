@@ -173,6 +173,8 @@ void BoardSurface::drawSpriteStretched(int item, int left, int top, int right, i
     const QImage &image = sprite(item);
     if (!open_ || image.isNull() || right <= left || bottom <= top)
         return;
+    // Nearest-pixel scaling: smooth scaling of 240 shrinking copies would take the worst frame
+    // from about 0.4 to about 1 ms.
     painter().drawImage(QRect(left, top, right - left, bottom - top), image);
 }
 
