@@ -1,0 +1,98 @@
+#include "BallSet.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace pomble {
+
+namespace {
+
+constexpr char PngSignature[] = "\x89PNG\r\n\x1a\n";
+constexpr int PngSignatureSize = 8;
+// Signature, IHDR length and tag, width, height, bit depth: the colour type follows.
+constexpr int ColourTypeOffset = 25;
+constexpr int GreyAlpha = 4;
+constexpr int RgbAlpha = 6;
+
+QString message(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("Nie można wczytać zestawu kulek „%1”: %2.").arg(fileName, reason);
+}
+
+QImage readSetFile(const QString &path)
+{
+    const QString shownName = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BallSetError(shownName, QStringLiteral("nie można otworzyć pliku"));
+
+    // The colour type is read from the header itself: a decoded picture reports alpha for a
+    // palette with a transparency chunk too, and such a set is allowed.
+    const QByteArray header = file.peek(ColourTypeOffset + 1);
+    if (header.size() < ColourTypeOffset + 1
+        || !header.startsWith(QByteArray(PngSignature, PngSignatureSize))
+        || header.mid(12, 4) != "IHDR")
+        throw BallSetError(shownName, QStringLiteral("plik nie jest obrazem PNG"));
+    const int colourType = static_cast<unsigned char>(header.at(ColourTypeOffset));
+    if (colourType == GreyAlpha || colourType == RgbAlpha)
+        throw BallSetError(shownName,
+                           QStringLiteral("obraz ma kanał alfa, a zestaw kulek musi być bez "
+                                          "przezroczystości"));
+
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw BallSetError(shownName, QStringLiteral("plik PNG jest uszkodzony"));
+    return image;
+}
+
+} // namespace
+
+BallSetError::BallSetError(const QString &fileName, const QString &reason)
+    : std::runtime_error(message(fileName, reason).toStdString()),
+      fileName_(fileName),
+      reason_(reason)
+{
+}
+
+BallPictureSet cutBallStrip(const QImage &strip)
+{
+    // Non-premultiplied so the colour of pixels a transparency chunk hides survives.
+    const QImage source = strip.convertToFormat(QImage::Format_ARGB32);
+    BallPictureSet pictures;
+    for (int i = 0; i < 9; ++i) {
+        QImage cell(BallPictureSide, BallPictureSide, QImage::Format_ARGB32);
+        cell.fill(Qt::transparent);
+        const int left = BallPictureSide * i;
+        const int width = std::min(BallPictureSide, source.width() - left);
+        const int height = std::min(BallPictureSide, source.height());
+        if (width > 0 && height > 0) {
+            const QRgb key = source.pixel(left, 0) & 0x00ffffff;
+            for (int y = 0; y < height; ++y) {
+                const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y)) + left;
+                auto *out = reinterpret_cast<QRgb *>(cell.scanLine(y));
+                for (int x = 0; x < width; ++x) {
+                    const QRgb rgb = in[x] & 0x00ffffff;
+                    out[x] = rgb == key ? rgb : (rgb | 0xff000000);
+                }
+            }
+        }
+        pictures[static_cast<std::size_t>(i)] = cell;
+    }
+    return pictures;
+}
+
+std::optional<BallPictureSet> loadBallSet(const QString &name, const QImage &builtInStrip)
+{
+    if (name == BuiltInBallSetName)
+        return cutBallStrip(builtInStrip);
+    if (!QFileInfo(name).isFile())
+        return std::nullopt;
+    return cutBallStrip(readSetFile(name));
+}
+
+} // namespace pomble

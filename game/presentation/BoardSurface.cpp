@@ -1,0 +1,242 @@
+#include "BoardSurface.h"
+
+#include "KeyedSprite.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QString>
+
+namespace pomble {
+
+namespace {
+
+constexpr QImage::Format BufferFormat = QImage::Format_RGB32;
+// Point sizes are meant as on the 96-dpi screens the game was designed for, whatever screen
+// it runs on.
+constexpr int DotsPerMeter96Dpi = 3780;
+
+QImage transparentSquare(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QString fromUtf8(const std::string &utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+} // namespace
+
+BoardSurface::BoardSurface(QWidget *parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    // Hidden until the window has laid out the board and shows it.
+    hide();
+    sprites_[0] = transparentSquare(16);
+}
+
+BoardSurface::~BoardSurface()
+{
+    endFrame();
+}
+
+QImage BoardSurface::makeBuffer(QSize size) const
+{
+    QImage image(size, BufferFormat);
+    image.setDotsPerMeterX(DotsPerMeter96Dpi);
+    image.setDotsPerMeterY(DotsPerMeter96Dpi);
+    image.fill(Qt::black);
+    return image;
+}
+
+void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
+                              const std::array<QImage, 9> &ballPictures, int cellSize)
+{
+    endFrame();
+    const QSize size = boardRect.size().expandedTo(QSize(0, 0));
+
+    // The background is taken pixel for pixel, never scaled to the window; where the
+    // picture does not reach, the board shows black.
+    QImage source = windowBackground;
+    if (source.devicePixelRatio() != 1.0)
+        source.setDevicePixelRatio(1.0);
+    background_ = makeBuffer(size);
+    if (!source.isNull() && !background_.isNull()) {
+        QPainter p(&background_);
+        p.drawImage(QPoint(-boardRect.left(), -boardRect.top()), source);
+    }
+
+    back_ = makeBuffer(size);
+    front_ = makeBuffer(size);
+    fonts_.reset(back_.isNull() ? nullptr : &back_);
+
+    const int side = cellSize + 2;
+    for (int i = 1; i <= 8; ++i)
+        sprites_[i] = ballSprite(ballPictures[static_cast<std::size_t>(i)], side);
+
+    setGeometry(boardRect);
+    open_ = !back_.isNull();
+    update();
+}
+
+void BoardSurface::close()
+{
+    endFrame();
+    open_ = false;
+    back_ = QImage();
+    front_ = QImage();
+    background_ = QImage();
+    for (int i = 1; i <= 8; ++i)
+        sprites_[i] = QImage();
+    fonts_.reset(nullptr);
+    update();
+}
+
+void BoardSurface::setLinePicture(const QImage &picture)
+{
+    linePicture_ = picture.isNull() ? QImage() : keyedSprite(picture, qRgb(0, 0, 0));
+}
+
+void BoardSurface::setPlaceholder(const QImage &picture)
+{
+    sprites_[0] = picture.isNull() ? transparentSquare(16)
+                                   : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+const QImage &BoardSurface::sprite(int item) const
+{
+    static const QImage none;
+    return item >= 0 && item <= 8 ? sprites_[static_cast<std::size_t>(item)] : none;
+}
+
+bool BoardSurface::canDraw() const
+{
+    return open_;
+}
+
+int BoardSurface::surfaceWidth() const
+{
+    return back_.width();
+}
+
+int BoardSurface::surfaceHeight() const
+{
+    return back_.height();
+}
+
+int BoardSurface::spriteWidth(int item) const
+{
+    return sprite(item).width();
+}
+
+int BoardSurface::spriteHeight(int item) const
+{
+    return sprite(item).height();
+}
+
+QPainter &BoardSurface::painter()
+{
+    if (!painter_.isActive() && !back_.isNull())
+        painter_.begin(&back_);
+    return painter_;
+}
+
+void BoardSurface::endFrame()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void BoardSurface::drawBackground()
+{
+    if (!open_)
+        return;
+    painter().drawImage(QPoint(0, 0), background_);
+}
+
+void BoardSurface::drawSprite(int item, int x, int y)
+{
+    const QImage &image = sprite(item);
+    if (!open_ || image.isNull())
+        return;
+    painter().drawImage(QPoint(x, y), image);
+}
+
+void BoardSurface::drawSpriteStretched(int item, int left, int top, int right, int bottom)
+{
+    const QImage &image = sprite(item);
+    if (!open_ || image.isNull() || right <= left || bottom <= top)
+        return;
+    // Nearest-pixel scaling: smooth scaling of 240 shrinking copies would take the worst frame
+    // from about 0.4 to about 1 ms.
+    painter().drawImage(QRect(left, top, right - left, bottom - top), image);
+}
+
+void BoardSurface::drawLinePicture(int x, int y)
+{
+    if (!open_ || linePicture_.isNull())
+        return;
+    painter().drawImage(QPoint(x, y), linePicture_);
+}
+
+void BoardSurface::drawText(const std::string &utf8, int x, int y, const FrameFont &font,
+                            std::uint32_t rgb)
+{
+    if (!open_ || utf8.empty())
+        return;
+    const FrameFontCache::Entry &entry = fonts_.lookup(font);
+    QPainter &p = painter();
+    p.setFont(entry.font);
+    p.setPen(QColor::fromRgb(rgb & 0x00ffffff));
+    // (x, y) is the top-left corner of the text's cell, as textExtent measures it.
+    p.drawText(QPoint(x, y + entry.metrics.ascent()), fromUtf8(utf8));
+}
+
+std::pair<int, int> BoardSurface::textExtent(const std::string &utf8, const FrameFont &font)
+{
+    const FrameFontCache::Entry &entry = fonts_.lookup(font);
+    return {entry.metrics.horizontalAdvance(fromUtf8(utf8)), entry.metrics.height()};
+}
+
+void BoardSurface::flip()
+{
+    if (!open_)
+        return;
+    endFrame();
+    // Every frame starts with a full background copy, so swapping the two buffers is a
+    // complete flip and the frame on screen is never one half drawn.
+    std::swap(back_, front_);
+    update();
+}
+
+void BoardSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    if (front_.isNull())
+        p.fillRect(event->rect(), Qt::black);
+    else
+        p.drawImage(event->rect(), front_, event->rect());
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent *event)
+{
+    emit mousePressed(event->button(), event->position().toPoint());
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMoved(event->buttons(), event->position().toPoint());
+}
+
+void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseReleased(event->button(), event->position().toPoint());
+}
+
+} // namespace pomble
