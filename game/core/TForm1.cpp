@@ -112,14 +112,14 @@ void TForm1::buildComponents()
     DXDraw->setPlaceholder(QImage(QStringLiteral(":/sprites/placeholder.png")));
     DXDraw->hide();
     connect(DXDraw, &pomble::BoardSurface::mousePressed, this,
-            [this](Qt::MouseButton, int, int) { SpeedButtonMouseDown(); });
+            [this](Qt::MouseButton, QPoint) { SpeedButtonMouseDown(); });
     connect(DXDraw, &pomble::BoardSurface::mouseMoved, this,
-            [this](int x, int y) { game_->DXDrawMouseMove(x, y); });
-    connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, int x, int y) {
+            [this](Qt::MouseButtons, QPoint p) { game_->DXDrawMouseMove(p.x(), p.y()); });
+    connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
         const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
                             : b == Qt::RightButton ? pomble::MouseButton::Right
                                                    : pomble::MouseButton::Middle;
-        game_->DXDrawMouseUp(button, x, y);
+        game_->DXDrawMouseUp(button, p.x(), p.y());
     });
 
     Punkty = makeLabel(this, "Punkty", QRect(64, 165, 93, 29), QStringLiteral("0"));

@@ -220,8 +220,10 @@ void BoardSurface::paintEvent(QPaintEvent *event)
     QPainter p(this);
     if (front_.isNull())
         p.fillRect(event->rect(), Qt::black);
-    else
+    else {
         p.drawImage(event->rect(), front_, event->rect());
+        emit framePainted();
+    }
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent *event)

@@ -61,6 +61,8 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);
     void mouseMoved(Qt::MouseButtons buttons, QPoint pos);
     void mouseReleased(Qt::MouseButton button, QPoint pos);
+    // A drawn frame reached the screen.
+    void framePainted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

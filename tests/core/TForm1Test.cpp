@@ -33,7 +33,7 @@ private:
     QTemporaryDir home;
 
     Game &g() { return form->game(); }
-    QImage frame() { return form->surface()->backBuffer(); }
+    QImage frame() { return form->surface()->shownFrame(); }
     QPoint cellCentre(int c, int r)
     {
         const int cs = g().CellSize;
