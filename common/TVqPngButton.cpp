@@ -566,7 +566,7 @@ void TVqPngButton::Click()
         win->setProperty("ModalResult", m_modalResult);
     QPointer<TVqPngButton> self(this);
     emit OnClick();
-    // A click handler may still take the result back, as it could on the original platform.
+    // A click handler may still take the result back by resetting the window's ModalResult.
     if (auto *dialog = qobject_cast<QDialog *>(win.data())) {
         const int result = dialog->property("ModalResult").toInt();
         if (result != 0)
