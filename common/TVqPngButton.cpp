@@ -564,7 +564,6 @@ void TVqPngButton::Click()
     QPointer<QWidget> win = window();
     if (win && win != this)
         win->setProperty("ModalResult", m_modalResult);
-    QPointer<TVqPngButton> self(this);
     emit OnClick();
     // A click handler may still take the result back by resetting the window's ModalResult.
     if (auto *dialog = qobject_cast<QDialog *>(win.data())) {
