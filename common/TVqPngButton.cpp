@@ -564,9 +564,8 @@ void TVqPngButton::Click()
     QPointer<QWidget> win = window();
     if (win && win != this)
         win->setProperty("ModalResult", m_modalResult);
-    QPointer<TVqPngButton> self(this);
     emit OnClick();
-    // A click handler may still take the result back, as it could on the original platform.
+    // A click handler may still take the result back by resetting the window's ModalResult.
     if (auto *dialog = qobject_cast<QDialog *>(win.data())) {
         const int result = dialog->property("ModalResult").toInt();
         if (result != 0)
