@@ -79,6 +79,8 @@ TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(geometry);
     b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
+    // The pictures carry the whole look, pressed state included: no platform edge around them.
+    b->setProperty("Border", false);
     b->setProperty("GlyphUp", glyph(name, "GlyphUp"));
     b->setProperty("GlyphDown", glyph(name, "GlyphDown"));
     b->setProperty("GlyphOver", glyph(name, "GlyphOver"));
@@ -129,9 +131,7 @@ void TForm1::buildComponents()
     LRuchVal->setStyleSheet(QStringLiteral("color: black"));
 
     PunktyPanel = makeButton("PunktyPanel", QRect(6, 64, 147, 33), {}, {});
-    PunktyPanel->setProperty("Border", false);
     SpeedButton1 = makeButton("SpeedButton1", QRect(6, 416, 147, 33), {}, {});
-    SpeedButton1->setProperty("Border", false);
     SpeedButton1->setEnabled(false);
 
     BtnRestart = makeButton("BtnRestart", QRect(524, 655, 173, 100), QStringLiteral("Restart"),

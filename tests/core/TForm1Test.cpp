@@ -110,8 +110,7 @@ private slots:
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10); // cell (1, 12)
         QCOMPARE(g().Punkty, 4);
         QCOMPARE(g().Cells[Game::KtorySpeed(1, 12)].Kind, 3); // codes stay until the vanish
-        g().TimerZnikajTimer();
-        QCOMPARE(g().AnimPhase, 1);
+        QTRY_COMPARE(g().AnimPhase, 1); // the vanish timer fires 10 ms after the move
 
         form->DXTimerTimer(); // frame 1: the balls are drawn shrunk, then gone
         QCOMPARE(g().kindAt(1, 12), 0);
