@@ -141,6 +141,8 @@ public:
     void seedDrift(int surfaceWidth, int surfaceHeight, int pictureWidth, int pictureHeight);
     // The next frame is drawn even if nothing on the board changed.
     void invalidateFrame() { frameValid_ = false; }
+    // True when the next frame would draw nothing because nothing on the board changes.
+    bool frameIsIdle() const;
 
     // --- game flow -------------------------------------------------------------------
     void Restart();
@@ -170,7 +172,6 @@ private:
     void setKomOnAnchor(int points);
     // Closes empty columns of rows firstRow..lastRow; true when a fall restarted the collapse.
     bool closeColumns(int firstRow, int lastRow);
-    bool frameIsIdle() const;
     void dropOldestEntry();
 
     GameHost &host_;

@@ -115,9 +115,12 @@ void TForm1::buildComponents()
     DXDraw->hide();
     connect(DXDraw, &pomble::BoardSurface::mousePressed, this,
             [this](Qt::MouseButton, QPoint) { SpeedButtonMouseDown(); });
-    connect(DXDraw, &pomble::BoardSurface::mouseMoved, this,
-            [this](Qt::MouseButtons, QPoint p) { game_->DXDrawMouseMove(p.x(), p.y()); });
+    connect(DXDraw, &pomble::BoardSurface::mouseMoved, this, [this](Qt::MouseButtons, QPoint p) {
+        wakeFrameTimer();
+        game_->DXDrawMouseMove(p.x(), p.y());
+    });
     connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
+        wakeFrameTimer();
         const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
                             : b == Qt::RightButton ? pomble::MouseButton::Right
                                                    : pomble::MouseButton::Middle;
@@ -261,9 +264,16 @@ void TForm1::buildComponents()
 
     TimerZnikaj.setSingleShot(true);
     TimerZnikaj.setInterval(10);
-    connect(&TimerZnikaj, &QTimer::timeout, this, [this] { game_->TimerZnikajTimer(); });
+    connect(&TimerZnikaj, &QTimer::timeout, this, [this] {
+        wakeFrameTimer();
+        game_->TimerZnikajTimer();
+    });
     TimerPodpowiedz.setInterval(1500);
-    connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] { game_->TimerPodpowiedzTimer(); });
+    connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
+        if (game_->HoverCol >= 0)
+            wakeFrameTimer();
+        game_->TimerPodpowiedzTimer();
+    });
     DXTimer.setInterval(20);
     connect(&DXTimer, &QTimer::timeout, this, &TForm1::DXTimerTimer);
     ZmienGraf.setSingleShot(true);
@@ -303,8 +313,10 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
-    if (event->text().toUpper() == QStringLiteral("F"))
+    if (event->text().toUpper() == QStringLiteral("F")) {
         game_->ShowFps = !game_->ShowFps;
+        wakeFrameTimer();
+    }
     else
         QWidget::keyPressEvent(event);
 }
@@ -354,6 +366,7 @@ void TForm1::restartSurface()
     DXDraw->initialize(backgroundPicture_, board, BallPictures, g.CellSize);
     g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0), DXDraw->spriteHeight(0));
     g.invalidateFrame();
+    wakeFrameTimer();
 }
 
 void TForm1::ZmienGrafTimer()
@@ -386,13 +399,23 @@ void TForm1::WybGrafChange(const QString &name)
 void TForm1::updateFrameTimer()
 {
     const bool run = surfaceUp_ && !closed_ && QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (run && !DXTimer.isActive()) {
+    if (run && !parked_ && !DXTimer.isActive()) {
         fpsClock_.start();
         ticksThisSecond_ = 0;
+        idleTicks_ = 0;
         DXTimer.start();
     } else if (!run) {
         DXTimer.stop();
     }
+}
+
+void TForm1::wakeFrameTimer()
+{
+    idleTicks_ = 0;
+    if (!parked_)
+        return;
+    parked_ = false;
+    updateFrameTimer();
 }
 
 void TForm1::DXTimerTimer()
@@ -404,6 +427,17 @@ void TForm1::DXTimerTimer()
         fpsClock_.restart();
     }
     game_->DXTimerTimer();
+    // Even an empty tick wakes the process, which alone costs more than the idle budget, so
+    // a board at rest parks the timer; the measured rate keeps its value meanwhile.
+    constexpr int ticksBeforeParking = 10;
+    if (game_->frameIsIdle() && ++idleTicks_ >= ticksBeforeParking && DXTimer.isActive()) {
+        DXTimer.stop();
+        parked_ = true;
+        // A window cut short by parking still tells the rate the timer was running at.
+        const qint64 ran = fpsClock_.elapsed();
+        if (ran >= 150)
+            frameRate_ = int((ticksThisSecond_ * 1000 + ran / 2) / ran);
+    }
 }
 
 // --- handlers ---------------------------------------------------------------------------
@@ -447,7 +481,11 @@ void TForm1::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 void TForm1::KPlaySound(const std::string &name) { clips_->KPlaySound(QString::fromStdString(name)); }
 
-void TForm1::startVanishTimer() { TimerZnikaj.start(); }
+void TForm1::startVanishTimer()
+{
+    wakeFrameTimer();
+    TimerZnikaj.start();
+}
 
 void TForm1::restartHintTimer()
 {
@@ -457,6 +495,7 @@ void TForm1::restartHintTimer()
 
 void TForm1::stateChanged()
 {
+    wakeFrameTimer();
     const pomble::Game &g = *game_;
     Punkty->setText(QString::number(g.Punkty));
     LRuchVal->setText(QString::fromStdString(g.LRuchVal));

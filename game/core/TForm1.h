@@ -85,6 +85,8 @@ private:
                              const QString &hint);
     void SpeedButtonMouseDown();
     void updateFrameTimer();
+    // Something may change the board: the parked frame timer runs again.
+    void wakeFrameTimer();
     void applyWindowShape();
 
     std::unique_ptr<pomble::Game> game_;
@@ -141,6 +143,9 @@ private:
     QTimer DXTimer;
     QTimer ZmienGraf;
     bool surfaceUp_ = false;
+    // Frames in a row that had nothing to draw; past a few the timer parks until woken.
+    int idleTicks_ = 0;
+    bool parked_ = false;
     bool closed_ = false;
 
     // Frame rate of the frame timer: ticks counted over the last whole second.

@@ -1,0 +1,91 @@
+// The frame routine of the game itself (rules and board surface together) in its worst case:
+// all 240 cells occupied, 240 flying copies at full size, a floating message and the frame
+// rate text, on the designed 778 x 520 surface with 43-pixel cells. Prints the median time
+// of one DXTimerTimer call; run it on one core:
+//   QT_QPA_PLATFORM=offscreen taskset -c 0 ./bench_game_frame [frames]
+
+#include "Assets.h"
+#include "BallSet.h"
+#include "BoardSurface.h"
+#include "Game.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class BenchHost : public pomble::GameHost {
+public:
+    void WaitMS(int) override {}
+    void waitUntilMainWindowEnabled() override {}
+    void setMainWindowEnabled(bool) override {}
+    void KPlaySound(const std::string &) override {}
+    int measuredFrameRate() const override { return 50; }
+    void startVanishTimer() override {}
+    void restartHintTimer() override {}
+    void stateChanged() override {}
+    void PokazWsp() override {}
+    void Kursor_Na_Wynik() override {}
+    bool ScoreQualifies() const override { return false; }
+    void Zapisz_Wynik(int) override {}
+    void PokazListe() override {}
+    void selectScoreRow(int) override {}
+    std::string Komunikat(int) const override { return {}; }
+};
+
+void worstCase(pomble::Game &g)
+{
+    for (int i = 1; i <= pomble::CellCount; ++i) {
+        g.Cells[i].Kind = 1 + i % 7;
+        pomble::TBall &f = g.FlyingBalls[i];
+        f.Kind = 1 + i % 8;
+        f.Scale = 10000;
+        f.X = (i * 37) % 700;
+        f.Y = (i * 53) % 450;
+        f.DX = 2;
+        f.DY = -2;
+    }
+    g.Kom.Text = "1024";
+    g.Kom.Life = 100;
+    g.Kom.FontSize = 40;
+    g.Kom.CenterX = 389;
+    g.Kom.CenterY = 260;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 3000;
+
+    pomble::BoardSurface surface;
+    BenchHost host;
+    pomble::Game g(host, surface, [](int k) { return k / 2; });
+    g.ZrobPlansze(true);
+    const QImage strip(QStringLiteral(":/balls/builtin.png"));
+    surface.setLinePicture(QImage(QStringLiteral(":/sprites/linia.bmp")));
+    surface.initialize(QImage(QStringLiteral(":/skin/main/ImageBgn.png")),
+                       QRect(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height),
+                       pomble::cutBallStrip(strip), g.CellSize);
+    g.ShowFps = true;
+
+    std::vector<double> times;
+    times.reserve(frames);
+    for (int i = 0; i < frames; ++i) {
+        worstCase(g);
+        const auto t0 = std::chrono::steady_clock::now();
+        g.DXTimerTimer();
+        const auto t1 = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("frames %d  median %.3f ms  p90 %.3f ms  max %.3f ms  (surface %dx%d, cell %d)\n",
+                frames, times[times.size() / 2], times[times.size() * 9 / 10], times.back(),
+                surface.surfaceWidth(), surface.surfaceHeight(), g.CellSize);
+    return 0;
+}
