@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSettings>
+
+class QIODevice;
+
+// The text form of the registry file, a .reg-like text that keeps every value's kind:
+//
+//   POMBLE REGISTRY 1
+//
+//   [Software\Pomble]
+//   "LastUser"=dword:00000001
+//   "GrafikError"=bool:0
+//
+//   [Software\Pomble\1]
+//   "N0"=" 24-12-2026"
+//   "P0"=dword:000001c2
+//
+// Texts are UTF-8 inside double quotes; \" \\ \n \r and \t are the only escapes.
+// dword is the 32-bit value as eight hex digits (negative values as their two's complement).
+// bool is 0 or 1. Lines starting with ';' and blank lines are ignored.
+//
+// In the QSettings map a key is the section path with '/' separators followed by the value
+// name ("Software/Pomble/1/N0"); the QVariant's type is the value's kind (QString, int, bool).
+namespace RegistryFormat {
+
+bool read(QIODevice &device, QSettings::SettingsMap &map);
+bool write(QIODevice &device, const QSettings::SettingsMap &map);
+
+// Whole-text parse, for checking a file before QSettings gets it.
+bool parse(const QByteArray &text, QSettings::SettingsMap *map);
+QByteArray serialise(const QSettings::SettingsMap &map, bool *ok = nullptr);
+
+// The QSettings format id, registered on first use.
+QSettings::Format format();
+
+} // namespace RegistryFormat

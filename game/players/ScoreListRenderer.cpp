@@ -1,0 +1,80 @@
+#include "ScoreListRenderer.h"
+
+#include "ScoreTable.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+const QColor ScoreListRenderer::HighlightFill = QColor(253, 207, 156);
+const QColor ScoreListRenderer::RowFill = QColor(252, 251, 250);
+
+QRect ScoreListRenderer::CellRect(int row, int column)
+{
+    int left = 0;
+    for (int c = 0; c < column; ++c)
+        left += ColumnWidths[c];
+    return QRect(left, row * RowHeight, ColumnWidths[column], RowHeight);
+}
+
+QFont ScoreListRenderer::GridFont()
+{
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+int ScoreListRenderer::TextLeft(const QRect &cell, int textWidth)
+{
+    // Integer division truncates toward zero, as the grid's own arithmetic does.
+    return cell.left() + cell.width() / 2 - (textWidth - 1) / 2;
+}
+
+ScoreListRenderer::ScoreListRenderer(FlagLookup flags)
+    : m_flags(std::move(flags))
+{
+}
+
+QImage ScoreListRenderer::PokazListe(const ScoreTable &grid, const ScoreListState &state) const
+{
+    // The strip below the ten rows stays white, as a fresh bitmap is.
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(GridFont());
+    for (int r = 0; r < ScoreTable::RowCount; ++r)
+        for (int c = 0; c < int(ColumnWidths.size()); ++c)
+            ListaDrawCell(painter, r, c, CellRect(r, c), grid, state);
+    return picture;
+}
+
+void ScoreListRenderer::ListaDrawCell(QPainter &painter, int row, int column, const QRect &cell,
+                                      const ScoreTable &grid, const ScoreListState &state) const
+{
+    painter.fillRect(cell, row == state.highlightedRow ? HighlightFill : RowFill);
+
+    QString text = grid.Cell(row, column);
+    const TScore &shown = state.shown.Row(row + 1);
+    if (state.view == ScoreView::All) {
+        if (column == 1) text = shown.name;
+        if (column == 2) text = shown.score;
+        if (column == 3) text = shown.level;
+    } else if (state.view == ScoreView::Online) {
+        if (column == 0) text = shown.place;
+        if (column == 1) text = shown.name;
+        if (column == 2) text = shown.score;
+        if (column == 3) {
+            if (m_flags) {
+                const QImage flag = m_flags(shown.country.toLower());
+                if (!flag.isNull())
+                    painter.drawImage(cell.left() + 1, cell.top() + 5, flag);
+            }
+            return;
+        }
+    }
+
+    const QFontMetrics metrics(painter.font());
+    const int x = TextLeft(cell, metrics.horizontalAdvance(text));
+    painter.setPen(Qt::black);
+    painter.drawText(x, cell.top() + metrics.ascent(), text);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "WebScoreRecord.h"
+
+#include <QDate>
+
+class Registry;
+class ScoreTable;
+
+// `Zapisz_Wynik`: inserts record.lastScore (`LastScore`) into the own table, stores the table
+// under `currentUser` and, when the score tops the table and is at least the stored best of
+// its colour count, keeps the web score record. Clears `ScoreQualifies`.
+// Returns the row the score went to, or -1.
+int Zapisz_Wynik(bool &ScoreQualifies, ScoreTable &grid, Registry &registry, int currentUser,
+                 int colourCount, const QDate &today, const WebScoreInput &record);

@@ -1,0 +1,141 @@
+#include "ShownScores.h"
+
+#include "Registry.h"
+#include "ScoreTable.h"
+#include "ScoreText.h"
+
+namespace {
+
+// Server texts that are no integer never count as below the running score.
+bool scoreOf(const TScore &row, qint32 *value)
+{
+    bool ok = false;
+    *value = ScoreText::Read(row.score, &ok);
+    return ok;
+}
+
+void allPlaceholders(ShownScores &shown)
+{
+    for (int i = 1; i <= ShownScores::RowCount; ++i) {
+        TScore &row = shown.Row(i);
+        row.name = ScoreTable::Placeholder;
+        row.score = ScoreText::Format(500 - 50 * i);
+        row.level = QStringLiteral("-");
+    }
+}
+
+} // namespace
+
+ShownScores::ShownScores()
+{
+    allPlaceholders(*this);
+    for (int i = 1; i <= RowCount; ++i)
+        Row(i).place = QString::number(i);
+}
+
+void ShownScores::mergeRow(const QString &name, qint32 v, const QString &level)
+{
+    auto score = [this](int p) {
+        qint32 s = 0;
+        scoreOf(Row(p), &s);
+        return s;
+    };
+    int p = 0;
+    for (int q = RowCount; q >= 2; --q) {
+        if (score(q) <= v && v < score(q - 1)) {
+            p = q;
+            break;
+        }
+    }
+    if (p == 0 && score(1) <= v)
+        p = 1;
+    if (p == 0)
+        return;
+    for (int i = RowCount; i > p; --i)
+        Row(i) = Row(i - 1);
+    TScore &row = Row(p);
+    row.name = name;
+    row.score = ScoreText::Format(v);
+    row.level = level;
+}
+
+void ShownScores::FillAll(Registry &registry, const std::array<QString, 5> &slotNames)
+{
+    allPlaceholders(*this);
+    for (int j = 1; j <= 5; ++j) {
+        if (!registry.OpenKey(Registry::PlayerKey(j), false))
+            continue;
+        if (registry.ValueExists(QStringLiteral("N1"))) {
+            for (int i = 0; i < ScoreTable::RowCount; ++i) {
+                const QString n = QString::number(i);
+                QString name;
+                QString level;
+                try {
+                    name = registry.ReadString(QStringLiteral("N") + n);
+                    level = registry.ValueExists(QStringLiteral("NP") + n)
+                        ? registry.ReadString(QStringLiteral("NP") + n)
+                        : QStringLiteral(" ");
+                } catch (const RegistryError &) {
+                    continue;
+                }
+                if (name == ScoreTable::Placeholder)
+                    continue;
+                bool ok = false;
+                const qint32 v = ScoreTable::StoredScore(registry, i, &ok);
+                if (ok)
+                    mergeRow(slotNames[j - 1], v, level);
+            }
+        }
+        registry.CloseKey();
+    }
+}
+
+void ShownScores::FillOne(const ScoreTable &grid)
+{
+    for (int i = 1; i <= RowCount; ++i) {
+        TScore &row = Row(i);
+        row.name = grid.Row(i - 1).name;
+        row.score = grid.Row(i - 1).score;
+        row.level = grid.Row(i - 1).level;
+    }
+}
+
+void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
+{
+    const qint32 R = in.runningScore;
+    if (state.view == ScoreView::Online) {
+        qint32 first = 0;
+        qint32 last = 0;
+        const bool inside = scoreOf(state.shown.Row(1), &first) && scoreOf(state.shown.Row(10), &last)
+            && first >= R && last < R;
+        if (!inside && !(in.fetch && in.fetch(state.shown))) {
+            state.view = ScoreView::All;
+            state.shown.FillAll(*in.registry, in.slotNames);
+        }
+    } else if (state.view == ScoreView::All) {
+        state.shown.FillAll(*in.registry, in.slotNames);
+    } else {
+        state.shown.FillOne(*in.grid);
+    }
+
+    if (state.view != ScoreView::One)
+        state.highlightedRow = 9;
+    for (int i = ShownScores::RowCount; i >= 1; --i) {
+        qint32 s = 0;
+        if (scoreOf(state.shown.Row(i), &s) && s < R)
+            state.highlightedRow = i - 1;
+    }
+    state.ScoreQualifies = in.grid->HasRowBelow(R);
+    if (!state.ScoreQualifies && state.view != ScoreView::Online)
+        state.highlightedRow = 9;
+}
+
+void BtnListClick(ScoreListState &state, int tag, const ScoreCursorInput &input)
+{
+    if (tag < 1 || tag > 3)
+        return;
+    state.view = static_cast<ScoreView>(tag);
+    if (state.view == ScoreView::Online && input.fetch)
+        input.fetch(state.shown);
+    Kursor_Na_Wynik(state, input);
+}

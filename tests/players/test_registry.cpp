@@ -1,0 +1,316 @@
+#include "Registry.h"
+#include "RegistryFormat.h"
+#include "TestHome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QtTest>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+quint64 inodeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+// Child mode: writes `count` values of its own plus a shared one, one sync each.
+int runWriter(const QString &path, const QString &id, int count)
+{
+    Registry registry(path);
+    for (int k = 0; k < count; ++k) {
+        registry.OpenKey(Registry::PlayerKey(1), true);
+        registry.WriteString(QStringLiteral("W") + id + QLatin1Char('_') + QString::number(k),
+                             QStringLiteral("wartość \"%1\"\n").arg(k).repeated(8));
+        registry.WriteInteger(QStringLiteral("Last") + id, k);
+        registry.CloseKey();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestRegistry : public QObject
+{
+    Q_OBJECT
+
+    QString file() const { return Registry::DefaultFilePath(); }
+
+private slots:
+    void init()
+    {
+        const QDir dir(QFileInfo(file()).absolutePath());
+        for (const QString &f : dir.entryList(QDir::Files))
+            QFile::remove(dir.filePath(f));
+    }
+
+    void livesInConfigFolder()
+    {
+        QCOMPARE(file(), QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Pomble/registry.reg");
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");
+        const int slot = 1;
+        const int row = 0;
+        const int colours = 7;
+        QTest::newRow("slot name") << Registry::MainKey << "User" + QString::number(slot) + "Name"
+                                   << QVariant(QStringLiteral("Zażółć \"gęślą\" \\ jaźń\r\nnowa\tlinia"));
+        QTest::newRow("last user") << Registry::MainKey << "LastUser" << QVariant(qint32(4));
+        QTest::newRow("grafik on") << Registry::MainKey << "GrafikError" << QVariant(true);
+        QTest::newRow("grafik off") << Registry::MainKey << "GrafikError" << QVariant(false);
+        QTest::newRow("date") << Registry::PlayerKey(slot) << "N" + QString::number(row)
+                              << QVariant(QStringLiteral(" 24-12-2026"));
+        QTest::newRow("score") << Registry::PlayerKey(slot) << "P" + QString::number(row) << QVariant(qint32(450));
+        QTest::newRow("negative") << Registry::PlayerKey(5) << "Punkty" << QVariant(qint32(-161));
+        QTest::newRow("extremes") << Registry::PlayerKey(2) << "P9" << QVariant(qint32(INT32_MIN));
+        QTest::newRow("web record") << Registry::PlayerKey(3) << "WWWScore" + QString::number(colours)
+                                    << QVariant(QStringLiteral("10|0|3.0|Poland|pl|Gość|-|-161|-81||FFD8"));
+        QTest::newRow("empty text") << Registry::PlayerKey(4) << "NP3" << QVariant(QString());
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+        {
+            Registry r;
+            QVERIFY(r.OpenKey(key, true));
+            if (value.typeId() == QMetaType::QString)
+                r.WriteString(name, value.toString());
+            else if (value.typeId() == QMetaType::Bool)
+                r.WriteBool(name, value.toBool());
+            else
+                r.WriteInteger(name, value.toInt());
+            r.CloseKey();
+        }
+        Registry r;
+        QVERIFY(r.KeyExists(key));
+        QVERIFY(r.OpenKey(key, false));
+        QVERIFY(r.ValueExists(name));
+        if (value.typeId() == QMetaType::QString) {
+            QCOMPARE(r.ReadString(name), value.toString());
+            QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadInteger(name));
+        } else if (value.typeId() == QMetaType::Bool) {
+            QCOMPARE(r.ReadBool(name), value.toBool());
+            QCOMPARE(r.ReadInteger(name), value.toBool() ? 1 : 0);
+            QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadString(name));
+        } else {
+            QCOMPARE(r.ReadInteger(name), value.toInt());
+            QCOMPARE(r.ReadBool(name), value.toInt() != 0);
+            QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadString(name));
+        }
+        QVERIFY(RegistryFormat::parse(readAll(file()), nullptr));
+    }
+
+    void fileKeepsKinds()
+    {
+        {
+            Registry r;
+            r.OpenKey(Registry::PlayerKey(1), true);
+            r.WriteString("N0", " 24-12-2026");
+            r.WriteInteger("P0", 450);
+            r.OpenKey(Registry::MainKey, true);
+            r.WriteBool("GrafikError", true);
+            r.CloseKey();
+        }
+        const QByteArray text = readAll(file());
+        QVERIFY2(text.contains("[Software\\Pomble\\1]\n\"N0\"=\" 24-12-2026\"\n\"P0\"=dword:000001c2\n"), text);
+        QVERIFY2(text.contains("[Software\\Pomble]\n\"GrafikError\"=bool:1\n"), text);
+    }
+
+    void missingValuesAndKeys()
+    {
+        Registry r;
+        QVERIFY(!r.KeyExists(Registry::PlayerKey(2)));
+        QVERIFY(!r.OpenKey(Registry::PlayerKey(2), false));
+        QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadString("N0"));   // no key open
+        QVERIFY(r.OpenKey(Registry::PlayerKey(2), true));
+        QVERIFY(r.KeyExists(Registry::PlayerKey(2)));
+        QVERIFY(!r.ValueExists("N1"));
+        QCOMPARE(r.ReadString("N1"), QString());
+        QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadInteger("UserSkin"));
+        QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadBool("GrafikError"));
+        r.WriteInteger("UserSkin", 2);
+        QVERIFY(r.DeleteValue("UserSkin"));
+        QVERIFY(!r.DeleteValue("UserSkin"));
+        QVERIFY(!r.ValueExists("UserSkin"));
+        QVERIFY_THROWS_EXCEPTION(RegistryError, r.WriteString("a/b", "x"));
+        // A relative key opens below the current one.
+        QVERIFY(r.OpenKey(Registry::MainKey, false) || r.OpenKey(Registry::MainKey, true));
+        QVERIFY(r.OpenKey("3", true));
+        QCOMPARE(r.CurrentPath(), QStringLiteral("\\Software\\Pomble\\3"));
+        r.CloseKey();
+        QCOMPARE(r.CurrentPath(), QString());
+    }
+
+    void scoreServer()
+    {
+        {
+            Registry r;
+            QCOMPARE(r.ScoreServer(), QStringLiteral("http://127.0.0.1:8642"));
+            r.OpenKey(Registry::PlayerKey(1), true);
+            r.WriteString("N0", "x");
+            r.OpenKey(Registry::MainKey, true);
+            r.WriteString("ScoreServer", "http://scores.example:80");
+            r.OpenKey(Registry::PlayerKey(1), false);
+            QCOMPARE(r.ScoreServer(), QStringLiteral("http://scores.example:80"));
+            QCOMPARE(r.CurrentPath(), Registry::PlayerKey(1));   // untouched by the lookup
+            r.CloseKey();
+        }
+        QCOMPARE(Registry().ScoreServer(), QStringLiteral("http://scores.example:80"));
+    }
+
+    void damagedFileMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("foreign text") << QByteArray("[General]\nfoo=bar\n");
+        QTest::newRow("cut mid-value") << QByteArray("POMBLE REGISTRY 1\n\n[Software\\Pomble\\1]\n\"N0\"=\" 24-12");
+        QTest::newRow("bad dword") << QByteArray("POMBLE REGISTRY 1\n[Software\\Pomble]\n\"LastUser\"=dword:1z\n");
+        QTest::newRow("value outside key") << QByteArray("POMBLE REGISTRY 1\n\"LastUser\"=dword:00000001\n");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage\x01", 14);
+        QTest::newRow("bad escape") << QByteArray("POMBLE REGISTRY 1\n[Software\\Pomble]\n\"ECountry\"=\"a\\qb\"\n");
+    }
+
+    void damagedFileMovedAside()
+    {
+        QFETCH(QByteArray, content);
+        writeAll(file(), content);
+        {
+            Registry r;
+            QVERIFY(r.TakeDamagedNotice());
+            QVERIFY(!r.TakeDamagedNotice());
+            QVERIFY(!r.KeyExists(Registry::MainKey));
+            QVERIFY(!r.KeyExists(Registry::PlayerKey(1)));
+            QVERIFY(r.DamagedFilePath().startsWith(file() + ".damaged-"));
+            QCOMPARE(readAll(r.DamagedFilePath()), content);   // kept as it was
+            r.OpenKey(Registry::MainKey, true);
+            r.WriteInteger("LastUser", 2);
+            r.CloseKey();
+        }
+        Registry again;
+        QVERIFY(!again.TakeDamagedNotice());
+        again.OpenKey(Registry::MainKey, false);
+        QCOMPARE(again.ReadInteger("LastUser"), 2);
+    }
+
+    void secondDamageGetsItsOwnName()
+    {
+        writeAll(file(), "garbage one");
+        QString first;
+        {
+            Registry r;
+            first = r.DamagedFilePath();
+        }
+        writeAll(file(), "garbage two");
+        Registry r;
+        QVERIFY(r.TakeDamagedNotice());
+        QVERIFY(r.DamagedFilePath() != first);
+        QCOMPARE(readAll(first), QByteArray("garbage one"));
+        QCOMPARE(readAll(r.DamagedFilePath()), QByteArray("garbage two"));
+    }
+
+    void writesReplaceTheFileWhole()
+    {
+        Registry r;
+        r.OpenKey(Registry::MainKey, true);
+        r.WriteInteger("LastUser", 1);
+        r.CloseKey();
+        const quint64 before = inodeOf(file());
+        QVERIFY(before != 0);
+        r.OpenKey(Registry::MainKey, true);
+        r.WriteInteger("LastUser", 2);
+        r.CloseKey();
+        // A save file renamed over the old one: a new inode, no leftovers beside it.
+        QVERIFY(inodeOf(file()) != before);
+        const QStringList files = QDir(QFileInfo(file()).absolutePath()).entryList(QDir::Files);
+        QCOMPARE(files, QStringList{"registry.reg"});
+    }
+
+    void writerWaitsForTheLock()
+    {
+        QLockFile lock(file() + ".lock");
+        QVERIFY(lock.lock());
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "A", "1"});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(!child.waitForFinished(700));   // held up by our lock
+        QVERIFY(!QFile::exists(file()));
+        lock.unlock();
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        Registry r;
+        QVERIFY(r.OpenKey(Registry::PlayerKey(1), false));
+        QCOMPARE(r.ReadInteger("LastA"), 0);
+    }
+
+    void twoWritersAtOnce()
+    {
+        const int count = 120;
+        QProcess a, b;
+        a.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "A", QString::number(count)});
+        b.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "B", QString::number(count)});
+        QVERIFY(a.waitForStarted());
+        QVERIFY(b.waitForStarted());
+        // Whatever moment a reader looks, it finds a whole file.
+        int looks = 0;
+        while (a.state() != QProcess::NotRunning || b.state() != QProcess::NotRunning) {
+            const QByteArray text = readAll(file());
+            if (!text.isEmpty()) {
+                QVERIFY2(RegistryFormat::parse(text, nullptr), text.right(200));
+                ++looks;
+            }
+            a.waitForFinished(2);
+            b.waitForFinished(2);
+        }
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        QVERIFY(looks > 0);
+
+        Registry r;
+        QVERIFY(!r.TakeDamagedNotice());
+        QVERIFY(r.OpenKey(Registry::PlayerKey(1), false));
+        for (const QString id : {"A", "B"}) {
+            QCOMPARE(r.ReadInteger("Last" + id), count - 1);
+            for (int k = 0; k < count; ++k)
+                QVERIFY2(r.ValueExists("W" + id + "_" + QString::number(k)), qPrintable(id + QString::number(k)));
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--writer") == 0) {
+        QCoreApplication app(argc, argv);
+        return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
+    }
+    TestHome home;
+    QCoreApplication app(argc, argv);
+    TestRegistry test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_registry.moc"
