@@ -1,0 +1,90 @@
+#include "ScoreFetch.h"
+
+#include "ReplyText.h"
+#include "ScoreServer.h"
+
+namespace pomble {
+
+namespace {
+
+constexpr int NoLineBelow = 999;
+
+bool readScore(const QString &field, int &value)
+{
+    bool ok = false;
+    value = field.trimmed().toInt(&ok);
+    return ok;
+}
+
+// Clears the flag however the fetch ends.
+struct BusyGuard {
+    bool &flag;
+    explicit BusyGuard(bool &f) : flag(f) { flag = true; }
+    ~BusyGuard() { flag = false; }
+};
+
+} // namespace
+
+ScoreFetchResult FillOnlineRows(const QStringList &lines, int R, const QString &message3,
+                                TShownScores &ShownScores)
+{
+    ScoreFetchResult result;
+    const QString unknown = message3 + QStringLiteral(" ???");
+    const qsizetype n = lines.size();
+    if (n == 0) {
+        result.LOnline = unknown;
+        return result;
+    }
+    result.LOnline = message3 + u' ' + lines.last();
+    const qsizetype scoreLines = n - 1;
+
+    int k = NoLineBelow;
+    for (qsizetype i = 0; i < scoreLines; ++i) {
+        int score = 0;
+        if (!readScore(GetField(lines.at(i), 2), score)) {
+            result.LOnline = unknown;
+            return result;
+        }
+        if (score < R) {
+            k = int(i);
+            break;
+        }
+    }
+
+    int s = k - 11;
+    if (s < 0)
+        s = -1;
+    for (int row = 1; row <= 10; ++row) {
+        const qsizetype index = qsizetype(s) + row;
+        // The count line is no score row.
+        if (index >= scoreLines) {
+            result.LOnline = unknown;
+            return result;
+        }
+        const QString &line = lines.at(index);
+        TScore &target = ShownScores[size_t(row - 1)];
+        target.Place = GetField(line, 1);
+        target.Name = GetField(line, 3);
+        target.Score = GetField(line, 2);
+        target.Online4 = GetField(line, 4);
+        target.Country = GetField(line, 5);
+        target.Online6 = GetField(line, 6);
+    }
+    result.refilled = true;
+    return result;
+}
+
+ScoreFetchResult ScoreFromNet(HttpClient &client, const QString &server, int LevelIndex,
+                              const QString &ComputerId, int R, const QString &message3,
+                              bool &OnlineBusy, TShownScores &ShownScores)
+{
+    if (OnlineBusy)
+        return {};
+    BusyGuard busy(OnlineBusy);
+    const HttpResult reply = client.get(FetchScoresAddress(server, LevelIndex, ComputerId));
+    if (!reply.ok)
+        return {};
+    return FillOnlineRows(ReplyLines(reply.body), R, message3, ShownScores);
+}
+
+} // namespace pomble

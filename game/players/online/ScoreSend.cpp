@@ -1,0 +1,102 @@
+#include "ScoreSend.h"
+
+#include "ReplyText.h"
+#include "ScoreServer.h"
+
+#include <QStringEncoder>
+
+namespace pomble {
+
+namespace {
+
+constexpr qsizetype MaxServerMessage = 5000;
+
+QByteArray toCodePage(const QString &text)
+{
+    QStringEncoder encoder("windows-1250");
+    if (!encoder.isValid())
+        return text.toLatin1();
+    return encoder.encode(text);
+}
+
+bool keptAsIs(unsigned char b)
+{
+    return b >= 0x20 && b <= 0x7E && b != '&' && b != '=' && b != '+' && b != '%';
+}
+
+} // namespace
+
+QByteArray FormEncode(const QString &value)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = toCodePage(value);
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (keptAsIs(b)) {
+            out.append(c);
+        } else {
+            out.append('%');
+            out.append(hex[b >> 4]);
+            out.append(hex[b & 0xF]);
+        }
+    }
+    return out;
+}
+
+QByteArray BuildSendBody(const TWebScoreRecords &records, const QString &ComputerId)
+{
+    QByteArray body;
+    const auto add = [&body](const char *name, const std::optional<QString> &value) {
+        if (!value)
+            return;
+        if (!body.isEmpty())
+            body.append('&');
+        body.append(name).append('=').append(FormEncode(*value));
+    };
+    add("WWWScore7", records.WWWScore7);
+    add("WWWScore5", records.WWWScore5);
+    add("WWWScore3", records.WWWScore3);
+    body.append("&mac=").append(FormEncode(ComputerId));
+    return body;
+}
+
+std::optional<QString> ServerErrorText(const QByteArray &reply)
+{
+    const QString text = DecodeReply(reply);
+    if (!text.startsWith(QStringLiteral("error:")))
+        return std::nullopt;
+    return text.mid(6, MaxServerMessage);
+}
+
+SendScoreOutcome SendScores(HttpClient &client, const QString &server,
+                            const TWebScoreRecords &records, const QString &ComputerId)
+{
+    SendScoreOutcome outcome;
+    if (!records.any()) {
+        outcome.kind = SendScoreOutcome::NoRecord;
+        outcome.message = 13;
+        outcome.caption = 12;
+        return outcome;
+    }
+    const HttpResult reply = client.post(SendScoresAddress(server), BuildSendBody(records, ComputerId));
+    if (!reply.ok) {
+        outcome.kind = SendScoreOutcome::RequestFailed;
+        outcome.message = 9;
+        outcome.caption = 10;
+        return outcome;
+    }
+    if (const auto error = ServerErrorText(reply.body)) {
+        outcome.kind = SendScoreOutcome::ServerError;
+        outcome.serverText = *error;
+        return outcome;
+    }
+    outcome.kind = SendScoreOutcome::Sent;
+    outcome.message = 11;
+    outcome.caption = 12;
+    outcome.askOpenTopList = true;
+    return outcome;
+}
+
+} // namespace pomble

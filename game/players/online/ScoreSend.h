@@ -1,0 +1,46 @@
+#pragma once
+// Sending the player's web score records to the score server.
+
+#include "HttpClient.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace pomble {
+
+// The player key's "WWWScore7", "WWWScore5" and "WWWScore3" values, when present.
+struct TWebScoreRecords {
+    std::optional<QString> WWWScore7;
+    std::optional<QString> WWWScore5;
+    std::optional<QString> WWWScore3;
+
+    bool any() const { return WWWScore7 || WWWScore5 || WWWScore3; }
+};
+
+// Windows-1250 bytes; "&", "=", "+", "%" and bytes outside printable ASCII as %XX,
+// so a form decoder on the server gets exactly these bytes back.
+QByteArray FormEncode(const QString &value);
+
+// "WWWScore7=..&WWWScore5=..&WWWScore3=.." (present ones only) + "&mac=" + id.
+QByteArray BuildSendBody(const TWebScoreRecords &records, const QString &ComputerId);
+
+// The server's message when the reply starts with "error:"; none means success.
+std::optional<QString> ServerErrorText(const QByteArray &reply);
+
+// What the settings window shows after a press on the send button. Message and
+// caption are numbers into Komunikaty; a server error is shown as text alone.
+struct SendScoreOutcome {
+    enum Kind { NoRecord, RequestFailed, ServerError, Sent };
+    Kind kind = NoRecord;
+    int message = 0;
+    int caption = 0;
+    QString serverText;
+    bool askOpenTopList = false; // Yes/No question; Yes opens the top-list page
+};
+
+SendScoreOutcome SendScores(HttpClient &client, const QString &server,
+                            const TWebScoreRecords &records, const QString &ComputerId);
+
+} // namespace pomble

@@ -1,0 +1,271 @@
+// The HTTP layer against a scripted server on 127.0.0.1.
+
+#include "HttpClient.h"
+#include "ScriptedHttpServer.h"
+
+#include <QTest>
+
+using pomble::HttpClient;
+using pomble::HttpResult;
+
+Q_DECLARE_METATYPE(QList<ScriptedReply>)
+
+namespace {
+
+QList<QByteArray> headerLines(const QByteArray &request)
+{
+    return request.left(request.indexOf("\r\n\r\n")).split('\n');
+}
+
+bool hasHeader(const QByteArray &request, const QByteArray &line)
+{
+    for (const QByteArray &l : headerLines(request))
+        if (l.trimmed() == line)
+            return true;
+    return false;
+}
+
+QByteArray bodyOf(const QByteArray &request)
+{
+    return request.mid(request.indexOf("\r\n\r\n") + 4);
+}
+
+} // namespace
+
+class TestHttpClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void getSendsHttp10WithAgentAndAccept();
+    void postSendsFormBody();
+    void environmentProxyIsIgnored();
+    void status_data();
+    void status();
+    void redirects_data();
+    void redirects();
+    void redirectToOtherServerIsFollowed();
+    void replySize_data();
+    void replySize();
+    void brokenConnection_data();
+    void brokenConnection();
+    void silentServerTimesOut();
+    void eventsRunWhileWaiting();
+    void abandonAllEndsRunningRequest();
+};
+
+void TestHttpClient::getSendsHttp10WithAgentAndAccept()
+{
+    ScriptedHttpServer server({ScriptedReply::ok("hello")});
+    HttpClient client;
+    const HttpResult r = client.get(server.url("/Score/x.php?a=1&b=2"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.status, 200L);
+    QCOMPARE(r.body, QByteArray("hello"));
+    QCOMPARE(server.requests().size(), 1);
+    const QByteArray request = server.requests().first();
+    QVERIFY(request.startsWith("GET /Score/x.php?a=1&b=2 HTTP/1.0\r\n"));
+    QVERIFY(hasHeader(request, "User-Agent: Mozilla/4.0 (compatible; ICS)"));
+    QVERIFY(hasHeader(request, "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
+    QVERIFY(!request.toLower().contains("authorization:"));
+    QVERIFY(!request.toLower().contains("content-type:"));
+}
+
+void TestHttpClient::postSendsFormBody()
+{
+    ScriptedHttpServer server({ScriptedReply::ok("done")});
+    HttpClient client;
+    const HttpResult r = client.post(server.url("/p"), "a=1&b=%26");
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.body, QByteArray("done"));
+    const QByteArray request = server.requests().first();
+    QVERIFY(request.startsWith("POST /p HTTP/1.0\r\n"));
+    QVERIFY(hasHeader(request, "Content-Type: application/x-www-form-urlencoded"));
+    QVERIFY(hasHeader(request, "Content-Length: 9"));
+    QVERIFY(hasHeader(request, "User-Agent: Mozilla/4.0 (compatible; ICS)"));
+    QCOMPARE(bodyOf(request), QByteArray("a=1&b=%26"));
+}
+
+void TestHttpClient::environmentProxyIsIgnored()
+{
+    // Port 9 on loopback has nobody listening: going through it would fail.
+    const QByteArray proxy = "http://127.0.0.1:9";
+    const char *names[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "ALL_PROXY", "all_proxy"};
+    for (const char *name : names)
+        qputenv(name, proxy);
+    ScriptedHttpServer server;
+    HttpClient client;
+    const HttpResult r = client.get(server.url("/direct"));
+    for (const char *name : names)
+        qunsetenv(name);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(server.requests().first().startsWith("GET /direct HTTP/1.0"));
+}
+
+void TestHttpClient::status_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("200") << 200 << true;
+    QTest::newRow("201") << 201 << true;
+    QTest::newRow("399") << 399 << true;
+    QTest::newRow("400") << 400 << false;
+    QTest::newRow("401 is used") << 401 << true;
+    QTest::newRow("404") << 404 << false;
+    QTest::newRow("407 is used") << 407 << true;
+    QTest::newRow("500") << 500 << false;
+}
+
+void TestHttpClient::status()
+{
+    QFETCH(int, status);
+    QFETCH(bool, ok);
+    ScriptedHttpServer server({ScriptedReply::ok("body text", status)});
+    HttpClient client;
+    const HttpResult r = client.get(server.url("/s"));
+    QCOMPARE(r.ok, ok);
+    QCOMPARE(r.status, long(status));
+    QCOMPARE(r.error.isEmpty(), ok);
+    if (ok)
+        QCOMPARE(r.body, QByteArray("body text"));
+}
+
+void TestHttpClient::redirects_data()
+{
+    QTest::addColumn<QList<ScriptedReply>>("script");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("requests");
+
+    QList<ScriptedReply> five(5, ScriptedReply::redirect("/again"));
+    five.append(ScriptedReply::ok("arrived"));
+    QTest::newRow("five redirects") << five << true << 6;
+    QList<ScriptedReply> six(6, ScriptedReply::redirect("/again"));
+    six.append(ScriptedReply::ok("arrived"));
+    QTest::newRow("six redirects") << six << false << 6;
+    QTest::newRow("to ftp") << QList<ScriptedReply>{ScriptedReply::redirect("ftp://127.0.0.1/x"),
+                                                    ScriptedReply::ok("no")}
+                            << false << 1;
+    QTest::newRow("to file") << QList<ScriptedReply>{ScriptedReply::redirect("file:///etc/hostname"),
+                                                     ScriptedReply::ok("no")}
+                             << false << 1;
+}
+
+void TestHttpClient::redirects()
+{
+    QFETCH(QList<ScriptedReply>, script);
+    QFETCH(bool, ok);
+    QFETCH(int, requests);
+    ScriptedHttpServer server(script);
+    HttpClient client;
+    const HttpResult r = client.get(server.url("/start"));
+    QCOMPARE(r.ok, ok);
+    QCOMPARE(server.requests().size(), requests);
+    if (ok) {
+        QCOMPARE(r.body, QByteArray("arrived"));
+        QVERIFY(server.requests().last().startsWith("GET /again HTTP/1.0"));
+    } else {
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(!r.body.contains("no"));
+    }
+}
+
+void TestHttpClient::redirectToOtherServerIsFollowed()
+{
+    ScriptedHttpServer target({ScriptedReply::ok("moved here")});
+    ScriptedHttpServer first({ScriptedReply::redirect(target.url("/new").toUtf8())});
+    HttpClient client;
+    const HttpResult r = client.get(first.url("/old"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.body, QByteArray("moved here"));
+    QCOMPARE(target.requests().size(), 1);
+    QVERIFY(target.requests().first().startsWith("GET /new HTTP/1.0"));
+}
+
+void TestHttpClient::replySize_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("ok");
+    const QByteArray limit(HttpClient::MaxReplyBytes, 'x');
+    const QByteArray over = limit + 'x';
+    QTest::newRow("1 MiB, announced") << ScriptedReply::ok(limit).bytes << true;
+    QTest::newRow("over 1 MiB, announced") << ScriptedReply::ok(over).bytes << false;
+    QTest::newRow("1 MiB, to the close") << QByteArray("HTTP/1.0 200 OK\r\n\r\n" + limit) << true;
+    QTest::newRow("over 1 MiB, to the close") << QByteArray("HTTP/1.0 200 OK\r\n\r\n" + over) << false;
+}
+
+void TestHttpClient::replySize()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, ok);
+    ScriptedHttpServer server({ScriptedReply{reply}});
+    HttpClient client;
+    const HttpResult r = client.get(server.url("/big"));
+    QCOMPARE(r.ok, ok);
+    if (ok)
+        QCOMPARE(r.body.size(), HttpClient::MaxReplyBytes);
+    else
+        QVERIFY(r.body.isEmpty());
+}
+
+void TestHttpClient::brokenConnection_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("inside the headers") << QByteArray("HTTP/1.0 200 OK\r\nContent-Le");
+    QTest::newRow("inside the body") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n0,10,abc\r\n");
+}
+
+void TestHttpClient::brokenConnection()
+{
+    QFETCH(QByteArray, reply);
+    ScriptedHttpServer server({ScriptedReply{reply}});
+    HttpClient client;
+    const HttpResult r = client.get(server.url("/cut"));
+    QVERIFY(!r.ok);
+    QVERIFY(!r.error.isEmpty());
+}
+
+void TestHttpClient::silentServerTimesOut()
+{
+    ScriptedHttpServer server({ScriptedReply::silent()});
+    HttpClient client;
+    QCOMPARE(client.timeoutMs(), 10000);
+    client.setTimeoutMs(1000);
+    const HttpResult r = client.get(server.url("/wait"));
+    QVERIFY(!r.ok);
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY2(r.error.contains("timed out", Qt::CaseInsensitive), qPrintable(r.error));
+}
+
+void TestHttpClient::eventsRunWhileWaiting()
+{
+    ScriptedReply late = ScriptedReply::ok("late");
+    late.delayMs = 400;
+    ScriptedHttpServer server({late});
+    bool fired = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&fired] { fired = true; });
+    timer.start(50);
+    HttpClient client;
+    const HttpResult r = client.get(server.url("/slow"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY(fired);
+}
+
+void TestHttpClient::abandonAllEndsRunningRequest()
+{
+    ScriptedHttpServer server({ScriptedReply::silent(), ScriptedReply::ok("again")});
+    HttpClient client;
+    QTimer::singleShot(100, [] { HttpClient::abandonAll(); });
+    const HttpResult r = client.get(server.url("/hang"));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains("abandoned", Qt::CaseInsensitive), qPrintable(r.error));
+
+    // Only the requests running at the time are ended.
+    const HttpResult next = client.get(server.url("/next"));
+    QVERIFY2(next.ok, qPrintable(next.error));
+    QCOMPARE(next.body, QByteArray("again"));
+}
+
+QTEST_GUILESS_MAIN(TestHttpClient)
+#include "tst_httpclient.moc"
