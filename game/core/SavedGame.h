@@ -6,7 +6,8 @@
 // entries 0..UndoMark of 245 bytes: the score's low 8 bits, the four bytes of the move
 // label, the 240 board codes. One byte cannot hold a score, so a trailer follows: the tag
 // "PSC1" and every entry's full score as a little-endian signed 32-bit number. Files
-// without the trailer still load, with their scores modulo 256.
+// without the trailer still load, with their scores modulo 256. A trailer whose score
+// disagrees with its entry's byte marks a damaged file.
 //
 // Move labels shorter than four bytes are padded with zero bytes, and trailing zero bytes
 // are dropped on load, so "ja: " keeps its blank and an empty label stays empty.
