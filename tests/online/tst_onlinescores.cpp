@@ -195,7 +195,7 @@ void TestOnlineScores::fetchWindow()
     for (int row = 0; row < 10; ++row) {
         const QString expected = row < filledRows ? QStringLiteral("P%1").arg(firstLine + row)
                                                   : QStringLiteral("old");
-        QCOMPARE(rows[size_t(row)].Place, expected);
+        QCOMPARE(rows[size_t(row)].place, expected);
     }
 }
 
@@ -206,14 +206,14 @@ void TestOnlineScores::fetchedFieldsGoToTheirColumns()
     TShownScores rows = oldRows();
     QVERIFY(FillOnlineRows(lines, 5000, Message3, rows).refilled);
     const TScore &row = rows[0];
-    QCOMPARE(row.Place, QStringLiteral("1"));
-    QCOMPARE(row.Score, QStringLiteral("  950"));
-    QCOMPARE(row.Name, QStringLiteral("Ala & Ola"));
-    QCOMPARE(row.Online4, QStringLiteral("f4"));
-    QCOMPARE(row.Country, QStringLiteral("de"));
-    QCOMPARE(row.Online6, QStringLiteral("f6"));
-    QCOMPARE(row.Spare, QStringLiteral("spare"));
-    QCOMPARE(row.Level, QStringLiteral("-"));
+    QCOMPARE(row.place, QStringLiteral("1"));
+    QCOMPARE(row.score, QStringLiteral("  950"));
+    QCOMPARE(row.name, QStringLiteral("Ala & Ola"));
+    QCOMPARE(row.online4, QStringLiteral("f4"));
+    QCOMPARE(row.country, QStringLiteral("de"));
+    QCOMPARE(row.online6, QStringLiteral("f6"));
+    QCOMPARE(row.spare, QStringLiteral("spare"));
+    QCOMPARE(row.level, QStringLiteral("-"));
 }
 
 void TestOnlineScores::fetchRequestAndResult()
@@ -226,8 +226,8 @@ void TestOnlineScores::fetchRequestAndResult()
     QVERIFY(result.refilled);
     QCOMPARE(result.LOnline.value_or(QString()), Message3 + QStringLiteral(" 7"));
     QVERIFY(!busy);
-    QCOMPARE(rows[0].Place, QStringLiteral("P0"));
-    QCOMPARE(rows[9].Place, QStringLiteral("P9"));
+    QCOMPARE(rows[0].place, QStringLiteral("P0"));
+    QCOMPARE(rows[9].place, QStringLiteral("P9"));
     QCOMPARE(server.requests().size(), 1);
     QVERIFY(server.requests().first().startsWith(
         "GET /Score/getScorePomble.php?level=1&m=1A2B3C4D HTTP/1.0\r\n"));
@@ -243,7 +243,7 @@ void TestOnlineScores::failedFetchChangesNothing()
     QVERIFY(!result.refilled);
     QVERIFY(!result.LOnline.has_value());
     QVERIFY(!busy);
-    QCOMPARE(rows[0].Place, QStringLiteral("old"));
+    QCOMPARE(rows[0].place, QStringLiteral("old"));
 }
 
 void TestOnlineScores::busyFetchReturnsAtOnce()

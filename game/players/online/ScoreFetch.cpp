@@ -63,12 +63,12 @@ ScoreFetchResult FillOnlineRows(const QStringList &lines, int R, const QString &
         }
         const QString &line = lines.at(index);
         TScore &target = ShownScores[size_t(row - 1)];
-        target.Place = GetField(line, 1);
-        target.Name = GetField(line, 3);
-        target.Score = GetField(line, 2);
-        target.Online4 = GetField(line, 4);
-        target.Country = GetField(line, 5);
-        target.Online6 = GetField(line, 6);
+        target.place = GetField(line, 1);
+        target.name = GetField(line, 3);
+        target.score = GetField(line, 2);
+        target.online4 = GetField(line, 4);
+        target.country = GetField(line, 5);
+        target.online6 = GetField(line, 6);
     }
     result.refilled = true;
     return result;

@@ -1,24 +1,14 @@
 #pragma once
-// One row behind the score list's "ALL" and "Online" views.
+// The score list rows the fetch fills: the same rows the local views use.
 
-#include <QString>
+#include "../TScore.h"
 
 #include <array>
 
 namespace pomble {
 
-struct TScore {
-    QString Place;
-    QString Name;
-    QString Score;
-    QString Online4;
-    QString Country;
-    QString Online6;
-    QString Spare;
-    QString Level;
-};
-
+using TScore = ::TScore;
 // Rows 1..10 of the list live at indices 0..9.
-using TShownScores = std::array<TScore, 10>;
+using TShownScores = std::array<::TScore, 10>;
 
 } // namespace pomble
