@@ -8,7 +8,7 @@
 
 #include "BoardSurface.h"
 #include "ErrorReportingApplication.h"
-#include "TForm1.h"
+#include "StartUp.h"
 
 #include <QFile>
 #include <QTimer>
@@ -51,12 +51,8 @@ int main(int argc, char **argv)
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
 
-    TForm1 form;
-    form.game().BtnLevelClick(2, false);
-    form.game().Restart();
-    form.enableZmienGraf();
-    form.show();
-    form.activateWindow();
+    const auto windows = startGame();
+    TForm1 &form = windows->Form1;
     QCoreApplication::processEvents();
     std::printf("window_visible_ms %.1f\n", nowMs() - start);
 

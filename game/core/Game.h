@@ -162,6 +162,23 @@ public:
     // redo chain cut, buttons. Drops the oldest entry when the history is full.
     void recordMove(const std::string &label);
 
+    // --- saved games and the board editor ----------------------------------------------
+    // Save, before the bytes are written: entry UndoTop takes the shown position, score and
+    // last label; the counters stay as they were.
+    void storeShownPosition();
+    // Load of a file that was read and checked: level, counters, size, history, board, log,
+    // buttons, score and move count.
+    void applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
+                        const std::vector<TUndoEntry> &entries);
+    // Load without a file: a new game at the medium level.
+    void startWithoutSavedGame();
+    // A release on the board while the editor is shown: the palette's code, or with the "X"
+    // button the X mark on a plain ball (empty, line and marked cells keep their code).
+    void editCell(int column, int row, int paletteCode, bool xMark);
+    void VqButton1Click();
+    // The row label LRow7..LRow11 (labelNumber 7..11) places a line in row 13 - tag.
+    void LRowClick(int labelNumber);
+
     int random(int k) { return k > 0 ? random_(k) : 0; }
 
 private:

@@ -4,7 +4,29 @@
 #include "BoardSurface.h"
 #include "DataFolder.h"
 #include "ClipBank.h"
+#include "ComputerId.h"
+#include "CountryList.h"
+#include "ErrorReportingApplication.h"
+#include "PngToRgn.h"
+#include "SavedGame.h"
+#include "ScoreClearing.h"
+#include "ScoreFetch.h"
+#include "ScoreSaving.h"
+#include "ScoreSend.h"
+#include "ScoreServer.h"
+#include "TFormUser.h"
 #include "TVqPngButton.h"
+#include "WebScoreRecord.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QUrl>
+#include <stdexcept>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -57,6 +79,7 @@ QImage glyph(const char *name, const char *state)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
+    , renderer_([](const QString &code) { return pomble::flagFor(code); })
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(640, 480);
@@ -67,6 +90,10 @@ TForm1::TForm1(QWidget *parent)
         clips_->addClip(QString::fromLatin1(clip), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
     buildComponents();
     game_ = std::make_unique<pomble::Game>(*this, *DXDraw);
+    game_->onEditorRelease = [this](int column, int row) {
+        const int b = paletteDown();
+        game_->editCell(column, row, b, b == 9);
+    };
     FormCreate();
 }
 
@@ -243,6 +270,18 @@ void TForm1::buildComponents()
         LRow[r]->hide();
     }
 
+    buildEditor();
+    ImageScore->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    ImageScore->setCursor(Qt::PointingHandCursor);
+    ImageScore->installEventFilter(this);
+    for (int r = 7; r <= 11; ++r) {
+        LRow[r]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        LRow[r]->installEventFilter(this);
+    }
+    connect(BtnEdit, &TVqPngButton::OnClick, this, &TForm1::BtnEditClick);
+    connect(BtnLoad, &TVqPngButton::OnClick, this, &TForm1::BtnLoadClick);
+    connect(BtnSave, &TVqPngButton::OnClick, this, &TForm1::BtnSaveClick);
+    connect(BtnUserChange, &TVqPngButton::OnClick, this, &TForm1::BtnUserChangeClick);
     connect(BtnRestart, &TVqPngButton::OnClick, this, &TForm1::BtnRestartClick);
     connect(BtnBack, &TVqPngButton::OnClick, this, &TForm1::BCofnijClick);
     connect(BtnNext, &TVqPngButton::OnClick, this, &TForm1::BtnNextClick);
@@ -254,13 +293,8 @@ void TForm1::buildComponents()
     connect(BtnHide2, &TVqPngButton::OnClick, this, &TForm1::BtnHide2Click);
     for (TVqPngButton *b : {BtnRestart, BtnBack, BtnNext, BtnLoad, BtnSave})
         connect(b, &TVqPngButton::OnMouseDown, this, [this] { SpeedButtonMouseDown(); });
-    for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne}) {
-        // Exactly one view is shown down; what each view lists comes with the score tables.
-        connect(b, &TVqPngButton::OnClick, this, [this, b] {
-            for (TVqPngButton *v : {BtnListOnline, BtnListALL, BtnListOne})
-                v->setProperty("Down", v == b);
-        });
-    }
+    for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne})
+        connect(b, &TVqPngButton::OnClick, this, [this, b] { BtnListClick(b->property("Tag").toInt()); });
 
     TimerZnikaj.setSingleShot(true);
     TimerZnikaj.setInterval(10);
@@ -285,11 +319,23 @@ void TForm1::buildComponents()
 void TForm1::FormCreate()
 {
     dataFolder_ = DataFolder();
+    registry_ = std::make_unique<Registry>();
+    if (registry_->TakeDamagedNotice()) {
+        const QString aside = registry_->DamagedFilePath();
+        QTimer::singleShot(0, this, [aside] {
+            ErrorReportingApplication::reportError(
+                QStringLiteral("Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
+                               "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
+        });
+    }
     // The built-in set cannot fail to load: it is compiled into the program.
     if (auto pictures = pomble::loadBallSet(QStringLiteral("WBUDOWANE"), ImageStart->pixmap().toImage()))
         BallPictures = *pictures;
     game_->ZrobPlansze(true);
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);
+    scoreState_.highlightedRow = 9;
+    ComputerId = ComputerId::GetMAC();
+    SkinDefaultIndex = 0;
     TimerPodpowiedz.start();
     stateChanged();
 }
@@ -299,16 +345,66 @@ void TForm1::FormClose()
     if (closed_)
         return;
     closed_ = true;
+    pomble::HttpClient::abandonAll();
     DXTimer.stop();
     surfaceUp_ = false;
     DXDraw->close();
+    ZapiszUsera();
+    if (FormUser) {
+        Registry &reg = *registry_;
+        reg.OpenKey(Registry::MainKey, true);
+        for (int i = 1; i <= 4; ++i) {
+            reg.WriteString(QStringLiteral("User%1Name").arg(i), FormUser->UserSlots[std::size_t(i)].name);
+            reg.WriteString(QStringLiteral("User%1Year").arg(i), FormUser->UserSlots[std::size_t(i)].year);
+        }
+        reg.WriteBool(QStringLiteral("GrafikError"), grafikError_);
+        reg.WriteString(QStringLiteral("ECountry"), FormUser->countryName());
+        reg.CloseKey();
+    }
     BallPictures = {};
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    FormClose();
+    // A failure is shown and the rest of the closing steps are skipped; the game still ends.
+    try {
+        FormClose();
+    } catch (const std::exception &e) {
+        ErrorReportingApplication::reportError(QString::fromUtf8(e.what()));
+    }
+    if (FormUser)
+        FormUser->hide();
     event->accept();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // FormActivate: a visible player window stays in front of the main window.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (FormUser && FormUser->isVisible()) {
+            FormUser->raise();
+            FormUser->activateWindow();
+        }
+        PokazListe();
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == ImageScore) {
+            ImageScoreClick();
+            return true;
+        }
+        for (int r = 7; r <= 11; ++r)
+            if (watched == LRow[r]) {
+                game_->LRowClick(r);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event)
@@ -335,6 +431,8 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::applyWindowShape()
 {
+    if (auto region = pomble::PngToRgn(backgroundPicture_, 200))
+        setMask(*region);
 }
 
 void TForm1::mousePressEvent(QMouseEvent *event)
@@ -354,7 +452,11 @@ void TForm1::mouseMoveEvent(QMouseEvent *event)
     }
     const QPoint p = event->position().toPoint();
     move(pos() + p - dragOrigin_);
+    if (FormUser)
+        FormUser->move(pos());
 }
+
+void TForm1::followWindow(const QPoint &topLeft) { move(topLeft); }
 
 // --- board surface ---------------------------------------------------------------------
 
@@ -504,6 +606,8 @@ void TForm1::stateChanged()
     BtnLevel1->setProperty("Down", g.LevelButtonDown == 1);
     BtnLevel2->setProperty("Down", g.LevelButtonDown == 2);
     BtnLevel3->setProperty("Down", g.LevelButtonDown == 3);
+    if (FormUser)
+        FormUser->showLevel(g.LevelButtonDown);
     Board->setGeometry(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
     if (EKol->value() != g.EKolValue)
         EKol->setValue(g.EKolValue);
@@ -527,14 +631,314 @@ void TForm1::PokazWsp()
         LRow[r]->hide();
 }
 
-// The score list and its tables come with the players; until then no score qualifies.
-void TForm1::Kursor_Na_Wynik() {}
-bool TForm1::ScoreQualifies() const { return false; }
-void TForm1::Zapisz_Wynik(int) {}
-void TForm1::PokazListe() {}
-void TForm1::selectScoreRow(int) {}
+// --- score list -------------------------------------------------------------------------
 
-std::string TForm1::Komunikat(int slot) const
+ScoreCursorInput TForm1::cursorInput()
 {
-    return slot == 1 ? std::string("Gratulacje!") : std::string();
+    ScoreCursorInput in;
+    in.runningScore = game_->Punkty;
+    in.grid = &Lista;
+    in.registry = registry_.get();
+    for (int j = 1; j <= 5; ++j)
+        in.slotNames[std::size_t(j - 1)] = FormUser ? FormUser->UserSlots[std::size_t(j)].name
+                                                    : (j == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(j));
+    in.fetch = [this](ShownScores &rows) { return ScoreFromNet(rows); };
+    return in;
 }
+
+void TForm1::showScoreView()
+{
+    BtnListOnline->setProperty("Down", scoreState_.view == ScoreView::Online);
+    BtnListALL->setProperty("Down", scoreState_.view == ScoreView::All);
+    BtnListOne->setProperty("Down", scoreState_.view == ScoreView::One);
+    LOnline->setVisible(scoreState_.view == ScoreView::Online);
+}
+
+void TForm1::Kursor_Na_Wynik()
+{
+    ::Kursor_Na_Wynik(scoreState_, cursorInput());
+    showScoreView();
+    PokazListe();
+}
+
+void TForm1::BtnListClick(int tag)
+{
+    ::BtnListClick(scoreState_, tag, cursorInput());
+    showScoreView();
+    PokazListe();
+}
+
+bool TForm1::ScoreQualifies() const { return scoreState_.ScoreQualifies; }
+
+void TForm1::Zapisz_Wynik(int lastScore)
+{
+    WebScoreInput record;
+    record.lastScore = lastScore;
+    record.levelIndex = game_->LevelIndex;
+    if (FormUser) {
+        record.countryName = FormUser->countryName();
+        record.countryCode = FormUser->countryCode();
+        record.userName = FormUser->CurrentUserName;
+        record.userYear = FormUser->CurrentUserYear;
+        record.photo = FormUser->shownPhoto();
+    }
+    game_->LastScore = lastScore;
+    ::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, *registry_, CurrentUser_, game_->ColourCount,
+                   QDate::currentDate(), record);
+}
+
+QImage TForm1::scorePicture() const { return renderer_.PokazListe(Lista, scoreState_); }
+
+void TForm1::PokazListe() { ImageScore->setPixmap(QPixmap::fromImage(scorePicture())); }
+
+void TForm1::selectScoreRow(int row) { scoreState_.highlightedRow = row; }
+
+void TForm1::setListOneCaption(const QString &caption) { BtnListOne->setProperty("Caption", caption); }
+
+bool TForm1::ScoreFromNet(ShownScores &rows)
+{
+    const auto result = pomble::ScoreFromNet(http_, registry_->ScoreServer(), game_->LevelIndex, ComputerId,
+                                             game_->Punkty, komunikaty_.text(3), OnlineBusy, rows.Rows());
+    if (result.LOnline)
+        LOnline->setText(*result.LOnline);
+    return result.refilled;
+}
+
+void TForm1::ImageScoreClick()
+{
+    const QString code = FormUser ? FormUser->countryCode() : QString();
+    QDesktopServices::openUrl(QUrl(pomble::TopListAddress(registry_->ScoreServer(), code, game_->LevelIndex)));
+}
+
+void TForm1::KasujWszystkieWyniki1Click()
+{
+    const auto answer = QMessageBox::information(this, QStringLiteral("Info"), komunikaty_.text(14),
+                                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::No);
+    if (::KasujWszystkieWyniki(answer != QMessageBox::No, Lista, *registry_, CurrentUser_))
+        Kursor_Na_Wynik();
+}
+
+void TForm1::WyborMenuKasuj(int colourCount)
+{
+    const auto answer = QMessageBox::information(this, QStringLiteral("Info"),
+                                                 ClearLevelQuestion(komunikaty_.text(15), colourCount),
+                                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::No);
+    if (::WyborMenuKasuj(colourCount, answer != QMessageBox::No, Lista, *registry_, CurrentUser_))
+        Kursor_Na_Wynik();
+}
+
+void TForm1::BtnSendScoreClick()
+{
+    pomble::TWebScoreRecords records;
+    Registry &reg = *registry_;
+    reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
+    for (int n : {7, 5, 3}) {
+        const QString name = WebScoreRecord::ValueName(n);
+        if (!reg.ValueExists(name))
+            continue;
+        const QString value = reg.ReadString(name);
+        (n == 7 ? records.WWWScore7 : n == 5 ? records.WWWScore5 : records.WWWScore3) = value;
+    }
+    reg.CloseKey();
+    const auto outcome = pomble::SendScores(http_, reg.ScoreServer(), records, ComputerId);
+    switch (outcome.kind) {
+    case pomble::SendScoreOutcome::NoRecord:
+    case pomble::SendScoreOutcome::RequestFailed:
+        QMessageBox::information(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message));
+        break;
+    case pomble::SendScoreOutcome::ServerError:
+        QMessageBox::information(this, QString(), outcome.serverText);
+        break;
+    case pomble::SendScoreOutcome::Sent:
+        if (QMessageBox::question(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message)) ==
+            QMessageBox::Yes)
+            ImageScoreClick();
+        break;
+    }
+}
+
+// --- players -------------------------------------------------------------------------------
+
+void TForm1::BtnUserChangeClick()
+{
+    ZapiszUsera();
+    if (!FormUser)
+        return;
+    FormUser->move(pos());
+    FormUser->show();
+    FormUser->lower();
+    FormUser->activateWindow();
+    QCoreApplication::processEvents();
+    FormUser->raise();
+}
+
+void TForm1::WczytajUsera(int slot)
+{
+    Registry &reg = *registry_;
+    SkinDefaultIndex = 0;
+    reg.OpenKey(Registry::MainKey, true);
+    if (reg.ValueExists(QStringLiteral("SkinDefault")))
+        SkinDefaultIndex = reg.ReadInteger(QStringLiteral("SkinDefault"));
+    reg.CloseKey();
+
+    if (!reg.KeyExists(Registry::PlayerKey(slot))) {
+        scoreState_.highlightedRow = 9;
+        Lista.SetDefault();
+        KulkaAnim->hide();
+        PokazListe();
+        for (int i = 1; i <= pomble::CellCount; ++i) {
+            const bool ball = game_->Cells[i].Kind > 0;
+            game_->Cells[i].Kind = 0;
+            if (ball)
+                QCoreApplication::processEvents();
+        }
+        game_->Punkty = 0;
+        game_->LevelIndex = 1;
+        game_->ColourCount = 5;
+        setEnabled(true);
+        game_->invalidateFrame();
+        stateChanged();
+        Lista.Store(reg, slot);
+        game_->Restart();
+        return;
+    }
+    Lista.Load(reg, slot);
+    BtnLoadClick();
+    scoreState_.ScoreQualifies = false;
+    Kursor_Na_Wynik();
+}
+
+void TForm1::ZapiszUsera()
+{
+    if (CurrentUser_ < 1 || CurrentUser_ > 4)
+        return;
+    Registry &reg = *registry_;
+    reg.OpenKey(Registry::MainKey, true);
+    reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
+    reg.CloseKey();
+    reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
+    // The ball-set and skin lists come with the settings window; until then the built-in
+    // set and look (the first entry of each list) are what every player uses.
+    reg.WriteInteger(QStringLiteral("UserBalls"), 0);
+    reg.WriteInteger(QStringLiteral("UserSkin"), 0);
+    if (isEnabled())
+        reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
+    reg.CloseKey();
+    BtnSaveClick();
+}
+
+// --- saved games and the editor --------------------------------------------------------
+
+QString TForm1::saveFileName() const
+{
+    return dataFolder_ + QStringLiteral("Users/Save%1.cls").arg(CurrentUser_);
+}
+
+void TForm1::BtnSaveClick()
+{
+    const QString file = saveFileName();
+    pomble::Game &g = *game_;
+    g.storeShownPosition();
+    pomble::SavedGameData data;
+    data.LevelIndex = g.LevelIndex;
+    // An undo at the very top of the history counts one entry past the last one written.
+    data.UndoMark = std::min(g.UndoMark, pomble::SavedGameMaxUndoMark);
+    data.UndoTop = std::min(g.UndoTop, data.UndoMark);
+    data.ColumnCount = g.ColumnCount;
+    data.RowCount = g.RowCount;
+    data.entries.assign(g.UndoHistory.begin(), g.UndoHistory.begin() + data.UndoMark + 1);
+    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(data);
+
+    QSaveFile f(file);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !f.commit())
+        throw std::runtime_error(QStringLiteral("Nie można zapisać gry do pliku „%1”: %2")
+                                     .arg(QDir::toNativeSeparators(file), f.errorString())
+                                     .toStdString());
+}
+
+void TForm1::BtnLoadClick()
+{
+    const QString file = saveFileName();
+    if (!QFile::exists(file)) {
+        game_->startWithoutSavedGame();
+        return;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Nie można odczytać zapisanej gry z pliku „%1”: %2")
+                                     .arg(QDir::toNativeSeparators(file), f.errorString())
+                                     .toStdString());
+    const QByteArray raw = f.readAll();
+    f.close();
+    const auto result = pomble::decodeSavedGame(std::vector<std::uint8_t>(raw.begin(), raw.end()));
+    if (!result.ok) {
+        // The broken file is kept for whoever wants to look at it; the player starts afresh.
+        const QString aside =
+            file + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QFile::rename(file, aside);
+        game_->startWithoutSavedGame();
+        ErrorReportingApplication::reportError(
+            QStringLiteral("%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
+                .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
+        return;
+    }
+    const pomble::SavedGameData &d = result.data;
+    game_->applySavedGame(d.LevelIndex, d.UndoTop, d.UndoMark, d.ColumnCount, d.RowCount, d.entries);
+}
+
+void TForm1::BtnEditClick()
+{
+    const bool show = BtnEdit->property("Down").toBool();
+    PanelEdit->setVisible(show);
+    game_->PanelEditVisible = show;
+}
+
+void TForm1::buildEditor()
+{
+    // Palette colours as designed: blue, yellow, red, lime, fuchsia, aqua, maroon, black, white.
+    const QColor colours[10] = {QColor(0, 0, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0), QColor(255, 0, 0),
+                                QColor(0, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0),
+                                QColor(0, 0, 0), QColor(255, 255, 255)};
+    for (int i = 0; i <= 9; ++i) {
+        auto *b = new TVqPngButton(PanelEdit);
+        b->setObjectName(QStringLiteral("B%1").arg(i));
+        b->setGeometry(2 + i * 17, 3, 17, 28);
+        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+        b->setProperty("Border", true);
+        b->setProperty("Tag", i);
+        QImage face(13, 24, QImage::Format_ARGB32_Premultiplied);
+        face.fill(colours[i]);
+        b->setProperty("GlyphUp", face);
+        if (i == 9) {
+            b->setProperty("Caption", QStringLiteral("X"));
+            b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
+            b->setProperty("FontColor", QColor(Qt::black));
+        }
+        connect(b, &TVqPngButton::OnClick, this, [this, i] { setPaletteDown(i); });
+        B[std::size_t(i)] = b;
+    }
+    setPaletteDown(0);
+    VqButton1 = makeButton("VqButton1", QRect(4, 34, 169, 27), QStringLiteral("Czyść Planszę"), {});
+    VqButton1->setParent(PanelEdit);
+    VqButton1->setGeometry(4, 34, 169, 27);
+    VqButton1->show();
+    connect(VqButton1, &TVqPngButton::OnClick, this, [this] { game_->VqButton1Click(); });
+}
+
+int TForm1::paletteDown() const
+{
+    for (int i = 0; i <= 9; ++i)
+        if (B[std::size_t(i)] && B[std::size_t(i)]->property("Down").toBool())
+            return i;
+    return 0;
+}
+
+void TForm1::setPaletteDown(int b)
+{
+    for (int i = 0; i <= 9; ++i)
+        B[std::size_t(i)]->setProperty("Down", i == b);
+}
+
+std::string TForm1::Komunikat(int slot) const { return komunikaty_.text(slot).toStdString(); }

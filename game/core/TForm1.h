@@ -3,6 +3,13 @@
 // into calls of the game's rules and the rules' state into controls and pixels.
 
 #include "Game.h"
+#include "HttpClient.h"
+#include "Komunikaty.h"
+#include "PlayerWindowHost.h"
+#include "Registry.h"
+#include "ScoreListRenderer.h"
+#include "ShownScores.h"
+#include "ScoreTable.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,6 +24,7 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QSpinBox;
+class TFormUser;
 class TVqPngButton;
 
 namespace pomble {
@@ -24,7 +32,7 @@ class BoardSurface;
 class ClipBank;
 }
 
-class TForm1 : public QWidget, public pomble::GameHost {
+class TForm1 : public QWidget, public pomble::GameHost, public PlayerWindowHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -33,7 +41,6 @@ public:
     pomble::Game &game() { return *game_; }
     pomble::BoardSurface *surface() const { return DXDraw; }
     pomble::ClipBank &clips() { return *clips_; }
-    const QString &dataFolder() const { return dataFolder_; }
 
     // Switches the ball set: "WBUDOWANE" or the path of a set file. A missing file changes
     // nothing; an unreadable set throws and the old set stays.
@@ -42,6 +49,47 @@ public:
     void restartSurface();
     // Start-up: the board is first drawn 100 ms after this.
     void enableZmienGraf() { ZmienGraf.start(); }
+
+    // The player window, created after the main window at start-up.
+    void setPlayerWindow(TFormUser *window) { FormUser = window; }
+    TFormUser *playerWindow() const { return FormUser; }
+    const ScoreTable &scoreTable() const { return Lista; }
+    const ScoreListState &scoreList() const { return scoreState_; }
+    QImage scorePicture() const;
+    Komunikaty &messages() { return komunikaty_; }
+    const QString &computerId() const { return ComputerId; }
+
+    // PlayerWindowHost
+    int CurrentUser() const override { return CurrentUser_; }
+    void setCurrentUser(int slot) override { CurrentUser_ = slot; }
+    void WczytajUsera(int slot) override;
+    void ZapiszUsera() override;
+    void Restart() override { game_->Restart(); }
+    void setLevel(int k) override { game_->BtnLevelClick(k, false); }
+    void setListOneCaption(const QString &caption) override;
+    void BtnListClick(int tag) override;
+    void setGrafikError(bool down) override { grafikError_ = down; }
+    QString dataFolder() const override { return dataFolder_; }
+    Registry &registry() override { return *registry_; }
+    void followWindow(const QPoint &topLeft) override;
+
+    // Saved games and the board editor.
+    QString saveFileName() const;
+    void BtnSaveClick();
+    void BtnLoadClick();
+    void BtnEditClick();
+    // The palette button shown down, 0..9.
+    int paletteDown() const;
+    void setPaletteDown(int b);
+
+    // Score list and the score server.
+    void ImageScoreClick();
+    bool ScoreFromNet(ShownScores &rows);
+    // Handlers of the settings window's buttons.
+    void KasujWszystkieWyniki1Click();
+    void WyborMenuKasuj(int colourCount);
+    void BtnSendScoreClick();
+    void BtnUserChangeClick();
 
     // GameHost
     void WaitMS(int n) override;
@@ -73,6 +121,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -88,8 +138,23 @@ private:
     // Something may change the board: the parked frame timer runs again.
     void wakeFrameTimer();
     void applyWindowShape();
+    void buildEditor();
+    ScoreCursorInput cursorInput();
+    void showScoreView();
 
     std::unique_ptr<pomble::Game> game_;
+    std::unique_ptr<Registry> registry_;
+    TFormUser *FormUser = nullptr;
+    int CurrentUser_ = 1;
+    bool OnlineBusy = false;
+    QString ComputerId;
+    int SkinDefaultIndex = 0;
+    bool grafikError_ = false;
+    ScoreTable Lista;
+    ScoreListState scoreState_;
+    ScoreListRenderer renderer_;
+    Komunikaty komunikaty_;
+    pomble::HttpClient http_;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::array<QImage, 9> BallPictures;
     QString dataFolder_;
@@ -111,6 +176,8 @@ private:
     QLabel *Label2 = nullptr;
     QLabel *LWsp = nullptr;
     QFrame *PanelEdit = nullptr;
+    std::array<TVqPngButton *, 10> B{};
+    TVqPngButton *VqButton1 = nullptr;
     QPlainTextEdit *MemoRuch = nullptr;
     QListWidget *ListBoxRuch = nullptr;
     QSpinBox *EKol = nullptr;

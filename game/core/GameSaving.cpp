@@ -1,0 +1,52 @@
+#include "Game.h"
+
+#include <algorithm>
+
+namespace pomble {
+
+void Game::storeShownPosition()
+{
+    const int mark = UndoMark;
+    ZapiszCofnij();
+    UndoTop -= 1;
+    UndoMark = mark;
+}
+
+void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
+                          const std::vector<TUndoEntry> &entries)
+{
+    LevelIndex = levelIndex;
+    if (levelIndex >= 0 && levelIndex <= 2)
+        BtnLevelClick(levelIndex + 1, false);
+    UndoTop = undoTop;
+    UndoMark = undoMark;
+    ColumnCount = EKolValue = columns;
+    RowCount = ERowValue = rows;
+    host_.PokazWsp();
+
+    const int count = std::min<int>(int(entries.size()), HistorySize);
+    for (int t = 0; t < count; ++t)
+        UndoHistory[t] = entries[t];
+    restoreEntry(UndoTop);
+
+    ListBoxRuch.clear();
+    for (int t = 0; t < UndoTop; ++t)
+        ListBoxRuch.push_back(UndoHistory[t].Move);
+    ShowMoveLog();
+
+    BtnNextEnabled = UndoMark - 1 > UndoTop;
+    BtnBackEnabled = UndoTop != 0;
+    Punkty = UndoHistory[UndoTop].Score;
+    CzyJestRuch();
+    host_.stateChanged();
+    host_.Kursor_Na_Wynik();
+}
+
+void Game::startWithoutSavedGame()
+{
+    LevelIndex = 1;
+    ColourCount = 5;
+    Restart();
+}
+
+} // namespace pomble

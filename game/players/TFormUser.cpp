@@ -1,0 +1,409 @@
+#include "TFormUser.h"
+
+#include "CountryList.h"
+#include "PngToRgn.h"
+#include "Registry.h"
+#include "TVqPngButton.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace {
+
+QImage glyph(const QString &name, const char *state)
+{
+    return QImage(QStringLiteral(":/skin/user/%1_%2.png").arg(name, QLatin1String(state)));
+}
+
+QFont comicFont(int pixels, bool bold)
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// Writes the bytes through a save file, so a crash never leaves half a photo.
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw std::runtime_error(QStringLiteral("Nie można zapisać zdjęcia „%1”: %2")
+                                     .arg(QDir::toNativeSeparators(path), f.errorString())
+                                     .toStdString());
+}
+
+} // namespace
+
+TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , host_(host)
+{
+    setObjectName(QStringLiteral("FormUser"));
+    setWindowTitle(QStringLiteral("Wybierz Gracza"));
+    resize(1024, 768);
+    buildComponents();
+}
+
+void TFormUser::buildComponents()
+{
+    ImageUBgn = new QLabel(this);
+    ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
+    ImageUBgn->setGeometry(0, 0, 1024, 768);
+    ImageUBgn->setPixmap(QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")));
+    ImageUBgn->setScaledContents(true);
+    ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const QRect slotRects[6] = {{}, {282, 280, 260, 48}, {282, 339, 260, 41}, {284, 393, 258, 41},
+                            {283, 445, 259, 46}, {282, 501, 260, 43}};
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QStringLiteral("BtnUser%1").arg(i);
+        auto *b = new TVqPngButton(this);
+        b->setObjectName(name);
+        b->setGeometry(slotRects[i]);
+        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+        b->setProperty("Border", false);
+        b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
+        b->setProperty("Tag", i);
+        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
+            b->setProperty(state, glyph(name, state));
+        b->setFont(comicFont(18, i == 5));
+        b->setProperty("FontColor", QColor(20, 40, 110));
+        b->setProperty("Caption", i == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(i));
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &TVqPngButton::OnClick, this, [this, i] { BtnUserChange(i); });
+        BtnUser[i] = b;
+    }
+    BtnUser[1]->setProperty("Down", true);
+
+    EUserName = new QLineEdit(this);
+    EUserName->setObjectName(QStringLiteral("EUserName"));
+    EUserName->setGeometry(710, 232, 169, 18);
+    EUserName->setMaxLength(30);
+    EUserYear = new QLineEdit(this);
+    EUserYear->setObjectName(QStringLiteral("EUserYear"));
+    EUserYear->setGeometry(711, 297, 97, 18);
+    EUserYear->setMaxLength(4);
+    for (QLineEdit *e : {EUserName, EUserYear}) {
+        e->setFont(comicFont(13, true));
+        e->setFrame(false);
+        e->setStyleSheet(QStringLiteral("background: transparent; color: #142a6e"));
+    }
+    connect(EUserName, &QLineEdit::textChanged, this, &TFormUser::EUserNameChange);
+    connect(EUserYear, &QLineEdit::textChanged, this, &TFormUser::EUserYearChange);
+
+    ECountry = new QComboBox(this);
+    ECountry->setObjectName(QStringLiteral("ECountry"));
+    ECountry->setGeometry(708, 358, 170, 26);
+    ECountry->setEditable(false);
+    ECountry->setIconSize(QSize(pomble::FlagWidth, pomble::FlagHeight));
+    ECountry->setFont(comicFont(12, false));
+
+    UserPhoto = new QLabel(this);
+    UserPhoto->setObjectName(QStringLiteral("UserPhoto"));
+    UserPhoto->setGeometry(826, 128, 81, 81);
+    UserPhoto->setScaledContents(true);
+    UserPhoto->setCursor(Qt::PointingHandCursor);
+    UserPhoto->installEventFilter(this);
+    ImagePhoto = new QLabel(this);
+    ImagePhoto->setObjectName(QStringLiteral("ImagePhoto"));
+    ImagePhoto->setGeometry(935, 72, 81, 81);
+    ImagePhoto->setPixmap(QPixmap::fromImage(defaultPhoto()));
+    ImagePhoto->hide();
+
+    const int levelTop[4] = {0, 489, 511, 533};
+    const char *levelHints[4] = {"", "Poziom Normalny (7 kolorów kulek)", "Poziom Średni (5 kolorów kulek)",
+                                 "Poziom dla Dzieci (3 kolory Kulek)"};
+    for (int k = 1; k <= 3; ++k) {
+        const QString name = QStringLiteral("BtnULevel%1").arg(k);
+        auto *b = new TVqPngButton(this);
+        b->setObjectName(name);
+        b->setGeometry(737, levelTop[k], 97, 20);
+        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+        b->setProperty("Border", false);
+        b->setProperty("Tag", k);
+        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
+            b->setProperty(state, glyph(name, state));
+        b->setToolTip(QString::fromUtf8(levelHints[k]));
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &TVqPngButton::OnClick, this, [this, k] { BtnLevelClick(k); });
+        BtnULevel[k] = b;
+    }
+    showLevel(2);
+
+    auto plainButton = [this](const char *name, QRect geometry, const QString &hint) {
+        auto *b = new TVqPngButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(geometry);
+        b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
+        b->setProperty("Border", false);
+        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
+            b->setProperty(state, glyph(QString::fromLatin1(name), state));
+        if (!hint.isEmpty())
+            b->setToolTip(hint);
+        b->setCursor(Qt::PointingHandCursor);
+        return b;
+    };
+    BtnUPlay = plainButton("BtnUPlay", QRect(824, 544, 110, 118), QStringLiteral("Włączaj! już chce grać!"));
+    BtnUSetting = plainButton("BtnUSetting", QRect(79, 544, 109, 117), {});
+    BtnUClose = plainButton("BtnUClose", QRect(969, 16, 33, 35), {});
+    connect(BtnUPlay, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
+    connect(BtnUClose, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
+    // The settings window it opens is not part of the game yet.
+    BtnUSetting->setEnabled(false);
+}
+
+QImage TFormUser::defaultPhoto()
+{
+    return QImage(QStringLiteral(":/players/default-photo.jpg"));
+}
+
+void TFormUser::FormCreate()
+{
+    const auto &countries = pomble::CountryList();
+    ECountry->clear();
+    for (int i = 0; i < int(countries.size()); ++i)
+        ECountry->addItem(QIcon(QPixmap::fromImage(pomble::flag(i))), countries[std::size_t(i)].Name);
+    ECountry->setCurrentIndex(pomble::DefaultCountryIndex());
+
+    for (int i = 1; i <= 5; ++i)
+        UserSlots[std::size_t(i)] = {QStringLiteral("Player%1").arg(i), QStringLiteral("1980")};
+    UserSlots[5] = {QStringLiteral("Gość"), QStringLiteral("---")};
+
+    Registry &reg = host_.registry();
+    if (reg.OpenKey(Registry::MainKey, false)) {
+        if (reg.ValueExists(QStringLiteral("GrafikError"))) {
+            host_.setGrafikError(reg.ReadBool(QStringLiteral("GrafikError")));
+            const QString stored = reg.ReadString(QStringLiteral("ECountry"));
+            int found = ECountry->findText(stored, Qt::MatchExactly);
+            if (found < 0)
+                found = ECountry->findText(stored, Qt::MatchFixedString); // case-blind
+            if (found >= 0)
+                ECountry->setCurrentIndex(found);
+        }
+        reg.CloseKey();
+    }
+    GetUserName();
+
+    int last = 1;
+    if (reg.OpenKey(Registry::MainKey, false)) {
+        if (reg.ValueExists(QStringLiteral("LastUser")))
+            last = reg.ReadInteger(QStringLiteral("LastUser"));
+        reg.CloseKey();
+    }
+    // Only slots 1..4 are ever written; anything else selects the first player.
+    if (last < 1 || last > 4)
+        last = 1;
+    BtnUserChange(last);
+}
+
+void TFormUser::GetUserName()
+{
+    Registry &reg = host_.registry();
+    if (!reg.OpenKey(Registry::MainKey, false))
+        return;
+    if (reg.ValueExists(QStringLiteral("User1Name"))) {
+        for (int i = 1; i <= 4; ++i) {
+            try {
+                UserSlots[std::size_t(i)].name = reg.ReadString(QStringLiteral("User%1Name").arg(i));
+                UserSlots[std::size_t(i)].year = reg.ReadString(QStringLiteral("User%1Year").arg(i));
+                BtnUser[i]->setProperty("Caption", UserSlots[std::size_t(i)].name);
+            } catch (const std::exception &) {
+                // A value of the wrong kind spoils only its own slot.
+            }
+        }
+    }
+    reg.CloseKey();
+}
+
+void TFormUser::BtnUserChange(int slot)
+{
+    Registry &reg = host_.registry();
+    reg.OpenKey(Registry::MainKey, true);
+    for (int i = 1; i <= 4; ++i) {
+        reg.WriteString(QStringLiteral("User%1Name").arg(i), UserSlots[std::size_t(i)].name);
+        reg.WriteString(QStringLiteral("User%1Year").arg(i), UserSlots[std::size_t(i)].year);
+    }
+    reg.CloseKey();
+
+    host_.setCurrentUser(slot);
+    if (slot <= 4)
+        host_.WczytajUsera(slot);
+    else
+        host_.Restart();
+    for (int i = 1; i <= 5; ++i)
+        BtnUser[i]->setProperty("Down", i == slot);
+    host_.Kursor_Na_Wynik();
+
+    CurrentUserName = UserSlots[std::size_t(slot)].name;
+    CurrentUserYear = slot <= 4 ? UserSlots[std::size_t(slot)].year : QStringLiteral("-");
+    loadPhoto();
+
+    EUserName->setText(CurrentUserName);
+    EUserYear->setText(CurrentUserYear);
+    host_.setListOneCaption(CurrentUserName);
+}
+
+void TFormUser::EUserNameChange(const QString &text)
+{
+    const int slot = host_.CurrentUser();
+    if (slot < 1 || slot > 5)
+        return;
+    BtnUser[slot]->setProperty("Caption", text);
+    UserSlots[std::size_t(slot)].name = text;
+    CurrentUserName = text;
+}
+
+void TFormUser::EUserYearChange(const QString &text)
+{
+    const int slot = host_.CurrentUser();
+    if (slot >= 1 && slot <= 5)
+        UserSlots[std::size_t(slot)].year = text;
+}
+
+void TFormUser::BtnLevelClick(int k)
+{
+    host_.setLevel(k);
+    host_.Restart();
+    host_.ZapiszUsera();
+}
+
+void TFormUser::showLevel(int k)
+{
+    for (int i = 1; i <= 3; ++i)
+        BtnULevel[i]->setProperty("Down", i == k);
+}
+
+void TFormUser::BtnUPlayClick()
+{
+    host_.setListOneCaption(CurrentUserName);
+    host_.BtnListClick(3);
+    if (host_.CurrentUser() < 5)
+        host_.WczytajUsera(host_.CurrentUser());
+    hide();
+    host_.PokazListe();
+}
+
+QString TFormUser::photoPath() const
+{
+    return host_.dataFolder() + QStringLiteral("Users/%1.jpg").arg(host_.CurrentUser());
+}
+
+void TFormUser::setPhoto(const QImage &photo)
+{
+    photo_ = photo;
+    UserPhoto->setPixmap(QPixmap::fromImage(photo));
+}
+
+void TFormUser::loadPhoto()
+{
+    const QString path = photoPath();
+    QImage photo(path);
+    if (!photo.isNull()) {
+        setPhoto(photo);
+        return;
+    }
+    // An unreadable photo is kept aside rather than overwritten by the default one.
+    if (QFile::exists(path))
+        QFile::rename(path, path + QStringLiteral(".damaged-") +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QFile source(QStringLiteral(":/players/default-photo.jpg"));
+    if (source.open(QIODevice::ReadOnly)) {
+        try {
+            writeWhole(path, source.readAll());
+        } catch (const std::exception &) {
+            // Without a writable data folder the default photo is still shown.
+        }
+    }
+    setPhoto(defaultPhoto());
+}
+
+void TFormUser::UserImageChangeClick()
+{
+    if (host_.CurrentUser() > 4)
+        return;
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Wybierz zdjęcie"), QString(),
+        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    if (!file.isEmpty())
+        setPhotoFromFile(file);
+}
+
+void TFormUser::setPhotoFromFile(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QImage photo = reader.format() == "jpeg" ? reader.read() : QImage();
+    if (photo.isNull())
+        throw std::runtime_error(QStringLiteral("Plik „%1” nie jest zdjęciem JPEG.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .toStdString());
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Nie można odczytać pliku „%1”.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .toStdString());
+    writeWhole(photoPath(), f.readAll());
+    setPhoto(photo);
+}
+
+QString TFormUser::countryName() const { return ECountry->currentText(); }
+
+int TFormUser::countryIndex() const { return ECountry->currentIndex(); }
+
+void TFormUser::selectCountry(int index) { ECountry->setCurrentIndex(index); }
+
+QString TFormUser::countryCode() const
+{
+    const auto &countries = pomble::CountryList();
+    const int i = ECountry->currentIndex();
+    return i >= 0 && i < int(countries.size()) ? countries[std::size_t(i)].Alpha2.toLower() : QString();
+}
+
+bool TFormUser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == UserPhoto && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        UserImageChangeClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormUser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto region = pomble::PngToRgn(ImageUBgn->pixmap().toImage(), 200))
+        setMask(*region);
+    host_.PokazListe();
+    QCoreApplication::processEvents();
+}
+
+void TFormUser::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragActive_ = true;
+    dragOrigin_ = event->position().toPoint();
+}
+
+void TFormUser::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!dragActive_ || event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) {
+        dragActive_ = false;
+        return;
+    }
+    move(pos() + event->position().toPoint() - dragOrigin_);
+    host_.followWindow(pos());
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The player window "Wybierz Gracza": five player slots with name, year of birth, country,
+// photo and level, and the button that starts play.
+
+#include "PlayerWindowHost.h"
+#include "TUser.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class TVqPngButton;
+
+class TFormUser : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormUser(PlayerWindowHost &host, QWidget *parent = nullptr);
+
+    // Runs the creation handler: country list, default slots, stored values, last player.
+    void FormCreate();
+    void GetUserName();
+    void BtnUserChange(int slot);
+    void BtnUPlayClick();
+    void BtnLevelClick(int k);
+    // Picks a new photo from the file at path (the dialog's answer).
+    void setPhotoFromFile(const QString &path);
+    // Shows exactly level button k (1..3) down.
+    void showLevel(int k);
+
+    std::array<TUser, 6> UserSlots; // slots 1..5
+    QString CurrentUserName;
+    QString CurrentUserYear;
+
+    QString countryName() const;
+    QString countryCode() const; // lower case
+    int countryIndex() const;
+    void selectCountry(int index);
+    QImage shownPhoto() const { return photo_; }
+    TVqPngButton *slotButton(int slot) const { return BtnUser[slot]; }
+    QLineEdit *nameField() const { return EUserName; }
+    QLineEdit *yearField() const { return EUserYear; }
+
+    static QImage defaultPhoto();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildComponents();
+    void EUserNameChange(const QString &text);
+    void EUserYearChange(const QString &text);
+    void UserImageChangeClick();
+    void loadPhoto();
+    QString photoPath() const;
+    void setPhoto(const QImage &photo);
+
+    PlayerWindowHost &host_;
+    QImage photo_;
+
+    QLabel *ImageUBgn = nullptr;
+    std::array<TVqPngButton *, 6> BtnUser{};
+    QLineEdit *EUserName = nullptr;
+    QLineEdit *EUserYear = nullptr;
+    QComboBox *ECountry = nullptr;
+    QLabel *UserPhoto = nullptr;
+    QLabel *ImagePhoto = nullptr;
+    std::array<TVqPngButton *, 4> BtnULevel{};
+    TVqPngButton *BtnUPlay = nullptr;
+    TVqPngButton *BtnUSetting = nullptr;
+    TVqPngButton *BtnUClose = nullptr;
+
+    bool dragActive_ = false;
+    QPoint dragOrigin_;
+};
