@@ -156,6 +156,32 @@ void paintSockets(QPainter &p, const QVector<QRectF> &rects, double radius)
     p.restore();
 }
 
+// A speech bubble whose tail points down at `tip`.
+void paintBubble(QPainter &p, const QRectF &r, const QPointF &tip, const QString &text)
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    QPainterPath tail;
+    tail.moveTo(tip.x() - 12, r.bottom() - 4);
+    tail.quadTo(tip.x() - 4, r.bottom() + 8, tip.x(), tip.y());
+    tail.quadTo(tip.x() + 6, r.bottom() + 6, tip.x() + 14, r.bottom() - 4);
+    tail.closeSubpath();
+    bubble = bubble.united(tail);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 30, 80, 60));
+    p.drawPath(bubble.translated(0, 3));
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, QColor(255, 255, 250));
+    fill.setColorAt(1.0, QColor(250, 238, 204));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(150, 110, 45), 1.6));
+    p.drawPath(bubble);
+    p.restore();
+    paintCaption(p, r, text, 20);
+}
+
 void paintLabel(QPainter &p, const QRectF &r, const QString &text)
 {
     paintCaption(p, r, text, 17, Qt::AlignVCenter | Qt::AlignRight);
@@ -299,6 +325,14 @@ QImage userBackground()
     paintField(p, QRectF(707, 293, 105, 26), 5);
     paintLabel(p, QRectF(592, 356, 108, 30), QStringLiteral("Kraj:"));
     paintField(p, QRectF(704, 354, 178, 34), 6);
+    // The level is a choice of its own, apart from who the player is.
+    QLinearGradient across(QPointF(606, 0), QPointF(940, 0));
+    across.setColorAt(0.0, QColor(214, 160, 60, 0));
+    across.setColorAt(0.2, QColor(214, 160, 60, 200));
+    across.setColorAt(0.8, QColor(214, 160, 60, 200));
+    across.setColorAt(1.0, QColor(214, 160, 60, 0));
+    p.fillRect(QRectF(606, 436, 334, 2), across);
+    p.fillRect(QRectF(606, 438, 334, 1), QColor(255, 255, 255, 140));
     paintLabel(p, QRectF(592, 506, 136, 30), QStringLiteral("Poziom:"));
 
     // The level tabs and the big play button share one recess; settings sits in the left column.
@@ -307,7 +341,8 @@ QImage userBackground()
     paintSocket(p, QRectF(71, 537, 125, 133), 22);
     paintSkyWord(p, QPointF(133, 698), QStringLiteral("Ustawienia"), 22);
 
-    paintMascot(p, QPointF(130, 290), 62);
+    paintBubble(p, QRectF(26, 190, 206, 50), QPointF(150, 262), QStringLiteral("Kto dziś gra?"));
+    paintMascot(p, QPointF(130, 340), 62);
     paintLogo(p, QPointF((1024 - logoWidth(1.0)) / 2, 712), 1.0);
 
     paintGoldFrame(p, shape, 24, 4);
