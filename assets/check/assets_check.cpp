@@ -8,14 +8,27 @@
 
 namespace {
 
-const char *const Buttons[][3] = {
-    {"PunktyPanel", "147", "33"},   {"SpeedButton1", "147", "33"}, {"BtnRestart", "173", "100"},
-    {"BtnBack", "161", "38"},       {"BtnNext", "107", "37"},      {"BtnLevel3", "31", "30"},
-    {"BtnLevel2", "34", "31"},      {"BtnLevel1", "31", "30"},     {"BtnUserChange", "148", "94"},
-    {"BtnSetting", "168", "51"},    {"BtnListOnline", "61", "21"}, {"BtnListALL", "61", "21"},
-    {"BtnListOne", "74", "21"},     {"BtnHide", "34", "35"},       {"BtnFullscreen", "36", "35"},
-    {"BtnClose", "33", "35"},       {"BtnHide2", "234", "118"},    {"BtnEdit", "42", "36"},
-    {"BtnLoad", "42", "36"},        {"BtnSave", "42", "36"},
+const struct {
+    const char *path; // without _Glyph<State>.png
+    int w, h;
+} Buttons[] = {
+    {"skin/main/PunktyPanel", 147, 33},   {"skin/main/SpeedButton1", 147, 33},
+    {"skin/main/BtnRestart", 173, 100},   {"skin/main/BtnBack", 161, 38},
+    {"skin/main/BtnNext", 107, 37},       {"skin/main/BtnLevel3", 31, 30},
+    {"skin/main/BtnLevel2", 34, 31},      {"skin/main/BtnLevel1", 31, 30},
+    {"skin/main/BtnUserChange", 148, 94}, {"skin/main/BtnSetting", 168, 51},
+    {"skin/main/BtnListOnline", 61, 21},  {"skin/main/BtnListALL", 61, 21},
+    {"skin/main/BtnListOne", 74, 21},     {"skin/main/BtnHide", 34, 35},
+    {"skin/main/BtnFullscreen", 36, 35},  {"skin/main/BtnClose", 33, 35},
+    {"skin/main/BtnHide2", 234, 118},     {"skin/main/BtnEdit", 42, 36},
+    {"skin/main/BtnLoad", 42, 36},        {"skin/main/BtnSave", 42, 36},
+    {"skin/main/VqButton1", 169, 27},
+    {"skin/user/BtnUser1", 260, 48},      {"skin/user/BtnUser2", 260, 41},
+    {"skin/user/BtnUser3", 258, 41},      {"skin/user/BtnUser4", 259, 46},
+    {"skin/user/BtnUser5", 260, 43},      {"skin/user/BtnULevel1", 97, 20},
+    {"skin/user/BtnULevel2", 97, 20},     {"skin/user/BtnULevel3", 97, 20},
+    {"skin/user/BtnUPlay", 110, 118},     {"skin/user/BtnUSetting", 109, 117},
+    {"skin/user/BtnUClose", 33, 35},
 };
 const char *const States[] = {"Up", "Down", "Over", "Disable"};
 
@@ -34,7 +47,9 @@ private slots:
     void picture();
     void buttonStatesDiffer_data();
     void buttonStatesDiffer();
-    void mainBackgroundShape();
+    void backgroundShape_data();
+    void backgroundShape();
+    void defaultPhoto();
     void ballSet_data();
     void ballSet();
     void lineSprite();
@@ -48,6 +63,7 @@ void AssetsCheck::picture_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("shaped"); // has see-through parts
     QTest::newRow("main background") << ":/skin/main/ImageBgn.png" << QSize(1024, 768) << true;
+    QTest::newRow("player background") << ":/skin/user/ImageUBgn.png" << QSize(1024, 768) << true;
     QTest::newRow("placeholder") << ":/sprites/placeholder.png" << QSize(16, 16) << true;
     QTest::newRow("splash") << ":/splash/ImageBgn.png" << QSize(345, 223) << false;
     QTest::newRow("splash en") << ":/splash/ImageEn.png" << QSize(345, 223) << false;
@@ -55,8 +71,8 @@ void AssetsCheck::picture_data()
     QTest::newRow("info en") << ":/info/ImageEn.png" << QSize(430, 250) << true;
     for (const auto &b : Buttons) {
         for (const char *s : States) {
-            const QString path = QStringLiteral(":/skin/main/%1_Glyph%2.png").arg(b[0], s);
-            QTest::newRow(qPrintable(path)) << path << QSize(atoi(b[1]), atoi(b[2])) << true;
+            const QString path = QStringLiteral(":/%1_Glyph%2.png").arg(QLatin1String(b.path), s);
+            QTest::newRow(qPrintable(path)) << path << QSize(b.w, b.h) << true;
         }
     }
 }
@@ -85,7 +101,7 @@ void AssetsCheck::buttonStatesDiffer_data()
 {
     QTest::addColumn<QString>("name");
     for (const auto &b : Buttons)
-        QTest::newRow(b[0]) << QString::fromLatin1(b[0]);
+        QTest::newRow(b.path) << QString::fromLatin1(b.path);
 }
 
 void AssetsCheck::buttonStatesDiffer()
@@ -93,35 +109,74 @@ void AssetsCheck::buttonStatesDiffer()
     QFETCH(QString, name);
     QList<QImage> pictures;
     for (const char *s : States)
-        pictures << load(QStringLiteral(":/skin/main/%1_Glyph%2.png").arg(name, s));
+        pictures << load(QStringLiteral(":/%1_Glyph%2.png").arg(name, s));
     for (int i = 0; i < pictures.size(); ++i)
         for (int j = i + 1; j < pictures.size(); ++j)
             QVERIFY2(pictures[i] != pictures[j], qPrintable(QStringLiteral("%1 and %2 look the same").arg(States[i], States[j])));
 }
 
-void AssetsCheck::mainBackgroundShape()
+void AssetsCheck::backgroundShape_data()
 {
-    const QImage bg = load(QStringLiteral(":/skin/main/ImageBgn.png")).convertToFormat(QImage::Format_ARGB32);
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVector<QRect>>("components");
+    QTest::newRow("main") << ":/skin/main/ImageBgn.png"
+                          << QVector<QRect>{
+                                 {224, 104, 778, 520}, {64, 165, 93, 29},   {307, 70, 49, 25},
+                                 {6, 64, 147, 33},     {6, 416, 147, 33},   {524, 655, 173, 100},
+                                 {692, 65, 161, 38},   {860, 65, 107, 37},  {46, 700, 31, 30},
+                                 {83, 700, 34, 31},    {123, 700, 31, 30},  {279, 660, 148, 94},
+                                 {20, 571, 168, 51},   {10, 260, 61, 21},   {76, 260, 61, 21},
+                                 {142, 260, 74, 21},   {13, 300, 190, 230}, {881, 16, 34, 35},
+                                 {923, 16, 36, 35},    {969, 16, 33, 35},   {762, 622, 234, 118},
+                             };
+    QTest::newRow("player") << ":/skin/user/ImageUBgn.png"
+                            << QVector<QRect>{
+                                   {282, 280, 260, 48}, {282, 339, 260, 41}, {284, 393, 258, 41},
+                                   {283, 445, 259, 46}, {282, 501, 260, 43}, {710, 232, 169, 18},
+                                   {711, 297, 97, 18},  {708, 358, 170, 26}, {826, 128, 81, 81},
+                                   {935, 72, 81, 81},   {737, 489, 97, 20},  {737, 511, 97, 20},
+                                   {737, 533, 97, 20},  {824, 544, 110, 118}, {79, 544, 109, 117},
+                                   {969, 16, 33, 35},
+                               };
+}
+
+void AssetsCheck::backgroundShape()
+{
+    QFETCH(QString, path);
+    QFETCH(QVector<QRect>, components);
+    const QImage bg = load(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(bg.size(), QSize(1024, 768));
     // The window shape comes from alpha: no half-transparent pixels that could land either side.
     for (int y = 0; y < bg.height(); ++y)
         for (int x = 0; x < bg.width(); ++x) {
             const int a = qAlpha(bg.pixel(x, y));
             QVERIFY2(a == 0 || a == 255, qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
         }
-    for (QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(1, 384)})
+    // Rounded corners and a see-through margin, so the outline shows on the desktop.
+    for (QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(1, 384),
+                          QPoint(512, 1), QPoint(6, 6), QPoint(1017, 761)})
         QCOMPARE(qAlpha(bg.pixel(corner)), 0);
-    // Every component of the designed layout lies inside the opaque shape.
-    const QRect components[] = {
-        {224, 104, 778, 520}, {64, 165, 93, 29},  {307, 70, 49, 25},  {6, 64, 147, 33},
-        {6, 416, 147, 33},    {524, 655, 173, 100}, {692, 65, 161, 38}, {860, 65, 107, 37},
-        {46, 700, 31, 30},    {83, 700, 34, 31},  {123, 700, 31, 30}, {279, 660, 148, 94},
-        {20, 571, 168, 51},   {10, 260, 61, 21},  {76, 260, 61, 21},  {142, 260, 74, 21},
-        {13, 300, 190, 230},  {881, 16, 34, 35},  {923, 16, 36, 35},  {969, 16, 33, 35},
-        {762, 622, 234, 118},
-    };
     for (const QRect &r : components)
         for (QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
             QVERIFY2(qAlpha(bg.pixel(p)) == 255, qPrintable(QStringLiteral("%1,%2 outside the shape").arg(p.x()).arg(p.y())));
+}
+
+void AssetsCheck::defaultPhoto()
+{
+    QImageReader reader(QStringLiteral(":/players/default-photo.jpg"));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage photo = reader.read();
+    QVERIFY2(!photo.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(photo.size(), QSize(120, 120));
+    // A light ground around the picture, and a picture on it.
+    for (QPoint corner : {QPoint(2, 2), QPoint(117, 2), QPoint(2, 117), QPoint(117, 117)})
+        QVERIFY2(qGray(photo.pixel(corner)) > 170, "the ground is not light");
+    int differs = 0;
+    const QRgb ground = photo.pixel(2, 2);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+            differs += qAbs(qGray(photo.pixel(x, y)) - qGray(ground)) > 40;
+    QVERIFY2(differs > 120 * 120 / 5, "the photo shows almost nothing");
 }
 
 void AssetsCheck::ballSet_data()

@@ -56,7 +56,8 @@ void paintGlow(QPainter &p, const QRectF &r, double radius, double reach)
     }
 }
 
-// Pale and grey, as a disabled control looks.
+} // namespace
+
 void fadeToDisabled(QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -72,6 +73,8 @@ void fadeToDisabled(QImage &image)
         }
     }
 }
+
+namespace {
 
 QImage finish(QImage image, PlateState state)
 {
@@ -401,6 +404,7 @@ const ButtonPictures MainButtons[] = {
     {"BtnEdit", 42, 36, ButtonPictures::Plate, 0},
     {"BtnLoad", 42, 36, ButtonPictures::Plate, 0},
     {"BtnSave", 42, 36, ButtonPictures::Plate, 0},
+    {"VqButton1", 169, 27, ButtonPictures::Plate, 0}, // "Czyść Planszę" on the editor panel
 };
 
 const struct {
@@ -414,6 +418,15 @@ const struct {
 };
 
 } // namespace
+
+bool writeButtonStates(const QString &pathPrefix, const std::function<QImage(PlateState)> &paint)
+{
+    for (const auto &s : States) {
+        if (!writePng(pathPrefix + s.suffix + ".png", paint(s.state)))
+            return false;
+    }
+    return true;
+}
 
 bool writePlates(const QString &outDir)
 {

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
@@ -21,9 +22,15 @@ void paintField(QPainter &p, const QRectF &r, double radius);
 // A gold frame line around `r`, as used around panels.
 void paintGoldFrame(QPainter &p, const QRectF &r, double radius, double width);
 
+// Pale and grey, as a disabled control looks; works on premultiplied ARGB.
+void fadeToDisabled(QImage &image);
+
 QImage plateImage(QSize size, PlateTone tone, PlateState state);
 QImage tokenImage(QSize size, int dots, PlateState state);
 QImage iconImage(QSize size, Icon icon, PlateState state);
+
+// Writes the four pictures <pathPrefix>_Glyph{Up,Down,Over,Disable}.png.
+bool writeButtonStates(const QString &pathPrefix, const std::function<QImage(PlateState)> &paint);
 
 bool writePlates(const QString &outDir);
 

@@ -36,10 +36,63 @@ const Placed Buttons[] = {
     {"BtnHide2", 762, 622, "Up", "Schowaj"},
 };
 
+const Placed UserButtons[] = {
+    {"BtnUser1", 282, 280, "Down", "Ania"},
+    {"BtnUser2", 282, 339, "Over", "Tomek"},
+    {"BtnUser3", 284, 393, "Up", "Babcia Zosia"},
+    {"BtnUser4", 283, 445, "Up", "Player4"},
+    {"BtnUser5", 282, 501, "Up", "Gość"},
+    {"BtnULevel1", 737, 489, "Up", ""},
+    {"BtnULevel2", 737, 511, "Down", ""},
+    {"BtnULevel3", 737, 533, "Over", ""},
+    {"BtnUPlay", 824, 544, "Up", ""},
+    {"BtnUSetting", 79, 544, "Up", ""},
+    {"BtnUClose", 969, 16, "Up", ""},
+};
+
+// The player window with sample players, fields and the default photo.
+QImage userPreview(const QString &outDir)
+{
+    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(QColor(60, 60, 60));
+    QPainter p(&canvas);
+    p.drawImage(0, 0, QImage(outDir + "/skin/user/ImageUBgn.png"));
+    for (const auto &b : UserButtons) {
+        const QImage pic(outDir + "/skin/user/" + b.name + "_Glyph" + b.state + ".png");
+        const int shift = QByteArray(b.state) == "Down" ? 1 : 0;
+        p.drawImage(b.x + shift, b.y + shift, pic);
+        if (*b.caption) {
+            p.setFont(font("Comic Sans MS", 16, QByteArray(b.name) == "BtnUser5"));
+            p.setPen(Qt::black);
+            p.drawText(QRect(b.x + shift, b.y + shift, pic.width(), pic.height()), Qt::AlignCenter,
+                       QString::fromUtf8(b.caption));
+        }
+    }
+    p.drawImage(QRect(826, 128, 81, 81), QImage(outDir + "/players/default-photo.jpg"));
+    // The edit fields are plain white widgets.
+    p.setFont(font("Comic Sans MS", 12, false));
+    const struct {
+        QRect r;
+        const char *text;
+    } fields[] = {{{710, 232, 169, 18}, "Ania"}, {{711, 297, 97, 18}, "2012"}, {{708, 358, 170, 26}, "Poland"}};
+    for (const auto &f : fields) {
+        p.fillRect(f.r, Qt::white);
+        p.setPen(QColor(120, 120, 120));
+        p.drawRect(f.r.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        p.drawText(f.r.adjusted(f.r.height() > 20 ? 24 : 3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString::fromLatin1(f.text));
+    }
+    p.fillRect(QRect(712, 365, 18, 6), QColor(255, 255, 255));
+    p.fillRect(QRect(712, 371, 18, 6), QColor(220, 20, 60));
+    p.end();
+    return canvas;
+}
+
 // Every picture enlarged on one sheet, to judge edges and states up close.
 QImage contactSheet(const QString &outDir)
 {
-    QImage sheet(1400, 1700, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(1400, 2300, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(96, 150, 220));
     QPainter p(&sheet);
     const QImage strip(outDir + "/balls/builtin.png");
@@ -54,8 +107,14 @@ QImage contactSheet(const QString &outDir)
     int y = 560;
     int x = 10;
     int rowH = 0;
-    for (const auto &b : Buttons) {
-        const QImage up(outDir + "/skin/main/" + b.name + "_GlyphUp.png");
+    QVector<QString> names;
+    for (const auto &b : Buttons)
+        names << QStringLiteral("/skin/main/") + b.name;
+    names << QStringLiteral("/skin/main/VqButton1");
+    for (const auto &b : UserButtons)
+        names << QStringLiteral("/skin/user/") + b.name;
+    for (const QString &name : names) {
+        const QImage up(outDir + name + "_GlyphUp.png");
         const int scale = up.height() <= 40 ? 2 : 1;
         const int w = up.width() * scale, h = up.height() * scale;
         if (x + 4 * (w + 6) > 1400) {
@@ -64,7 +123,7 @@ QImage contactSheet(const QString &outDir)
             rowH = 0;
         }
         for (const char *s : states) {
-            p.drawImage(QRect(x, y, w, h), QImage(outDir + "/skin/main/" + b.name + "_Glyph" + s + ".png"));
+            p.drawImage(QRect(x, y, w, h), QImage(outDir + name + "_Glyph" + s + ".png"));
             x += w + 6;
         }
         x += 14;
@@ -134,7 +193,10 @@ bool writePreview(const QString &outDir, const QString &previewPath)
     p.end();
     QString sheetPath = previewPath;
     sheetPath.replace(QStringLiteral(".png"), QStringLiteral("-sheet.png"));
-    return writePng(previewPath, canvas) && writePng(sheetPath, contactSheet(outDir));
+    QString userPath = previewPath;
+    userPath.replace(QStringLiteral(".png"), QStringLiteral("-user.png"));
+    return writePng(previewPath, canvas) && writePng(sheetPath, contactSheet(outDir))
+        && writePng(userPath, userPreview(outDir));
 }
 
 } // namespace gen

@@ -1,5 +1,5 @@
 #pragma once
-// A picture of the main window as the game will show it, composed from the generated files,
+// Pictures of the main and player windows as the game will show them, composed from the generated files,
 // for looking at the assets together. Not part of the resources.
 #include <QString>
 

@@ -3,9 +3,11 @@
 #include "Backgrounds.h"
 #include "Balls.h"
 #include "Clips.h"
+#include "Photo.h"
 #include "Plates.h"
 #include "Preview.h"
 #include "Sprites.h"
+#include "UserWindow.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -34,6 +36,8 @@ int main(int argc, char **argv)
     } jobs[] = {
         {"backgrounds", gen::writeBackgrounds},
         {"button plates", gen::writePlates},
+        {"player window", gen::writeUserWindow},
+        {"default photo", gen::writeDefaultPhoto},
         {"balls", gen::writeBalls},
         {"sprites", gen::writeSprites},
         {"clips", gen::writeClips},

@@ -1,0 +1,222 @@
+#include "Scenery.h"
+
+#include "Balls.h"
+#include "Canvas.h"
+#include "Plates.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+namespace gen {
+
+void cutShape(QImage &image, double margin, double radius)
+{
+    QImage mask(image.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.setPen(Qt::NoPen);
+        m.setBrush(Qt::white);
+        m.drawRoundedRect(QRectF(margin, margin, image.width() - 2 * margin, image.height() - 2 * margin),
+                          radius, radius);
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const uchar *in = mask.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = in[x] >= 128 ? (line[x] | 0xFF000000u) : 0u;
+    }
+}
+
+void paintSky(QPainter &p, const QRectF &r, quint64 seed, int bubbles)
+{
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0.0, QColor(132, 206, 244));
+    sky.setColorAt(0.45, QColor(94, 160, 226));
+    sky.setColorAt(1.0, QColor(66, 104, 190));
+    p.fillRect(r, sky);
+
+    // A wide soft light from the upper left.
+    QRadialGradient light(r.topLeft() + QPointF(r.width() * 0.25, r.height() * 0.1), r.width() * 0.7);
+    light.setColorAt(0.0, QColor(255, 255, 255, 70));
+    light.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillRect(r, light);
+
+    Rng rng(seed);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < bubbles; ++i) {
+        const QPointF c(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
+        const double radius = rng.range(8, r.width() / 14.0 + 10);
+        const int alpha = int(rng.range(18, 46));
+        QRadialGradient b(c, radius);
+        b.setColorAt(0.0, QColor(255, 255, 255, alpha / 3));
+        b.setColorAt(0.85, QColor(255, 255, 255, alpha / 2));
+        b.setColorAt(1.0, QColor(255, 255, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(b);
+        p.drawEllipse(c, radius, radius);
+        p.setBrush(QColor(255, 255, 255, alpha + 30));
+        p.drawEllipse(c + QPointF(-radius * 0.4, -radius * 0.45), radius * 0.18, radius * 0.12);
+    }
+}
+
+void paintOutlinedText(QPainter &p, const QPointF &baseline, const QString &text, const QFont &f,
+                       const QBrush &fill, const QColor &outline, double outlineWidth)
+{
+    QPainterPath path;
+    path.addText(baseline, f, text);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 30, 70), outlineWidth * 2 + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path.translated(1.5, 2.5));
+    p.setPen(QPen(outline, outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.restore();
+}
+
+// "Super POMBLER": the word Super in gold, POMBLER in the ball colours, its O a ball.
+// Returns the width it took.
+double paintLogo(QPainter &p, const QPointF &baselineLeft, double scale)
+{
+    const QFont small = font("Liberation Serif", qRound(30 * scale), true, true);
+    const QFont big = font("Liberation Serif", qRound(50 * scale), true, true);
+    QLinearGradient gold(baselineLeft + QPointF(0, -26 * scale), baselineLeft);
+    gold.setColorAt(0.0, QColor(255, 250, 200));
+    gold.setColorAt(0.5, QColor(255, 210, 70));
+    gold.setColorAt(1.0, QColor(230, 150, 20));
+    const QString super = QStringLiteral("Super");
+    paintOutlinedText(p, baselineLeft, super, small, gold, Outline, 2.2 * scale);
+    double x = baselineLeft.x() + QFontMetricsF(small).horizontalAdvance(super) + 10 * scale;
+
+    const QString word = QStringLiteral("POMBLER");
+    const int colours[] = {3, 0, 4, 6, 2, 5, 1};
+    const QFontMetricsF fm(big);
+    for (int i = 0; i < word.size(); ++i) {
+        const QString letter = word.mid(i, 1);
+        if (colours[i] == 0) {
+            const double r = 17 * scale;
+            const QPointF c(x + r + 1 * scale, baselineLeft.y() - r + 1 * scale);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Outline);
+            p.drawEllipse(c, r + 2.2 * scale, r + 2.2 * scale);
+            paintBall(p, c, r, ballColour(2));
+            x += 2 * r + 5 * scale;
+            continue;
+        }
+        const QColor base = ballColour(colours[i]);
+        QLinearGradient g(QPointF(0, baselineLeft.y() - 36 * scale), QPointF(0, baselineLeft.y()));
+        g.setColorAt(0.0, lighter(base, 0.55));
+        g.setColorAt(0.55, base);
+        g.setColorAt(1.0, darker(base, 0.25));
+        paintOutlinedText(p, QPointF(x, baselineLeft.y()), letter, big, g, QColor(255, 255, 255), 2.6 * scale);
+        paintOutlinedText(p, QPointF(x, baselineLeft.y()), letter, big, g, Outline, 1.3 * scale);
+        x += fm.horizontalAdvance(letter) - 1 * scale;
+    }
+    return x - baselineLeft.x();
+}
+
+double logoWidth(double scale)
+{
+    QImage scratch(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    return paintLogo(p, QPointF(0, 0), scale);
+}
+
+// A small pyramid of balls, as a finished game might leave on the board.
+void paintPyramid(QPainter &p, const QPointF &bottomCentre, double r)
+{
+    const int kinds[3][3] = {{3, 1, 4}, {2, 6, 0}, {5, 0, 0}};
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 3 - row; ++i) {
+            const double x = bottomCentre.x() + (i - (2 - row) / 2.0) * 2 * r;
+            const double y = bottomCentre.y() - r - row * r * 1.75;
+            paintBall(p, QPointF(x, y), r - 0.5, ballColour(kinds[row][i]));
+        }
+}
+
+void paintCreamPanel(QPainter &p, const QRectF &r, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 30, 80, 60));
+    p.drawRoundedRect(r.translated(0, 3), radius, radius);
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, QColor(255, 250, 230));
+    fill.setColorAt(1.0, QColor(246, 230, 186));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, radius, radius);
+    p.restore();
+    paintGoldFrame(p, r, radius, 4);
+}
+
+void paintSocket(QPainter &p, const QRectF &r, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, QColor(14, 30, 80, 110));
+    fill.setColorAt(1.0, QColor(14, 30, 80, 60));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, radius, radius);
+    p.restore();
+}
+
+void paintBoardPanel(QPainter &p, const QRectF &inner)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = inner.adjusted(-7, -7, 7, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(8, 20, 60, 80));
+    p.drawRoundedRect(frame.translated(0, 4), 14, 14);
+    paintGoldFrame(p, frame, 14, 7);
+
+    QPainterPath clip;
+    clip.addRoundedRect(inner, 7, 7);
+    p.setClipPath(clip);
+    QRadialGradient deep(inner.center() + QPointF(0, -inner.height() * 0.15), inner.width() * 0.62);
+    deep.setColorAt(0.0, QColor(22, 70, 92));
+    deep.setColorAt(0.6, QColor(14, 48, 70));
+    deep.setColorAt(1.0, QColor(8, 28, 46));
+    p.fillRect(inner, deep);
+    // A faint woven texture keeps the panel from looking like a flat fill.
+    p.setPen(QPen(QColor(255, 255, 255, 7), 1.0));
+    for (double d = -inner.height(); d < inner.width(); d += 9)
+        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d + inner.height(), inner.bottom()));
+    p.setPen(QPen(QColor(0, 0, 0, 10), 1.0));
+    for (double d = 0; d < inner.width() + inner.height(); d += 9)
+        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d - inner.height(), inner.bottom()));
+    // Inner shadow along the upper edge: the panel lies below the frame.
+    QLinearGradient shade(inner.topLeft(), inner.topLeft() + QPointF(0, 16));
+    shade.setColorAt(0.0, QColor(0, 0, 0, 90));
+    shade.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(inner.left(), inner.top(), inner.width(), 16), shade);
+    p.restore();
+}
+
+void paintCaption(QPainter &p, const QRectF &r, const QString &text, int pixelSize,
+                  Qt::Alignment align, const QColor &colour)
+{
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font("Comic Neue", pixelSize, true));
+    p.setPen(QColor(255, 255, 255, 200));
+    p.drawText(r.translated(0, 1), align, text);
+    p.setPen(colour);
+    p.drawText(r, align, text);
+    p.restore();
+}
+
+} // namespace gen

@@ -1,0 +1,38 @@
+#pragma once
+// The pieces every window background is built from, so all windows look like one game.
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace gen {
+
+const QColor Ink(24, 52, 130);     // words printed on the background
+const QColor Outline(16, 34, 86);
+
+// Everything outside the rounded shape becomes fully transparent and everything inside
+// fully opaque: the windows take their outline from this alpha.
+void cutShape(QImage &image, double margin, double radius);
+// The blue sky with soft light and seeded bubbles every window stands on.
+void paintSky(QPainter &p, const QRectF &r, quint64 seed, int bubbles);
+// Text with a light rim and a dark outline, as printed on the background.
+void paintOutlinedText(QPainter &p, const QPointF &baseline, const QString &text, const QFont &f,
+                       const QBrush &fill, const QColor &outline, double outlineWidth);
+// "Super POMBLER"; returns the width it took.
+double paintLogo(QPainter &p, const QPointF &baselineLeft, double scale);
+double logoWidth(double scale);
+void paintPyramid(QPainter &p, const QPointF &bottomCentre, double r);
+// A light panel with a gold frame, the common place for anything that reads on the background.
+void paintCreamPanel(QPainter &p, const QRectF &r, double radius);
+// A soft recess a button sits in.
+void paintSocket(QPainter &p, const QRectF &r, double radius);
+void paintBoardPanel(QPainter &p, const QRectF &inner);
+void paintCaption(QPainter &p, const QRectF &r, const QString &text, int pixelSize,
+                  Qt::Alignment align = Qt::AlignCenter, const QColor &colour = Ink);
+
+} // namespace gen

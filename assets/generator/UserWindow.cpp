@@ -1,0 +1,382 @@
+#include "UserWindow.h"
+
+#include "Balls.h"
+#include "Canvas.h"
+#include "Photo.h"
+#include "Scenery.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+namespace gen {
+
+namespace {
+
+// The same body rectangle plateImage() paints into.
+QRectF plateBody(QSize size)
+{
+    const int m = qMin(size.width(), size.height()) >= 30 ? 3 : 2;
+    return QRectF(m, m - 1, size.width() - 2 * m, size.height() - 2 * m);
+}
+
+double plateRadius(const QRectF &r)
+{
+    return qMin(qMin(r.width(), r.height()) * 0.32, 16.0);
+}
+
+// The plate of `state` with a symbol painted on it; the disabled picture fades the symbol too.
+template <typename Paint>
+QImage plateWith(QSize size, PlateTone tone, PlateState state, Paint paintSymbol)
+{
+    QImage image = plateImage(size, tone, state == PlateState::Disable ? PlateState::Up : state);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintSymbol(p, plateBody(size));
+    p.end();
+    if (state == PlateState::Disable)
+        fadeToDisabled(image);
+    return image;
+}
+
+// Head and shoulders in a round badge.
+void paintAvatar(QPainter &p, const QPointF &c, double r, bool guest, PlateState state)
+{
+    p.save();
+    const QColor base = guest ? QColor(150, 140, 200) : (state == PlateState::Down ? QColor(255, 160, 30) : QColor(70, 150, 230));
+    QRadialGradient fill(c + QPointF(-r * 0.35, -r * 0.4), r * 1.5);
+    fill.setColorAt(0.0, lighter(base, 0.55));
+    fill.setColorAt(1.0, darker(base, 0.15));
+    p.setPen(QPen(darker(base, 0.4), 1.1));
+    p.setBrush(fill);
+    p.drawEllipse(c, r, r);
+    QPainterPath clip;
+    clip.addEllipse(c, r - 0.8, r - 0.8);
+    p.setClipPath(clip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawEllipse(c + QPointF(0, -r * 0.2), r * 0.34, r * 0.36);
+    p.drawEllipse(c + QPointF(0, r * 0.82), r * 0.68, r * 0.56);
+    p.restore();
+}
+
+void paintTick(QPainter &p, const QPointF &c, double r)
+{
+    paintBall(p, c, r, ballColour(4));
+    QPainterPath tick;
+    tick.moveTo(c + QPointF(-r * 0.45, r * 0.02));
+    tick.lineTo(c + QPointF(-r * 0.1, r * 0.38));
+    tick.lineTo(c + QPointF(r * 0.5, -r * 0.36));
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(10, 70, 20, 150), r * 0.34, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick.translated(0, 0.8));
+    p.setPen(QPen(QColor(255, 255, 255), r * 0.26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.restore();
+}
+
+// A warm ring inside the rim: the same "chosen" mark the level tokens carry.
+void paintChosenRing(QPainter &p, const QRectF &body, double width)
+{
+    const double radius = plateRadius(body);
+    const double in = width / 2 + 1.0;
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 150, 10), width));
+    p.drawRoundedRect(body.adjusted(in, in, -in, -in), radius - in * 0.7, radius - in * 0.7);
+    p.restore();
+}
+
+QPainterPath gearPath(const QPointF &c, double outer, double root, int teeth, double hole)
+{
+    QPainterPath path;
+    const double step = 2 * M_PI / teeth;
+    for (int i = 0; i < teeth; ++i) {
+        const double a = i * step - M_PI / 2;
+        const double pts[][2] = {
+            {a - step * 0.5, root}, {a - step * 0.2, root}, {a - step * 0.14, outer},
+            {a + step * 0.14, outer}, {a + step * 0.2, root},
+        };
+        for (const auto &pt : pts) {
+            const QPointF q = c + QPointF(std::cos(pt[0]), std::sin(pt[0])) * pt[1];
+            if (i == 0 && &pt == &pts[0])
+                path.moveTo(q);
+            else
+                path.lineTo(q);
+        }
+    }
+    path.closeSubpath();
+    path.addEllipse(c, hole, hole);
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
+
+void paintTitle(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize)
+{
+    const QFont f = font("Liberation Serif", pixelSize, true, true);
+    const double w = QFontMetricsF(f).horizontalAdvance(text);
+    const QPointF at(baselineCentre.x() - w / 2, baselineCentre.y());
+    QLinearGradient gold(at + QPointF(0, -pixelSize * 0.75), at);
+    gold.setColorAt(0.0, QColor(255, 250, 200));
+    gold.setColorAt(0.5, QColor(255, 210, 70));
+    gold.setColorAt(1.0, QColor(230, 150, 20));
+    paintOutlinedText(p, at, text, f, gold, Outline, 2.4);
+}
+
+// Words that stand on the sky rather than on a panel.
+void paintSkyWord(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize)
+{
+    const QFont f = font("Comic Neue", pixelSize, true);
+    const double w = QFontMetricsF(f).horizontalAdvance(text);
+    paintOutlinedText(p, QPointF(baselineCentre.x() - w / 2, baselineCentre.y()), text, f,
+                      QColor(255, 252, 236), Outline, 1.8);
+}
+
+// One recess for several buttons that touch, so where they meet is not darker.
+void paintSockets(QPainter &p, const QVector<QRectF> &rects, double radius)
+{
+    QPainterPath shape;
+    for (const QRectF &r : rects) {
+        QPainterPath one;
+        one.addRoundedRect(r, radius, radius);
+        shape = shape.united(one);
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
+    const QRectF all = shape.boundingRect();
+    QLinearGradient fill(all.topLeft(), all.bottomLeft());
+    fill.setColorAt(0.0, QColor(14, 30, 80, 110));
+    fill.setColorAt(1.0, QColor(14, 30, 80, 60));
+    p.setBrush(fill);
+    p.drawPath(shape);
+    p.restore();
+}
+
+// A speech bubble whose tail points down at `tip`.
+void paintBubble(QPainter &p, const QRectF &r, const QPointF &tip, const QString &text)
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    QPainterPath tail;
+    tail.moveTo(tip.x() - 12, r.bottom() - 4);
+    tail.quadTo(tip.x() - 4, r.bottom() + 8, tip.x(), tip.y());
+    tail.quadTo(tip.x() + 6, r.bottom() + 6, tip.x() + 14, r.bottom() - 4);
+    tail.closeSubpath();
+    bubble = bubble.united(tail);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 30, 80, 60));
+    p.drawPath(bubble.translated(0, 3));
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, QColor(255, 255, 250));
+    fill.setColorAt(1.0, QColor(250, 238, 204));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(150, 110, 45), 1.6));
+    p.drawPath(bubble);
+    p.restore();
+    paintCaption(p, r, text, 20);
+}
+
+void paintLabel(QPainter &p, const QRectF &r, const QString &text)
+{
+    paintCaption(p, r, text, 17, Qt::AlignVCenter | Qt::AlignRight);
+}
+
+} // namespace
+
+QImage userPlateImage(QSize size, bool guest, PlateState state)
+{
+    return plateWith(size, guest ? PlateTone::Sky : PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
+        const double r = qBound(9.0, (body.height() - 12) / 2, 14.0);
+        const double sink = state == PlateState::Down ? 0.5 : 0.0;
+        paintAvatar(p, QPointF(body.left() + 8 + r, body.center().y() + sink), r, guest, state);
+        if (state == PlateState::Down) {
+            paintChosenRing(p, body, 2.6);
+            paintTick(p, QPointF(body.right() - 9 - r, body.center().y() + sink), r);
+        }
+    });
+}
+
+QImage levelTabImage(QSize size, int dots, PlateState state)
+{
+    return plateWith(size, PlateTone::Sky, state, [&](QPainter &p, const QRectF &body) {
+        if (state == PlateState::Down)
+            paintChosenRing(p, body, 1.8);
+        const double r = dots >= 7 ? 3.4 : (dots >= 5 ? 3.7 : 4.1);
+        const double step = dots >= 7 ? 10.0 : (dots >= 5 ? 12.0 : 14.0);
+        const int order[7] = {3, 1, 4, 2, 6, 5, 7};
+        const QPointF c = body.center() + QPointF(0, state == PlateState::Down ? 0.3 : 0.0);
+        for (int i = 0; i < dots; ++i)
+            paintBall(p, c + QPointF((i - (dots - 1) / 2.0) * step, 0), r, ballColour(order[i]));
+    });
+}
+
+QImage playImage(QSize size, PlateState state)
+{
+    return plateWith(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
+        const QPointF c = body.center();
+        const double r = qMin(body.width(), body.height()) * 0.36;
+        QColor green = ballColour(4);
+        if (state == PlateState::Over)
+            green = lighter(green, 0.15);
+        else if (state == PlateState::Down)
+            green = darker(green, 0.1);
+        paintBall(p, c, r, green);
+        QPainterPath tri;
+        const QPointF t = c + QPointF(r * 0.1, 0);
+        tri.moveTo(t + QPointF(-r * 0.36, -r * 0.5));
+        tri.lineTo(t + QPointF(r * 0.52, 0));
+        tri.lineTo(t + QPointF(-r * 0.36, r * 0.5));
+        tri.closeSubpath();
+        p.setPen(QPen(QColor(10, 70, 20, 140), r * 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(10, 70, 20, 140));
+        p.drawPath(tri.translated(r * 0.03, r * 0.06));
+        QLinearGradient white(t + QPointF(0, -r * 0.5), t + QPointF(0, r * 0.5));
+        white.setColorAt(0.0, QColor(255, 255, 255));
+        white.setColorAt(1.0, QColor(226, 246, 222));
+        p.setPen(QPen(QBrush(white), r * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(white);
+        p.drawPath(tri);
+    });
+}
+
+QImage settingsImage(QSize size, PlateState state)
+{
+    return plateWith(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
+        const QPointF c = body.center();
+        const double outer = qMin(body.width(), body.height()) * 0.36;
+        const QPainterPath gear = gearPath(c, outer, outer * 0.76, 9, outer * 0.3);
+        const QColor steel = state == PlateState::Over ? QColor(86, 130, 236) : ballColour(6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(20, 30, 80, 70));
+        p.drawPath(gear.translated(0.8, 1.8));
+        QLinearGradient fill(c + QPointF(-outer, -outer), c + QPointF(outer, outer));
+        fill.setColorAt(0.0, lighter(steel, 0.5));
+        fill.setColorAt(0.5, steel);
+        fill.setColorAt(1.0, darker(steel, 0.35));
+        p.setPen(QPen(darker(steel, 0.5), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(fill);
+        p.drawPath(gear);
+        // A raised ring between the teeth and the hole.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 255, 255, 110), outer * 0.08));
+        p.drawEllipse(c, outer * 0.55, outer * 0.55);
+        p.setPen(QPen(darker(steel, 0.45), 1.0));
+        p.drawEllipse(c, outer * 0.3, outer * 0.3);
+    });
+}
+
+QImage userBackground()
+{
+    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape(4, 4, 1016, 760);
+    paintSky(p, shape, 0x5553455257494Eull, 30);
+
+    paintSocket(p, QRectF(962, 10, 46, 47), 22);
+
+    // One card holds the chooser on the left and the chosen player's details on the right.
+    const QRectF card(244, 100, 716, 480);
+    paintCreamPanel(p, card, 18);
+    paintTitle(p, QPointF(412, 170), QStringLiteral("Wybierz Gracza"), 44);
+    paintBoardPanel(p, QRectF(270, 270, 284, 284));
+
+    QLinearGradient rule(QPointF(0, 130), QPointF(0, 556));
+    rule.setColorAt(0.0, QColor(214, 160, 60, 0));
+    rule.setColorAt(0.2, QColor(214, 160, 60, 200));
+    rule.setColorAt(0.8, QColor(214, 160, 60, 200));
+    rule.setColorAt(1.0, QColor(214, 160, 60, 0));
+    p.fillRect(QRectF(582, 130, 2, 426), rule);
+    p.fillRect(QRectF(584, 130, 1, 426), QColor(255, 255, 255, 140));
+
+    // The photo and its hint.
+    paintField(p, QRectF(822, 124, 89, 89), 4);
+    paintGoldFrame(p, QRectF(818, 120, 97, 97), 9, 5);
+    // The hint stands beside the photo: below it the name field follows too closely.
+    p.save();
+    p.setFont(font("Comic Neue", 14, true));
+    p.setPen(QColor(70, 90, 150));
+    p.drawText(QRectF(600, 140, 190, 44), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Kliknij, aby\nzmienić zdjęcie"));
+    QPainterPath arrow;
+    arrow.moveTo(742, 190);
+    arrow.quadTo(760, 204, 800, 190);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(70, 90, 150), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arrow);
+    QPainterPath head;
+    head.moveTo(792, 185);
+    head.lineTo(801, 189.5);
+    head.lineTo(795, 197);
+    p.drawPath(head);
+    p.restore();
+
+    // The fields with their labels before them.
+    paintLabel(p, QRectF(592, 226, 108, 30), QStringLiteral("Imię:"));
+    paintField(p, QRectF(706, 228, 177, 26), 5);
+    paintLabel(p, QRectF(592, 291, 112, 30), QStringLiteral("Rok urodzenia:"));
+    paintField(p, QRectF(707, 293, 105, 26), 5);
+    paintLabel(p, QRectF(592, 356, 108, 30), QStringLiteral("Kraj:"));
+    paintField(p, QRectF(704, 354, 178, 34), 6);
+    // The level is a choice of its own, apart from who the player is.
+    QLinearGradient across(QPointF(606, 0), QPointF(940, 0));
+    across.setColorAt(0.0, QColor(214, 160, 60, 0));
+    across.setColorAt(0.2, QColor(214, 160, 60, 200));
+    across.setColorAt(0.8, QColor(214, 160, 60, 200));
+    across.setColorAt(1.0, QColor(214, 160, 60, 0));
+    p.fillRect(QRectF(606, 436, 334, 2), across);
+    p.fillRect(QRectF(606, 438, 334, 1), QColor(255, 255, 255, 140));
+    paintLabel(p, QRectF(592, 506, 136, 30), QStringLiteral("Poziom:"));
+
+    // The level tabs and the big play button share one recess; settings sits in the left column.
+    paintSockets(p, {QRectF(731, 484, 109, 74), QRectF(816, 537, 126, 134)}, 14);
+    paintSkyWord(p, QPointF(879, 698), QStringLiteral("Graj!"), 22);
+    paintSocket(p, QRectF(71, 537, 125, 133), 22);
+    paintSkyWord(p, QPointF(133, 698), QStringLiteral("Ustawienia"), 22);
+
+    paintBubble(p, QRectF(26, 190, 206, 50), QPointF(150, 262), QStringLiteral("Kto dziś gra?"));
+    paintMascot(p, QPointF(130, 340), 62);
+    paintLogo(p, QPointF((1024 - logoWidth(1.0)) / 2, 712), 1.0);
+
+    paintGoldFrame(p, shape, 24, 4);
+    p.end();
+    cutShape(image, 4, 24);
+    return image;
+}
+
+bool writeUserWindow(const QString &outDir)
+{
+    const QString dir = outDir + "/skin/user/";
+    if (!writePng(dir + "ImageUBgn.png", userBackground()))
+        return false;
+    const struct {
+        const char *name;
+        int w, h;
+    } players[] = {
+        {"BtnUser1", 260, 48}, {"BtnUser2", 260, 41}, {"BtnUser3", 258, 41},
+        {"BtnUser4", 259, 46}, {"BtnUser5", 260, 43},
+    };
+    for (const auto &b : players) {
+        const bool guest = QByteArray(b.name) == "BtnUser5";
+        if (!writeButtonStates(dir + b.name, [&](PlateState s) { return userPlateImage(QSize(b.w, b.h), guest, s); }))
+            return false;
+    }
+    const int dots[] = {7, 5, 3};
+    for (int i = 0; i < 3; ++i) {
+        if (!writeButtonStates(dir + "BtnULevel" + QString::number(i + 1),
+                               [&](PlateState s) { return levelTabImage(QSize(97, 20), dots[i], s); }))
+            return false;
+    }
+    return writeButtonStates(dir + "BtnUPlay", [](PlateState s) { return playImage(QSize(110, 118), s); })
+        && writeButtonStates(dir + "BtnUSetting", [](PlateState s) { return settingsImage(QSize(109, 117), s); })
+        && writeButtonStates(dir + "BtnUClose", [](PlateState s) { return iconImage(QSize(33, 35), Icon::Close, s); });
+}
+
+} // namespace gen
