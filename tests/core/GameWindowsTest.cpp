@@ -1,0 +1,216 @@
+// The main and player windows together, as they start and close: players, their saved
+// games, the score list and what reaches the registry file.
+
+#include "ErrorReportingApplication.h"
+#include "Registry.h"
+#include "SavedGame.h"
+#include "StartUp.h"
+#include "TVqPngButton.h"
+
+#include <QLineEdit>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList reported;
+void collect(const QString &text) { reported << text; }
+
+} // namespace
+
+class GameWindowsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    std::unique_ptr<GameWindows> w;
+
+    QString dataDir() const { return home.path() + "/data/Pomble/"; }
+    pomble::Game &g() { return w->Form1.game(); }
+
+    void start()
+    {
+        w = std::make_unique<GameWindows>();
+        w->FormUser.FormCreate();
+        w->Form1.ZmienGrafTimer();
+    }
+    void closeGame()
+    {
+        w->Form1.close();
+        w.reset();
+    }
+    // Two adjacent balls of one colour at the bottom left, the rest empty.
+    void pairBoard()
+    {
+        for (int i = 1; i <= pomble::CellCount; ++i)
+            g().Cells[i].Kind = 0;
+        g().cell(1, 12).Kind = 3;
+        g().cell(2, 12).Kind = 3;
+        g().cell(4, 12).Kind = 1;
+        g().cell(4, 11).Kind = 1;
+    }
+    // A move to its end: the vanish timer, the vanishing frame, the collapse.
+    void move(int c, int r)
+    {
+        g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + (c - 1) * 43 + 10, 8 + (r - 1) * 43 + 10);
+        QTRY_COMPARE(g().AnimPhase, 1);
+        w->Form1.DXTimerTimer();
+        w->Form1.DXTimerTimer();
+        QCOMPARE(g().AnimPhase, 0);
+    }
+
+private slots:
+    void init()
+    {
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(dataDir());
+        reported.clear();
+        ErrorReportingApplication::setReporter(collect);
+    }
+    void cleanup() { w.reset(); }
+
+    void firstStartAndCloseWriteTheRegistry()
+    {
+        start();
+        QCOMPARE(w->Form1.CurrentUser(), 1);
+        QCOMPARE(w->FormUser.slotButton(1)->property("Down").toBool(), true);
+        QCOMPARE(w->FormUser.slotButton(5)->property("Caption").toString(), QStringLiteral("Gość"));
+        QCOMPARE(g().ColourCount, 5);
+        QVERIFY(QFile::exists(dataDir() + "Users/1.jpg")); // the default photo is written
+        closeGame();
+
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QCOMPARE(reg.ReadString("User1Name"), QStringLiteral("Player1"));
+        QCOMPARE(reg.ReadString("User4Year"), QStringLiteral("1980"));
+        QVERIFY(!reg.ValueExists("User5Name"));
+        QCOMPARE(reg.ReadInteger("LastUser"), 1);
+        QCOMPARE(reg.ReadBool("GrafikError"), false);
+        QVERIFY(!reg.ReadString("ECountry").isEmpty());
+        QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+        QVERIFY(reg.ValueExists("N1"));
+        QVERIFY(reg.ValueExists("UserSkin"));
+        QVERIFY(QFile::exists(dataDir() + "Users/Save1.cls"));
+        QVERIFY(reported.isEmpty());
+    }
+
+    void playerComesBackToTheSameGameAndHistory()
+    {
+        start();
+        pairBoard();
+        move(1, 12);
+        move(1, 12); // the other pair, moved into column 1 by the closing columns
+        QCOMPARE(g().Punkty, 8);
+        w->Form1.BCofnijClick(); // a redo chain to keep
+        QCOMPARE(g().Punkty, 4);
+        QVERIFY(g().BtnNextEnabled);
+        const auto board = g().Cells;
+        closeGame();
+
+        start();
+        QCOMPARE(g().Punkty, 4);
+        QCOMPARE(g().UndoTop, 1);
+        QVERIFY(g().BtnNextEnabled);
+        QVERIFY(g().BtnBackEnabled);
+        for (int i = 1; i <= pomble::CellCount; ++i)
+            QCOMPARE(g().Cells[i].Kind, board[i].Kind);
+        w->Form1.BtnNextClick();
+        QCOMPARE(g().Punkty, 8);
+    }
+
+    void damagedSavedGameIsKeptAsideAndANewGameStarts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("too short") << QByteArray(100, '\1');
+        QByteArray level(250, '\0');
+        level[0] = 3;
+        level[3] = 18;
+        level[4] = 12;
+        QTest::newRow("level out of range") << level;
+        QTest::newRow("empty") << QByteArray();
+    }
+    void damagedSavedGameIsKeptAsideAndANewGameStarts()
+    {
+        QFETCH(QByteArray, bytes);
+        start();
+        closeGame(); // player 1 now has a key, so the saved game is read next time
+        QFile f(dataDir() + "Users/Save1.cls");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        start();
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        const QStringList aside = QDir(dataDir() + "Users").entryList({"Save1.cls.damaged-*"});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dataDir() + "Users/" + aside[0]);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QCOMPARE(g().LevelIndex, 1);
+        QCOMPARE(g().UndoTop, 0);
+        QCOMPARE(g().Punkty, 0);
+    }
+
+    void qualifyingScoreEntersTheTableWithApplause()
+    {
+        start();
+        pairBoard();
+        move(1, 12);
+        QVERIFY(w->Form1.ScoreQualifies()); // 4 beats the default row of 0
+        QCOMPARE(w->Form1.scoreList().highlightedRow, 9);
+        const QImage list = w->Form1.scorePicture();
+        QCOMPARE(list.pixelColor(2, 9 * 22 + 2), QColor(253, 207, 156));
+        QCOMPARE(list.pixelColor(2, 8 * 22 + 2), QColor(252, 251, 250));
+
+        w->Form1.BtnRestartClick();
+        QCOMPARE(w->Form1.scoreTable().Score(9), 4);
+        QCOMPARE(w->Form1.scoreTable().Row(9).level, QStringLiteral("5"));
+        QVERIFY(!w->Form1.ScoreQualifies());
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+        QCOMPARE(reg.ReadInteger("P9"), 4);
+    }
+
+    void guestNeverSaves()
+    {
+        start();
+        w->FormUser.BtnUserChange(5);
+        QCOMPARE(w->FormUser.CurrentUserYear, QStringLiteral("-"));
+        QCOMPARE(w->FormUser.yearField()->text(), QStringLiteral("-"));
+        closeGame();
+        QVERIFY(!QFile::exists(dataDir() + "Users/Save5.cls"));
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QVERIFY(!reg.ValueExists("LastUser")); // nothing was saved for player 1 either
+        QVERIFY(!reg.KeyExists(Registry::PlayerKey(5)));
+    }
+
+    void editorSetsCodesAndTheXMark()
+    {
+        start();
+        w->Form1.BtnEditClick(); // the Edit button is up: nothing to show
+        QVERIFY(!g().PanelEditVisible);
+        g().PanelEditVisible = true;
+        w->Form1.setPaletteDown(8);
+        g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 10);
+        QCOMPARE(g().kindAt(1, 1), 8);
+        w->Form1.setPaletteDown(9);
+        g().DXDrawMouseUp(pomble::MouseButton::Right, 8 + 10, 8 + 10);
+        QCOMPARE(g().kindAt(1, 1), 24);
+        g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 10);
+        QCOMPARE(g().kindAt(1, 1), 24); // a second X is ignored
+        w->Form1.setPaletteDown(0);
+        g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 10);
+        QCOMPARE(g().kindAt(1, 1), 0);
+        QCOMPARE(g().UndoTop, 0); // editing records no move
+    }
+};
+
+QTEST_MAIN(GameWindowsTest)
+#include "GameWindowsTest.moc"
