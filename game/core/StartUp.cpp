@@ -6,6 +6,8 @@ GameWindows::GameWindows()
     Form1.setPlayerWindow(&FormUser);
 }
 
+GameWindows::~GameWindows() { Form1.setPlayerWindow(nullptr); }
+
 std::unique_ptr<GameWindows> startGame()
 {
     auto windows = std::make_unique<GameWindows>();

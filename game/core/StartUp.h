@@ -8,6 +8,7 @@
 
 struct GameWindows {
     GameWindows();
+    ~GameWindows();
     TForm1 Form1;
     TFormUser FormUser;
 };

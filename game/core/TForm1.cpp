@@ -17,6 +17,7 @@
 #include "TFormUser.h"
 #include "TVqPngButton.h"
 #include "WebScoreRecord.h"
+#include "WindowDrag.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -375,6 +376,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     if (FormUser)
         FormUser->hide();
     event->accept();
+    QCoreApplication::quit();
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -435,24 +437,11 @@ void TForm1::applyWindowShape()
         setMask(*region);
 }
 
-void TForm1::mousePressEvent(QMouseEvent *event)
-{
-    // The window has no title bar: its background is the handle to move it by.
-    if (event->button() != Qt::LeftButton)
-        return;
-    dragActive_ = true;
-    dragOrigin_ = event->position().toPoint();
-}
+void TForm1::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }
 
 void TForm1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragActive_ || event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) {
-        dragActive_ = false;
-        return;
-    }
-    const QPoint p = event->position().toPoint();
-    move(pos() + p - dragOrigin_);
-    if (FormUser)
+    if (pomble::backgroundMove(*this, *event) && FormUser)
         FormUser->move(pos());
 }
 

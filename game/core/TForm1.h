@@ -219,7 +219,4 @@ private:
     QElapsedTimer fpsClock_;
     int ticksThisSecond_ = 0;
     int frameRate_ = 0;
-
-    bool dragActive_ = false;
-    QPoint dragOrigin_;
 };

@@ -4,6 +4,7 @@
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
+#include "WindowDrag.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -390,20 +391,10 @@ void TFormUser::showEvent(QShowEvent *event)
     QCoreApplication::processEvents();
 }
 
-void TFormUser::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    dragActive_ = true;
-    dragOrigin_ = event->position().toPoint();
-}
+void TFormUser::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }
 
 void TFormUser::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!dragActive_ || event->buttons() != Qt::LeftButton || event->modifiers() != Qt::NoModifier) {
-        dragActive_ = false;
-        return;
-    }
-    move(pos() + event->position().toPoint() - dragOrigin_);
-    host_.followWindow(pos());
+    if (pomble::backgroundMove(*this, *event))
+        host_.followWindow(pos());
 }

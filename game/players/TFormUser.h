@@ -75,7 +75,4 @@ private:
     TVqPngButton *BtnUPlay = nullptr;
     TVqPngButton *BtnUSetting = nullptr;
     TVqPngButton *BtnUClose = nullptr;
-
-    bool dragActive_ = false;
-    QPoint dragOrigin_;
 };

@@ -1,0 +1,59 @@
+// The frameless windows on a real X server: their outline comes from the background's alpha,
+// and dragging one background moves the main and the player window together.
+
+#include "ErrorReportingApplication.h"
+#include "StartUp.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class WindowShapeTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+        QDir().mkpath(home.path() + "/data/Pomble");
+        ErrorReportingApplication::setReporter([](const QString &text) { qWarning() << text; });
+    }
+
+    void outlineFollowsTheBackground()
+    {
+        const auto w = startGame();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+        const QRegion mask = w->Form1.mask();
+        QVERIFY(!mask.isEmpty());
+        QVERIFY(!mask.contains(QPoint(0, 0)));      // the rounded, transparent corner
+        QVERIFY(mask.contains(QPoint(512, 384)));   // the middle of the window
+        QVERIFY(!w->FormUser.mask().contains(QPoint(1, 1)));
+    }
+
+    void draggingMovesTheWindowsTogether()
+    {
+        const auto w = startGame();
+        w->FormUser.hide();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+        const QPoint before = w->Form1.pos();
+        const QPoint grip(600, 40); // background between the logo and the window buttons
+        QTest::mousePress(&w->Form1, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), w->Form1.mapToGlobal(QPointF(grip + QPoint(30, 20))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w->Form1, &move);
+        QTRY_COMPARE(w->Form1.pos(), before + QPoint(30, 20));
+        QCOMPARE(w->FormUser.pos(), w->Form1.pos());
+
+        // Shift held: the drag ends and nothing moves.
+        QMouseEvent shifted(QEvent::MouseMove, QPointF(grip + QPoint(60, 60)), w->Form1.mapToGlobal(QPointF(grip + QPoint(60, 60))),
+                            Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(&w->Form1, &shifted);
+        QCOMPARE(w->Form1.pos(), before + QPoint(30, 20));
+        QTest::mouseRelease(&w->Form1, Qt::LeftButton, {}, grip);
+    }
+};
+
+QTEST_MAIN(WindowShapeTest)
+#include "WindowShapeTest.moc"
