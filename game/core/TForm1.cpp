@@ -16,17 +16,15 @@
 #include "ScoreServer.h"
 #include "TFormUser.h"
 #include "TVqPngButton.h"
+#include "UserDialogs.h"
 #include "WebScoreRecord.h"
 #include "WindowDrag.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDesktopServices>
 #include <QFile>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSaveFile>
-#include <QUrl>
 #include <stdexcept>
 
 #include <QApplication>
@@ -696,23 +694,21 @@ bool TForm1::ScoreFromNet(ShownScores &rows)
 void TForm1::ImageScoreClick()
 {
     const QString code = FormUser ? FormUser->countryCode() : QString();
-    QDesktopServices::openUrl(QUrl(pomble::TopListAddress(registry_->ScoreServer(), code, game_->LevelIndex)));
+    UserDialogs::openInBrowser(pomble::TopListAddress(registry_->ScoreServer(), code, game_->LevelIndex));
 }
 
 void TForm1::KasujWszystkieWyniki1Click()
 {
-    const auto answer = QMessageBox::information(this, QStringLiteral("Info"), komunikaty_.text(14),
-                                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::No);
-    if (::KasujWszystkieWyniki(answer != QMessageBox::No, Lista, *registry_, CurrentUser_))
+    const bool ok = UserDialogs::ask(this, QStringLiteral("Info"), komunikaty_.text(14), UserDialogs::Buttons::OkNo);
+    if (::KasujWszystkieWyniki(ok, Lista, *registry_, CurrentUser_))
         Kursor_Na_Wynik();
 }
 
 void TForm1::WyborMenuKasuj(int colourCount)
 {
-    const auto answer = QMessageBox::information(this, QStringLiteral("Info"),
-                                                 ClearLevelQuestion(komunikaty_.text(15), colourCount),
-                                                 QMessageBox::Ok | QMessageBox::No, QMessageBox::No);
-    if (::WyborMenuKasuj(colourCount, answer != QMessageBox::No, Lista, *registry_, CurrentUser_))
+    const bool ok = UserDialogs::ask(this, QStringLiteral("Info"), ClearLevelQuestion(komunikaty_.text(15), colourCount),
+                                     UserDialogs::Buttons::OkNo);
+    if (::WyborMenuKasuj(colourCount, ok, Lista, *registry_, CurrentUser_))
         Kursor_Na_Wynik();
 }
 
@@ -733,14 +729,14 @@ void TForm1::BtnSendScoreClick()
     switch (outcome.kind) {
     case pomble::SendScoreOutcome::NoRecord:
     case pomble::SendScoreOutcome::RequestFailed:
-        QMessageBox::information(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message));
+        UserDialogs::inform(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message));
         break;
     case pomble::SendScoreOutcome::ServerError:
-        QMessageBox::information(this, QString(), outcome.serverText);
+        UserDialogs::inform(this, QString(), outcome.serverText);
         break;
     case pomble::SendScoreOutcome::Sent:
-        if (QMessageBox::question(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message)) ==
-            QMessageBox::Yes)
+        if (UserDialogs::ask(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message),
+                             UserDialogs::Buttons::YesNo))
             ImageScoreClick();
         break;
     }

@@ -6,6 +6,8 @@
 #include "SavedGame.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
+#include "UserDialogs.h"
+#include "../online/ScriptedHttpServer.h"
 
 #include <QLineEdit>
 
@@ -18,6 +20,14 @@ namespace {
 
 QStringList reported;
 void collect(const QString &text) { reported << text; }
+
+struct Asked {
+    QString caption, text;
+    UserDialogs::Buttons buttons;
+};
+QList<Asked> asked;
+bool answer = true;
+QStringList opened;
 
 } // namespace
 
@@ -71,6 +81,14 @@ private slots:
         QDir().mkpath(dataDir());
         reported.clear();
         ErrorReportingApplication::setReporter(collect);
+        asked.clear();
+        opened.clear();
+        answer = true;
+        UserDialogs::setAskHandler([](const QString &caption, const QString &text, UserDialogs::Buttons b) {
+            asked.append({caption, text, b});
+            return answer;
+        });
+        UserDialogs::setOpenHandler([](const QString &url) { opened << url; });
     }
     void cleanup() { w.reset(); }
 
@@ -175,6 +193,97 @@ private slots:
         Registry reg;
         QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
         QCOMPARE(reg.ReadInteger("P9"), 4);
+    }
+
+    void clearingAsksFirst_data()
+    {
+        QTest::addColumn<int>("level");   // 0: all levels
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("scoreLeftInRow9");
+        QTest::newRow("all, No") << 0 << false << 4;
+        QTest::newRow("all, OK") << 0 << true << 0;
+        QTest::newRow("5 colours, OK") << 5 << true << 0;
+        QTest::newRow("7 colours, OK") << 7 << true << 4;
+    }
+    void clearingAsksFirst()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, confirm);
+        QFETCH(int, scoreLeftInRow9);
+        start();
+        pairBoard();
+        move(1, 12);
+        w->Form1.BtnRestartClick(); // 4 points at 5 colours enter row 9
+        QCOMPARE(w->Form1.scoreTable().Score(9), 4);
+        answer = confirm;
+        if (level == 0)
+            w->Form1.KasujWszystkieWyniki1Click();
+        else
+            w->Form1.WyborMenuKasuj(level);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].buttons, UserDialogs::Buttons::OkNo);
+        QVERIFY(asked[0].text.startsWith("Naciśnij >OK<"));
+        if (level != 0)
+            QVERIFY(asked[0].text.endsWith(QString::number(level)));
+        QCOMPARE(w->Form1.scoreTable().Score(9), scoreLeftInRow9);
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+        QCOMPARE(reg.ReadInteger("P9"), scoreLeftInRow9);
+    }
+
+    void sendingScores_data()
+    {
+        QTest::addColumn<bool>("withRecord");
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("opens");
+        QTest::newRow("nothing to send") << false << true << QByteArray("ok")
+                                         << "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze" << 0;
+        QTest::newRow("sent, top list wanted") << true << true << QByteArray("ok")
+                                               << "Wyniki Wysłane - Chcesz zobaczyć Top Liste?" << 1;
+        QTest::newRow("server says no") << true << true << QByteArray("error:Wynik odrzucony") << "Wynik odrzucony" << 0;
+        QTest::newRow("no server") << true << false << QByteArray()
+                                   << "Błąd podczas wysyłania wyniku - spróbuj ponownie później" << 0;
+    }
+    void sendingScores()
+    {
+        QFETCH(bool, withRecord);
+        QFETCH(bool, serverUp);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, shown);
+        QFETCH(int, opens);
+        auto server = std::make_unique<ScriptedHttpServer>(QList<ScriptedReply>{ScriptedReply::ok(reply)});
+        const QString base = server->base();
+        if (!serverUp)
+            server.reset();
+        {
+            Registry reg;
+            reg.OpenKey(Registry::MainKey, true);
+            reg.WriteString("ScoreServer", base);
+            reg.CloseKey();
+        }
+        start();
+        if (withRecord) {
+            pairBoard();
+            move(1, 12);
+            g().Punkty = 500; // tops the default table
+            w->Form1.Kursor_Na_Wynik();
+            w->Form1.BtnRestartClick();
+        }
+        w->Form1.BtnSendScoreClick();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, shown);
+        QCOMPARE(opened.size(), opens);
+        if (opens)
+            QVERIFY2(opened[0].startsWith(base + "/Score/toplistPomble.php?country="), qPrintable(opened[0]));
+        if (withRecord && serverUp) {
+            QCOMPARE(server->requests().size(), 1);
+            const QByteArray request = server->requests()[0];
+            QVERIFY(request.startsWith("POST /Score/setScorePomble.php HTTP/1.0"));
+            QVERIFY(request.contains("\r\n\r\nWWWScore5=500|1|3.0|"));
+            QVERIFY(request.contains("&mac="));
+        }
     }
 
     void guestNeverSaves()

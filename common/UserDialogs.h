@@ -1,0 +1,27 @@
+#pragma once
+// The questions and notices the programs put to the user, and the browser they open. Each
+// goes through a handler that tests replace, so no test ever waits on a dialog.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace UserDialogs {
+
+enum class Buttons { Ok, OkNo, YesNo };
+
+// True for OK or Yes; closing the dialog counts as No.
+using AskHandler = std::function<bool(const QString &caption, const QString &text, Buttons buttons)>;
+using OpenHandler = std::function<void(const QString &url)>;
+
+bool ask(QWidget *parent, const QString &caption, const QString &text, Buttons buttons);
+void inform(QWidget *parent, const QString &caption, const QString &text);
+void openInBrowser(const QString &url);
+
+// An empty handler restores the real dialogs or the real browser.
+void setAskHandler(AskHandler handler);
+void setOpenHandler(OpenHandler handler);
+
+} // namespace UserDialogs
