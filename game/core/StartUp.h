@@ -2,16 +2,21 @@
 // The game's start-up sequence, shared by the program and the start-up benchmark.
 
 #include "TForm1.h"
+#include "TFormInfo.h"
 #include "TFormUser.h"
+#include "TFrmSet.h"
 
 #include <memory>
 
+// The game's windows, created in their order: main, settings, info, player.
 struct GameWindows {
     GameWindows();
     ~GameWindows();
     TForm1 Form1;
+    TFrmSet FrmSet;
+    TFormInfo FormInfo;
     TFormUser FormUser;
 };
 
-// Creates the windows in their order, chooses the last player and shows the game.
+// Shows the splash, creates the windows, chooses the last player and shows the game.
 std::unique_ptr<GameWindows> startGame();

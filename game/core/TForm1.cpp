@@ -14,12 +14,15 @@
 #include "ScoreSaving.h"
 #include "ScoreSend.h"
 #include "ScoreServer.h"
+#include "TFormInfo.h"
 #include "TFormUser.h"
+#include "TFrmSet.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
 #include "WebScoreRecord.h"
 #include "WindowDrag.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -281,6 +284,7 @@ void TForm1::buildComponents()
     connect(BtnLoad, &TVqPngButton::OnClick, this, &TForm1::BtnLoadClick);
     connect(BtnSave, &TVqPngButton::OnClick, this, &TForm1::BtnSaveClick);
     connect(BtnUserChange, &TVqPngButton::OnClick, this, &TForm1::BtnUserChangeClick);
+    connect(BtnSetting, &TVqPngButton::OnClick, this, &TForm1::BtnSettingClick);
     connect(BtnRestart, &TVqPngButton::OnClick, this, &TForm1::BtnRestartClick);
     connect(BtnBack, &TVqPngButton::OnClick, this, &TForm1::BCofnijClick);
     connect(BtnNext, &TVqPngButton::OnClick, this, &TForm1::BtnNextClick);
@@ -356,7 +360,7 @@ void TForm1::FormClose()
             reg.WriteString(QStringLiteral("User%1Name").arg(i), FormUser->UserSlots[std::size_t(i)].name);
             reg.WriteString(QStringLiteral("User%1Year").arg(i), FormUser->UserSlots[std::size_t(i)].year);
         }
-        reg.WriteBool(QStringLiteral("GrafikError"), grafikError_);
+        reg.WriteBool(QStringLiteral("GrafikError"), FrmSet && FrmSet->grafikError());
         reg.WriteString(QStringLiteral("ECountry"), FormUser->countryName());
         reg.CloseKey();
     }
@@ -439,11 +443,59 @@ void TForm1::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*even
 
 void TForm1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (pomble::backgroundMove(*this, *event) && FormUser)
+    if (!pomble::backgroundMove(*this, *event))
+        return;
+    if (FormUser)
         FormUser->move(pos());
+    if (FrmSet)
+        FrmSet->move(pos());
 }
 
-void TForm1::followWindow(const QPoint &topLeft) { move(topLeft); }
+void TForm1::followWindow(const QPoint &topLeft)
+{
+    move(topLeft);
+    if (FrmSet)
+        FrmSet->move(topLeft);
+}
+
+void TForm1::followSettingsWindow(const QPoint &topLeft)
+{
+    if (FormUser)
+        FormUser->move(topLeft);
+    move(topLeft);
+}
+
+void TForm1::BtnSettingClick()
+{
+    if (!FrmSet)
+        return;
+    FrmSet->move(pos());
+    FrmSet->show();
+    FrmSet->raise();
+    FrmSet->activateWindow();
+}
+
+void TForm1::showInfoWindow()
+{
+    if (!FormInfo)
+        return;
+    FormInfo->move(geometry().center() - QPoint(FormInfo->width() / 2, FormInfo->height() / 2));
+    FormInfo->show();
+    FormInfo->raise();
+}
+
+QImage TForm1::builtInBallStrip() const { return ImageStart->pixmap().toImage(); }
+
+void TForm1::setGrafikError(bool down)
+{
+    if (FrmSet)
+        FrmSet->setGrafikError(down);
+}
+
+void TForm1::applySkin(const QString &skinName)
+{
+    Q_UNUSED(skinName);
+}
 
 // --- board surface ---------------------------------------------------------------------
 
@@ -568,7 +620,12 @@ void TForm1::waitUntilMainWindowEnabled()
 
 void TForm1::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
-void TForm1::KPlaySound(const std::string &name) { clips_->KPlaySound(QString::fromStdString(name)); }
+void TForm1::KPlaySound(const std::string &name)
+{
+    if (FrmSet && !FrmSet->soundOn())
+        return;
+    clips_->KPlaySound(QString::fromStdString(name));
+}
 
 void TForm1::startVanishTimer()
 {
@@ -767,6 +824,7 @@ void TForm1::WczytajUsera(int slot)
     reg.CloseKey();
 
     if (!reg.KeyExists(Registry::PlayerKey(slot))) {
+        selectDefaultSkin();
         scoreState_.highlightedRow = 9;
         Lista.SetDefault();
         KulkaAnim->hide();
@@ -790,7 +848,49 @@ void TForm1::WczytajUsera(int slot)
     Lista.Load(reg, slot);
     BtnLoadClick();
     scoreState_.ScoreQualifies = false;
+
+    reg.OpenKey(Registry::PlayerKey(slot), false);
+    const bool stored = reg.ValueExists(QStringLiteral("UserSkin"));
+    int balls = 0, skin = -1;
+    // Read failures of the stored positions are ignored, as is a failing set or skin.
+    try {
+        balls = reg.ReadInteger(QStringLiteral("UserBalls"));
+    } catch (const std::exception &) {
+    }
+    try {
+        skin = reg.ReadInteger(QStringLiteral("UserSkin"));
+    } catch (const std::exception &) {
+    }
+    reg.CloseKey();
+    if (FrmSet && stored) {
+        if (FrmSet->ballsList()->currentIndex() != balls && balls >= 0 && balls < FrmSet->ballsList()->count()) {
+            FrmSet->ballsList()->setCurrentIndex(balls);
+            try {
+                FrmSet->BallsListChange();
+            } catch (const std::exception &) {
+            }
+        }
+        if (FrmSet->skinList()->currentIndex() != skin && skin >= 0 && skin < FrmSet->skinList()->count()) {
+            FrmSet->skinList()->setCurrentIndex(skin);
+            try {
+                FrmSet->SkinListChange();
+            } catch (const std::exception &) {
+            }
+        }
+    } else if (!stored) {
+        selectDefaultSkin();
+    }
     Kursor_Na_Wynik();
+}
+
+void TForm1::selectDefaultSkin()
+{
+    if (!FrmSet || FrmSet->skinList()->currentIndex() == SkinDefaultIndex)
+        return;
+    if (SkinDefaultIndex < 0 || SkinDefaultIndex >= FrmSet->skinList()->count())
+        return;
+    FrmSet->skinList()->setCurrentIndex(SkinDefaultIndex);
+    FrmSet->SkinListChange();
 }
 
 void TForm1::ZapiszUsera()
@@ -802,10 +902,8 @@ void TForm1::ZapiszUsera()
     reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
     reg.CloseKey();
     reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
-    // The ball-set and skin lists come with the settings window; until then the built-in
-    // set and look (the first entry of each list) are what every player uses.
-    reg.WriteInteger(QStringLiteral("UserBalls"), 0);
-    reg.WriteInteger(QStringLiteral("UserSkin"), 0);
+    reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
+    reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
     if (isEnabled())
         reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
     reg.CloseKey();

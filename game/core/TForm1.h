@@ -10,6 +10,7 @@
 #include "ScoreListRenderer.h"
 #include "ShownScores.h"
 #include "ScoreTable.h"
+#include "SettingsHost.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -24,7 +25,9 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QSpinBox;
+class TFormInfo;
 class TFormUser;
+class TFrmSet;
 class TVqPngButton;
 
 namespace pomble {
@@ -32,7 +35,7 @@ class BoardSurface;
 class ClipBank;
 }
 
-class TForm1 : public QWidget, public pomble::GameHost, public PlayerWindowHost {
+class TForm1 : public QWidget, public pomble::GameHost, public PlayerWindowHost, public SettingsHost {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
@@ -44,7 +47,7 @@ public:
 
     // Switches the ball set: "WBUDOWANE" or the path of a set file. A missing file changes
     // nothing; an unreadable set throws and the old set stays.
-    void WybGrafChange(const QString &name);
+    void WybGrafChange(const QString &name) override;
     // Initialises the drawing surface again over the board frame.
     void restartSurface();
     // Start-up: the board is first drawn 100 ms after this.
@@ -52,6 +55,8 @@ public:
 
     // The player window, created after the main window at start-up.
     void setPlayerWindow(TFormUser *window) { FormUser = window; }
+    void setSettingsWindow(TFrmSet *window) { FrmSet = window; }
+    void setInfoWindow(TFormInfo *window) { FormInfo = window; }
     TFormUser *playerWindow() const { return FormUser; }
     const ScoreTable &scoreTable() const { return Lista; }
     const ScoreListState &scoreList() const { return scoreState_; }
@@ -68,10 +73,17 @@ public:
     void setLevel(int k) override { game_->BtnLevelClick(k, false); }
     void setListOneCaption(const QString &caption) override;
     void BtnListClick(int tag) override;
-    void setGrafikError(bool down) override { grafikError_ = down; }
+    void setGrafikError(bool down) override;
     QString dataFolder() const override { return dataFolder_; }
     Registry &registry() override { return *registry_; }
     void followWindow(const QPoint &topLeft) override;
+    void BtnSettingClick() override;
+
+    // SettingsHost
+    QImage builtInBallStrip() const override;
+    void applySkin(const QString &skinName) override;
+    void showInfoWindow() override;
+    void followSettingsWindow(const QPoint &topLeft) override;
 
     // Saved games and the board editor.
     QString saveFileName() const;
@@ -86,9 +98,9 @@ public:
     void ImageScoreClick();
     bool ScoreFromNet(ShownScores &rows);
     // Handlers of the settings window's buttons.
-    void KasujWszystkieWyniki1Click();
-    void WyborMenuKasuj(int colourCount);
-    void BtnSendScoreClick();
+    void KasujWszystkieWyniki1Click() override;
+    void WyborMenuKasuj(int colourCount) override;
+    void BtnSendScoreClick() override;
     void BtnUserChangeClick();
 
     // GameHost
@@ -116,7 +128,7 @@ public:
     void ZmienGrafTimer();
     void DXTimerTimer();
     void BtnCloseClick();
-    void BtnHide2Click();
+    void BtnHide2Click() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -141,6 +153,8 @@ private:
     void buildEditor();
     ScoreCursorInput cursorInput();
     void showScoreView();
+    // A player without a stored skin gets the machine's default skin.
+    void selectDefaultSkin();
 
     std::unique_ptr<pomble::Game> game_;
     std::unique_ptr<Registry> registry_;
@@ -149,7 +163,8 @@ private:
     bool OnlineBusy = false;
     QString ComputerId;
     int SkinDefaultIndex = 0;
-    bool grafikError_ = false;
+    TFrmSet *FrmSet = nullptr;
+    TFormInfo *FormInfo = nullptr;
     ScoreTable Lista;
     ScoreListState scoreState_;
     ScoreListRenderer renderer_;

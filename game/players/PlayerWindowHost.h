@@ -29,4 +29,6 @@ public:
     virtual Registry &registry() = 0;
     // The player window was dragged there: the other game windows follow.
     virtual void followWindow(const QPoint &topLeft) = 0;
+    // Shows the settings window where the main window is and brings it to the front.
+    virtual void BtnSettingClick() = 0;
 };

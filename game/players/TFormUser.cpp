@@ -161,8 +161,10 @@ void TFormUser::buildComponents()
     BtnUClose = plainButton("BtnUClose", QRect(969, 16, 33, 35), {});
     connect(BtnUPlay, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
     connect(BtnUClose, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
-    // The settings window it opens is not part of the game yet.
-    BtnUSetting->setEnabled(false);
+    connect(BtnUSetting, &TVqPngButton::OnClick, this, [this] {
+        host_.BtnSettingClick();
+        hide();
+    });
 }
 
 QImage TFormUser::defaultPhoto()

@@ -1,6 +1,7 @@
 // The main and player windows together, as they start and close: players, their saved
 // games, the score list and what reaches the registry file.
 
+#include "BoardSurface.h"
 #include "ErrorReportingApplication.h"
 #include "Registry.h"
 #include "SavedGame.h"
@@ -9,6 +10,7 @@
 #include "UserDialogs.h"
 #include "../online/ScriptedHttpServer.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <QDir>
@@ -43,6 +45,7 @@ class GameWindowsTest : public QObject {
     void start()
     {
         w = std::make_unique<GameWindows>();
+        w->FrmSet.FormCreate();
         w->FormUser.FormCreate();
         w->Form1.ZmienGrafTimer();
     }
@@ -284,6 +287,23 @@ private slots:
             QVERIFY(request.contains("\r\n\r\nWWWScore5=500|1|3.0|"));
             QVERIFY(request.contains("&mac="));
         }
+    }
+
+    void soundSwitchAndBallSetThroughTheSettingsWindow()
+    {
+        start();
+        QVERIFY(w->FrmSet.soundOn());
+        QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
+        // A set file beside the program would be listed after the built-in one; here there is
+        // none, so choosing the first entry keeps the built-in set drawing.
+        w->FrmSet.ballsList()->setCurrentIndex(0);
+        w->FrmSet.BallsListChange();
+        QVERIFY(w->Form1.surface()->isInitialized());
+        closeGame();
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+        QCOMPARE(reg.ReadInteger("UserBalls"), 0);
+        QCOMPARE(reg.ReadInteger("UserSkin"), -1); // no skin folder, so no skin chosen
     }
 
     void guestNeverSaves()

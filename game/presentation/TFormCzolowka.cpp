@@ -1,0 +1,20 @@
+#include "TFormCzolowka.h"
+
+#include "CountryList.h"
+
+#include <QLabel>
+
+TFormCzolowka::TFormCzolowka(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FormCzolowka"));
+    setWindowTitle(QStringLiteral("Czołówka"));
+    setFixedSize(345, 223);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("ImageBgn"));
+    picture->setGeometry(0, 0, 345, 223);
+    picture->setScaledContents(true);
+    const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
+    picture->setPixmap(QPixmap(polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png")));
+}

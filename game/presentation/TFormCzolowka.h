@@ -1,0 +1,10 @@
+#pragma once
+// The splash window shown for one paint while the game starts.
+
+#include <QWidget>
+
+class TFormCzolowka : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormCzolowka(QWidget *parent = nullptr);
+};

@@ -1,0 +1,69 @@
+#include "TFormInfo.h"
+
+#include "CountryList.h"
+#include "PngToRgn.h"
+#include "TVqPngButton.h"
+#include "TVqProMouseRegion.h"
+#include "UserDialogs.h"
+#include "WindowDrag.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+const QString TFormInfo::WebPage = QStringLiteral("http://www.pomble.pl/");
+
+TFormInfo::TFormInfo(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FormInfo"));
+    resize(430, 250);
+    ImageBgn = new QLabel(this);
+    ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
+    ImageBgn->setGeometry(0, 0, 430, 250);
+    ImageBgn->setScaledContents(true);
+    ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // FormCreate's language test: other languages get the English picture.
+    const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
+    ImageBgn->setPixmap(QPixmap(polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png")));
+
+    LVersion = new QLabel(this);
+    LVersion->setObjectName(QStringLiteral("LVersion"));
+    LVersion->move(96, 92);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(18);
+    f.setBold(true);
+    LVersion->setFont(f);
+    LVersion->setStyleSheet(QStringLiteral("color: black; background: transparent"));
+    LVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    VqProMouseRegion1 = new TVqProMouseRegion(this);
+    VqProMouseRegion1->setObjectName(QStringLiteral("VqProMouseRegion1"));
+    VqProMouseRegion1->setGeometry(8, 192, 313, 50);
+    VqProMouseRegion1->setCursor(Qt::PointingHandCursor);
+    connect(VqProMouseRegion1, &TVqProMouseRegion::OnClick, this, &TFormInfo::VqProMouseRegion1Click);
+
+    BtnClose = new TVqPngButton(this);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    BtnClose->setGeometry(383, 8, 33, 35);
+    BtnClose->setProperty("ButtonStyle", QStringLiteral("btNormal"));
+    BtnClose->setProperty("Border", false);
+    for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
+        BtnClose->setProperty(state, QImage(QStringLiteral(":/info/BtnClose_%1.png").arg(QLatin1String(state))));
+    BtnClose->setCursor(Qt::PointingHandCursor);
+    connect(BtnClose, &TVqPngButton::OnClick, this, &QWidget::hide);
+}
+
+QImage TFormInfo::backgroundPicture() const { return ImageBgn->pixmap().toImage(); }
+
+void TFormInfo::VqProMouseRegion1Click() { UserDialogs::openInBrowser(WebPage); }
+
+void TFormInfo::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto region = pomble::PngToRgn(backgroundPicture(), 200))
+        setMask(*region);
+}
+
+void TFormInfo::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }
+
+void TFormInfo::mouseMoveEvent(QMouseEvent *event) { pomble::backgroundMove(*this, *event); }

@@ -1,0 +1,187 @@
+#include "TFrmSet.h"
+
+#include "PngToRgn.h"
+#include "TVqPngButton.h"
+#include "WindowDrag.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QString BuiltInSet = QStringLiteral("WBUDOWANE");
+
+QStringList listSkins(const QString &folder)
+{
+    QStringList skins;
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted))
+        if (QFileInfo::exists(dir.filePath(entry) + QStringLiteral("/skin.all")))
+            skins << entry;
+    return skins;
+}
+
+QFont captionFont()
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    f.setItalic(true);
+    return f;
+}
+
+} // namespace
+
+TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , host_(host)
+    , programFolder_(programFolder)
+{
+    setObjectName(QStringLiteral("FrmSet"));
+    setWindowTitle(QStringLiteral("Ustawienia"));
+    resize(1024, 768);
+
+    ImageSBgn = new QLabel(this);
+    ImageSBgn->setObjectName(QStringLiteral("ImageSBgn"));
+    ImageSBgn->setProperty("skinKind", QStringLiteral("picture"));
+    ImageSBgn->setGeometry(0, 0, 1024, 768);
+    ImageSBgn->setScaledContents(true);
+    ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+
+    SkinScreenShot = new QLabel(this);
+    SkinScreenShot->setObjectName(QStringLiteral("SkinScreenShot"));
+    SkinScreenShot->setProperty("skinKind", QStringLiteral("picture"));
+    SkinScreenShot->setGeometry(120, 250, 205, 155);
+    SkinScreenShot->setScaledContents(true);
+
+    QFont listFont(QStringLiteral("Comic Sans MS"));
+    listFont.setPixelSize(14);
+    SkinList = new QComboBox(this);
+    SkinList->setObjectName(QStringLiteral("SkinList"));
+    SkinList->setProperty("skinKind", QStringLiteral("combo"));
+    SkinList->setGeometry(120, 210, 260, 26);
+    SkinList->setFont(listFont);
+    BallsList = new QComboBox(this);
+    BallsList->setObjectName(QStringLiteral("BallsList"));
+    BallsList->setProperty("skinKind", QStringLiteral("pictureCombo"));
+    BallsList->setGeometry(470, 210, 270, 40);
+    BallsList->setIconSize(QSize(180, 30));
+    BallsList->setFont(listFont);
+    connect(SkinList, qOverload<int>(&QComboBox::activated), this, [this] { SkinListChange(); });
+    connect(BallsList, qOverload<int>(&QComboBox::activated), this, [this] { BallsListChange(); });
+
+    BtnSSound = makeButton("BtnSSound", QRect(470, 290, 264, 32), QStringLiteral("Dźwięk"));
+    BtnSGrafikError = makeButton("BtnSGrafikError", QRect(470, 335, 264, 32), QStringLiteral("Problem z Grafiką!"));
+    for (TVqPngButton *b : {BtnSSound, BtnSGrafikError})
+        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+    // Sound is on at every start; the switch is not remembered.
+    BtnSSound->setProperty("Down", true);
+    BtnSClearScore7 = makeButton("BtnSClearScore7", QRect(120, 440, 240, 32), QStringLiteral("Kasuj wyniki: 7 kulek"));
+    BtnSClearScore5 = makeButton("BtnSClearScore5", QRect(120, 480, 240, 32), QStringLiteral("Kasuj wyniki: 5 kulek"));
+    BtnSClearScore3 = makeButton("BtnSClearScore3", QRect(120, 520, 240, 32), QStringLiteral("Kasuj wyniki: 3 kulki"));
+    BtnSClearScoreALL = makeButton("BtnSClearScoreALL", QRect(120, 560, 240, 32), QStringLiteral("Kasuj wszystkie wyniki"));
+    BtnSendScore = makeButton("BtnSendScore", QRect(120, 620, 470, 44),
+                              QStringLiteral("Wyślij moje wyniki na Top Liste Internetową!"));
+    BtnSInfo = makeButton("BtnSInfo", QRect(595, 440, 264, 32), QStringLiteral("Informacje o grze"));
+    BtnSSave = makeButton("BtnSSave", QRect(595, 490, 264, 44), QStringLiteral("OK"));
+    BtnSHide = makeButton("BtnSHide", QRect(760, 560, 250, 130), QStringLiteral("Schowaj"));
+    BtnSClose = makeButton("BtnSClose", QRect(969, 16, 33, 35), QString());
+    for (TVqPngButton *b : {BtnSInfo, BtnSHide, BtnSClose, BtnSSave})
+        b->setCursor(Qt::PointingHandCursor);
+
+    connect(BtnSClearScore7, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(7); });
+    connect(BtnSClearScore5, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(5); });
+    connect(BtnSClearScore3, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(3); });
+    connect(BtnSClearScoreALL, &TVqPngButton::OnClick, this, [this] { host_.KasujWszystkieWyniki1Click(); });
+    connect(BtnSendScore, &TVqPngButton::OnClick, this, [this] { host_.BtnSendScoreClick(); });
+    connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] { host_.showInfoWindow(); });
+    connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
+    connect(BtnSSave, &TVqPngButton::OnClick, this, &QWidget::hide);
+    connect(BtnSClose, &TVqPngButton::OnClick, this, &QWidget::hide);
+}
+
+TVqPngButton *TFrmSet::makeButton(const char *name, QRect geometry, const QString &caption)
+{
+    auto *b = new TVqPngButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
+    b->setProperty("Border", false);
+    for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
+        b->setProperty(state, QImage(QStringLiteral(":/skin/set/%1_%2.png").arg(QLatin1String(name), QLatin1String(state))));
+    b->setFont(captionFont());
+    b->setProperty("FontColor", QColor(Qt::blue));
+    if (!caption.isEmpty()) {
+        b->setProperty("Caption", caption);
+        b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
+    }
+    return b;
+}
+
+QImage TFrmSet::ballSetPreview(const QImage &strip)
+{
+    QImage six = strip.copy(45, 0, 270, 45);
+    QImage preview(180, 30, QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::transparent);
+    QPainter p(&preview);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(0, 0, 180, 30), six);
+    return preview;
+}
+
+void TFrmSet::FormCreate()
+{
+    BallsList->clear();
+    const QImage builtIn = host_.builtInBallStrip();
+    if (!builtIn.isNull())
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), BuiltInSet);
+    BallsList->setCurrentIndex(0);
+
+    skinsFolder_ = programFolder_ + QStringLiteral("Skins/");
+    SkinList->clear();
+    for (const QString &name : listSkins(skinsFolder_))
+        SkinList->addItem(name);
+    SkinList->setCurrentIndex(-1);
+
+    const QDir balls(programFolder_ + QStringLiteral("Balls"));
+    for (const QString &file : balls.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Unsorted)) {
+        const QImage strip(balls.filePath(file), "PNG");
+        if (strip.isNull())
+            continue; // an unreadable set is simply not offered
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip))), file);
+    }
+}
+
+void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
+
+void TFrmSet::BallsListChange()
+{
+    const QString text = BallsList->currentText();
+    host_.WybGrafChange(text == BuiltInSet ? text : programFolder_ + QStringLiteral("Balls/") + text);
+}
+
+bool TFrmSet::soundOn() const { return BtnSSound->property("Down").toBool(); }
+
+bool TFrmSet::grafikError() const { return BtnSGrafikError->property("Down").toBool(); }
+
+void TFrmSet::setGrafikError(bool down) { BtnSGrafikError->setProperty("Down", down); }
+
+void TFrmSet::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (auto region = pomble::PngToRgn(ImageSBgn->pixmap().toImage(), 200))
+        setMask(*region);
+}
+
+void TFrmSet::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }
+
+void TFrmSet::mouseMoveEvent(QMouseEvent *event)
+{
+    if (pomble::backgroundMove(*this, *event))
+        host_.followSettingsWindow(pos());
+}

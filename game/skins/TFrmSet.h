@@ -1,0 +1,59 @@
+#pragma once
+// The settings window: skin and ball set, sound, the "Problem z Grafiką!" switch, the info
+// window, hiding the game, and clearing and sending scores.
+
+#include "SettingsHost.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class TVqPngButton;
+
+class TFrmSet : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *parent = nullptr);
+
+    // Fills the skin and ball-set lists (Komunikaty get their defaults where they live).
+    void FormCreate();
+    void SkinListChange();
+    void BallsListChange();
+
+    QString SkinsFolder() const { return skinsFolder_; }
+    QComboBox *skinList() const { return SkinList; }
+    QComboBox *ballsList() const { return BallsList; }
+    bool soundOn() const;
+    bool grafikError() const;
+    void setGrafikError(bool down);
+    // 180 x 30: six balls of a strip, the cells after the empty one.
+    static QImage ballSetPreview(const QImage &strip);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+
+    SettingsHost &host_;
+    QString programFolder_;
+    QString skinsFolder_;
+
+    QLabel *ImageSBgn = nullptr;
+    QLabel *SkinScreenShot = nullptr;
+    QComboBox *SkinList = nullptr;
+    QComboBox *BallsList = nullptr;
+    TVqPngButton *BtnSSound = nullptr;
+    TVqPngButton *BtnSGrafikError = nullptr;
+    TVqPngButton *BtnSSave = nullptr;
+    TVqPngButton *BtnSClose = nullptr;
+    TVqPngButton *BtnSInfo = nullptr;
+    TVqPngButton *BtnSHide = nullptr;
+    TVqPngButton *BtnSClearScore7 = nullptr;
+    TVqPngButton *BtnSClearScore5 = nullptr;
+    TVqPngButton *BtnSClearScore3 = nullptr;
+    TVqPngButton *BtnSClearScoreALL = nullptr;
+    TVqPngButton *BtnSendScore = nullptr;
+};
