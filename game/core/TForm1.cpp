@@ -104,7 +104,7 @@ TForm1::~TForm1() = default;
 TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString &caption,
                                  const QString &hint)
 {
-    auto *b = new TVqPngButton(this);
+    auto *b = new TVqPngButton(client_);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(geometry);
     b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
@@ -127,17 +127,25 @@ TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString
 
 void TForm1::buildComponents()
 {
-    ImageBgn = makeLabel(this, "ImageBgn", QRect(0, 0, 1024, 768));
+    // Everything sits on one 1024 x 768 client, which full screen centres on the display.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(0, 0, 1024, 768);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    client_->setAutoFillBackground(false);
+    ImageBgn = makeLabel(client_, "ImageBgn", QRect(0, 0, 1024, 768));
     backgroundPicture_ = QImage(QStringLiteral(":/skin/main/ImageBgn.png"));
     ImageBgn->setPixmap(QPixmap::fromImage(backgroundPicture_));
     ImageBgn->setScaledContents(true);
 
-    Board = new QFrame(this);
+    Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
     Board->setGeometry(225, 105, 787, 532);
     Board->hide();
 
-    DXDraw = new pomble::BoardSurface(this);
+    DXDraw = new pomble::BoardSurface(client_);
     DXDraw->setObjectName(QStringLiteral("DXDraw"));
     DXDraw->setLinePicture(QImage(QStringLiteral(":/sprites/linia.bmp")));
     DXDraw->setPlaceholder(QImage(QStringLiteral(":/sprites/placeholder.png")));
@@ -156,9 +164,9 @@ void TForm1::buildComponents()
         game_->DXDrawMouseUp(button, p.x(), p.y());
     });
 
-    Punkty = makeLabel(this, "Punkty", QRect(64, 165, 93, 29), QStringLiteral("0"));
+    Punkty = makeLabel(client_, "Punkty", QRect(64, 165, 93, 29), QStringLiteral("0"));
     Punkty->setFont(comicFont(19, true));
-    LRuchVal = makeLabel(this, "LRuchVal", QRect(307, 70, 49, 25), QStringLiteral("???"));
+    LRuchVal = makeLabel(client_, "LRuchVal", QRect(307, 70, 49, 25), QStringLiteral("???"));
     LRuchVal->setFont(comicFont(21, true));
     LRuchVal->setStyleSheet(QStringLiteral("color: black"));
 
@@ -201,9 +209,9 @@ void TForm1::buildComponents()
     }
     BtnListOne->setProperty("Down", true);
 
-    ImageScore = makeLabel(this, "ImageScore", QRect(13, 300, 190, 230));
+    ImageScore = makeLabel(client_, "ImageScore", QRect(13, 300, 190, 230));
     ImageScore->setToolTip(QStringLiteral("Kliknij aby zobaczyć miedzynarodową listę wyników"));
-    LOnline = makeLabel(this, "LOnline", QRect(16, 535, 141, 19), QStringLiteral("Liczba osób Online: 1"));
+    LOnline = makeLabel(client_, "LOnline", QRect(16, 535, 141, 19), QStringLiteral("Liczba osób Online: 1"));
     LOnline->hide();
 
     BtnHide = makeButton("BtnHide", QRect(881, 16, 34, 35), {}, QStringLiteral("Schowaj się bo idzie szef !"));
@@ -215,14 +223,14 @@ void TForm1::buildComponents()
     BtnHide2 = makeButton("BtnHide2", QRect(762, 622, 234, 118), QStringLiteral("Schowaj"),
                           QStringLiteral("Schowaj się bo idzie szef !"));
 
-    LGameName = makeLabel(this, "LGameName", QRect(455, 70, 92, 15), QStringLiteral("Super POMBLER"));
+    LGameName = makeLabel(client_, "LGameName", QRect(455, 70, 92, 15), QStringLiteral("Super POMBLER"));
     LGameName->hide();
-    ImageStart = makeLabel(this, "ImageStart", QRect(326, 648, 405, 45));
+    ImageStart = makeLabel(client_, "ImageStart", QRect(326, 648, 405, 45));
     ImageStart->setPixmap(QPixmap(QStringLiteral(":/balls/builtin.png")));
     ImageStart->hide();
-    ImageQuad = makeLabel(this, "ImageQuad", QRect(304, 648, 58, 59));
+    ImageQuad = makeLabel(client_, "ImageQuad", QRect(304, 648, 58, 59));
     ImageQuad->hide();
-    KulkaAnim = makeLabel(this, "KulkaAnim", QRect(208, 64, 10, 0));
+    KulkaAnim = makeLabel(client_, "KulkaAnim", QRect(208, 64, 10, 0));
     KulkaAnim->hide();
 
     BtnEdit = makeButton("BtnEdit", QRect(923, 184, 42, 36), QStringLiteral("Edit"), {});
@@ -231,43 +239,43 @@ void TForm1::buildComponents()
     BtnEdit->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
     for (TVqPngButton *b : {BtnEdit, BtnLoad, BtnSave})
         b->hide();
-    PanelEdit = new QFrame(this);
+    PanelEdit = new QFrame(client_);
     PanelEdit->setObjectName(QStringLiteral("PanelEdit"));
     PanelEdit->setGeometry(806, 226, 177, 65);
     PanelEdit->hide();
 
-    MemoRuch = new QPlainTextEdit(this);
+    MemoRuch = new QPlainTextEdit(client_);
     MemoRuch->setObjectName(QStringLiteral("MemoRuch"));
     MemoRuch->setGeometry(806, 297, 145, 73);
     MemoRuch->hide();
-    ListBoxRuch = new QListWidget(this);
+    ListBoxRuch = new QListWidget(client_);
     ListBoxRuch->setObjectName(QStringLiteral("ListBoxRuch"));
     ListBoxRuch->setGeometry(806, 395, 129, 49);
     ListBoxRuch->hide();
-    EKol = new QSpinBox(this);
+    EKol = new QSpinBox(client_);
     EKol->setObjectName(QStringLiteral("EKol"));
     EKol->setRange(3, 20);
     EKol->setValue(18);
     EKol->move(878, 456);
     EKol->hide();
-    ERow = new QSpinBox(this);
+    ERow = new QSpinBox(client_);
     ERow->setObjectName(QStringLiteral("ERow"));
     ERow->setRange(3, 12);
     ERow->setValue(12);
     ERow->move(878, 480);
     ERow->hide();
-    Label1 = makeLabel(this, "Label1", QRect(806, 504, 60, 15), QStringLiteral("Kolumn:"));
-    Label2 = makeLabel(this, "Label2", QRect(806, 525, 60, 15), QStringLiteral("Wierszy:"));
-    LWsp = makeLabel(this, "LWsp", QRect(808, 546, 80, 15), QStringLiteral("Pozycja: "));
+    Label1 = makeLabel(client_, "Label1", QRect(806, 504, 60, 15), QStringLiteral("Kolumn:"));
+    Label2 = makeLabel(client_, "Label2", QRect(806, 525, 60, 15), QStringLiteral("Wierszy:"));
+    LWsp = makeLabel(client_, "LWsp", QRect(808, 546, 80, 15), QStringLiteral("Pozycja: "));
     for (QLabel *l : {Label1, Label2, LWsp})
         l->hide();
     for (int c = 1; c <= 20; ++c) {
-        LKol[c] = makeLabel(this, QStringLiteral("LKol%1").arg(c).toLatin1().constData(),
+        LKol[c] = makeLabel(client_, QStringLiteral("LKol%1").arg(c).toLatin1().constData(),
                             QRect(225 + (c - 1) * 43 + 14, 90, 20, 14), QString::number(c));
         LKol[c]->hide();
     }
     for (int r = 1; r <= 12; ++r) {
-        LRow[r] = makeLabel(this, QStringLiteral("LRow%1").arg(r).toLatin1().constData(),
+        LRow[r] = makeLabel(client_, QStringLiteral("LRow%1").arg(r).toLatin1().constData(),
                             QRect(205, 105 + (r - 1) * 43 + 14, 18, 14), QString::number(r));
         LRow[r]->hide();
     }
@@ -292,6 +300,7 @@ void TForm1::buildComponents()
     connect(BtnLevel2, &TVqPngButton::OnClick, this, [this] { BtnLevelClick(2); });
     connect(BtnLevel3, &TVqPngButton::OnClick, this, [this] { BtnLevelClick(3); });
     connect(BtnClose, &TVqPngButton::OnClick, this, &TForm1::BtnCloseClick);
+    connect(BtnFullscreen, &TVqPngButton::OnClick, this, &TForm1::BtnFullscreenClick);
     connect(BtnHide, &TVqPngButton::OnClick, this, &TForm1::BtnHide2Click);
     connect(BtnHide2, &TVqPngButton::OnClick, this, &TForm1::BtnHide2Click);
     for (TVqPngButton *b : {BtnRestart, BtnBack, BtnNext, BtnLoad, BtnSave})
@@ -430,7 +439,8 @@ void TForm1::SpeedButtonMouseDown()
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    applyWindowShape();
+    if (!isFullScreen())
+        applyWindowShape();
 }
 
 void TForm1::applyWindowShape()
@@ -443,7 +453,7 @@ void TForm1::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*even
 
 void TForm1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!pomble::backgroundMove(*this, *event))
+    if (isFullScreen() || !pomble::backgroundMove(*this, *event))
         return;
     if (FormUser)
         FormUser->move(pos());
@@ -595,10 +605,44 @@ void TForm1::BtnNextClick() { game_->BtnNextClick(); }
 void TForm1::BtnLevelClick(int k) { game_->BtnLevelClick(k, true); }
 void TForm1::BtnCloseClick() { close(); }
 
+void TForm1::BtnFullscreenClick() { setFullScreenView(!isFullScreen()); }
+
+void TForm1::setFullScreenView(bool on)
+{
+    DXTimer.stop();
+    DXDraw->close();
+    if (on) {
+        clearMask();
+        showFullScreen();
+    } else {
+        showNormal();
+        resize(1024, 768);
+    }
+    QCoreApplication::processEvents();
+    placeClient();
+    if (!on)
+        applyWindowShape();
+    if (surfaceUp_)
+        restartSurface();
+    updateFrameTimer();
+}
+
+void TForm1::placeClient()
+{
+    const QSize area = isFullScreen() ? size() : QSize(1024, 768);
+    client_->move(std::max(0, (area.width() - 1024) / 2), std::max(0, (area.height() - 768) / 2));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeClient();
+}
+
 void TForm1::BtnHide2Click()
 {
     if (isFullScreen())
-        showNormal();
+        setFullScreenView(false);
     showMinimized();
 }
 

@@ -129,6 +129,7 @@ public:
     void DXTimerTimer();
     void BtnCloseClick();
     void BtnHide2Click() override;
+    void BtnFullscreenClick();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -138,6 +139,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate();
@@ -150,6 +152,9 @@ private:
     // Something may change the board: the parked frame timer runs again.
     void wakeFrameTimer();
     void applyWindowShape();
+    // Full screen keeps the game's 1024 x 768 in the middle of the display, on black.
+    void setFullScreenView(bool on);
+    void placeClient();
     void buildEditor();
     ScoreCursorInput cursorInput();
     void showScoreView();
@@ -176,6 +181,7 @@ private:
     QImage backgroundPicture_;
 
     // Components, named as the skins name them.
+    QWidget *client_ = nullptr;
     QLabel *ImageBgn = nullptr;
     QFrame *Board = nullptr;
     pomble::BoardSurface *DXDraw = nullptr;
