@@ -65,6 +65,9 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     });
 
+    // The player presses "play": the player window goes and the board is what is left.
+    QTimer::singleShot(1500, &app, [&] { windows->FormUser.BtnUPlayClick(); });
+
     double cpuAtIdleStart = 0;
     QTimer::singleShot(3000, &app, [&] {
         std::printf("peak_rss_mb %.1f\n", peakRssMb());

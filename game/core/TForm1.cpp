@@ -7,6 +7,7 @@
 #include "ComputerId.h"
 #include "CountryList.h"
 #include "ErrorReportingApplication.h"
+#include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "SavedGame.h"
 #include "ScoreClearing.h"
@@ -60,6 +61,16 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     auto *l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(geometry);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+PictureLabel *makePicture(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *l = new PictureLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    l->setScaledContents(true);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }
@@ -135,10 +146,8 @@ void TForm1::buildComponents()
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     client_->setAutoFillBackground(false);
-    ImageBgn = makeLabel(client_, "ImageBgn", QRect(0, 0, 1024, 768));
-    backgroundPicture_ = QImage(QStringLiteral(":/skin/main/ImageBgn.png"));
-    ImageBgn->setPixmap(QPixmap::fromImage(backgroundPicture_));
-    ImageBgn->setScaledContents(true);
+    ImageBgn = makePicture(client_, "ImageBgn", QRect(0, 0, 1024, 768));
+    ImageBgn->setPixmap(QPixmap(QStringLiteral(":/skin/main/ImageBgn.png")));
 
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
@@ -209,7 +218,7 @@ void TForm1::buildComponents()
     }
     BtnListOne->setProperty("Down", true);
 
-    ImageScore = makeLabel(client_, "ImageScore", QRect(13, 300, 190, 230));
+    ImageScore = makePicture(client_, "ImageScore", QRect(13, 300, 190, 230));
     ImageScore->setToolTip(QStringLiteral("Kliknij aby zobaczyć miedzynarodową listę wyników"));
     LOnline = makeLabel(client_, "LOnline", QRect(16, 535, 141, 19), QStringLiteral("Liczba osób Online: 1"));
     LOnline->hide();
@@ -225,10 +234,10 @@ void TForm1::buildComponents()
 
     LGameName = makeLabel(client_, "LGameName", QRect(455, 70, 92, 15), QStringLiteral("Super POMBLER"));
     LGameName->hide();
-    ImageStart = makeLabel(client_, "ImageStart", QRect(326, 648, 405, 45));
+    ImageStart = makePicture(client_, "ImageStart", QRect(326, 648, 405, 45));
     ImageStart->setPixmap(QPixmap(QStringLiteral(":/balls/builtin.png")));
     ImageStart->hide();
-    ImageQuad = makeLabel(client_, "ImageQuad", QRect(304, 648, 58, 59));
+    ImageQuad = makePicture(client_, "ImageQuad", QRect(304, 648, 58, 59));
     ImageQuad->hide();
     KulkaAnim = makeLabel(client_, "KulkaAnim", QRect(208, 64, 10, 0));
     KulkaAnim->hide();
@@ -445,7 +454,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::applyWindowShape()
 {
-    if (auto region = pomble::PngToRgn(backgroundPicture_, 200))
+    if (auto region = pomble::PngToRgn(ImageBgn->pixmap().toImage(), 200))
         setMask(*region);
 }
 
@@ -514,7 +523,7 @@ void TForm1::restartSurface()
     pomble::Game &g = *game_;
     const QRect board(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
     DXDraw->close();
-    DXDraw->initialize(backgroundPicture_, board, BallPictures, g.CellSize);
+    DXDraw->initialize(ImageBgn->pixmap().toImage(), board, BallPictures, g.CellSize);
     g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0), DXDraw->spriteHeight(0));
     g.invalidateFrame();
     wakeFrameTimer();

@@ -178,7 +178,6 @@ private:
     std::unique_ptr<pomble::ClipBank> clips_;
     std::array<QImage, 9> BallPictures;
     QString dataFolder_;
-    QImage backgroundPicture_;
 
     // Components, named as the skins name them.
     QWidget *client_ = nullptr;

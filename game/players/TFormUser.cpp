@@ -1,6 +1,7 @@
 #include "TFormUser.h"
 
 #include "CountryList.h"
+#include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
@@ -59,7 +60,7 @@ TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
 
 void TFormUser::buildComponents()
 {
-    ImageUBgn = new QLabel(this);
+    ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(0, 0, 1024, 768);
     ImageUBgn->setPixmap(QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")));
@@ -99,7 +100,10 @@ void TFormUser::buildComponents()
     for (QLineEdit *e : {EUserName, EUserYear}) {
         e->setFont(comicFont(13, true));
         e->setFrame(false);
-        e->setStyleSheet(QStringLiteral("background: transparent; color: #142a6e"));
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, Qt::transparent);
+        pal.setColor(QPalette::Text, QColor(0x14, 0x2a, 0x6e));
+        e->setPalette(pal);
     }
     connect(EUserName, &QLineEdit::textChanged, this, &TFormUser::EUserNameChange);
     connect(EUserYear, &QLineEdit::textChanged, this, &TFormUser::EUserYearChange);
@@ -111,7 +115,7 @@ void TFormUser::buildComponents()
     ECountry->setIconSize(QSize(pomble::FlagWidth, pomble::FlagHeight));
     ECountry->setFont(comicFont(12, false));
 
-    UserPhoto = new QLabel(this);
+    UserPhoto = new PictureLabel(this);
     UserPhoto->setObjectName(QStringLiteral("UserPhoto"));
     UserPhoto->setGeometry(826, 128, 81, 81);
     UserPhoto->setScaledContents(true);

@@ -73,7 +73,6 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     }
 
     back_ = makeBuffer(size);
-    front_ = makeBuffer(size);
     fonts_.reset(back_.isNull() ? nullptr : &back_);
 
     const int side = cellSize + 2;
@@ -90,7 +89,6 @@ void BoardSurface::close()
     endFrame();
     open_ = false;
     back_ = QImage();
-    front_ = QImage();
     background_ = QImage();
     for (int i = 1; i <= 8; ++i)
         sprites_[i] = QImage();
@@ -209,19 +207,18 @@ void BoardSurface::flip()
     if (!open_)
         return;
     endFrame();
-    // Every frame starts with a full background copy, so swapping the two buffers is a
-    // complete flip and the frame on screen is never one half drawn.
-    std::swap(back_, front_);
+    // One buffer is enough: a frame is drawn from start to flip without letting events
+    // run, so a paint never sees one half drawn.
     update();
 }
 
 void BoardSurface::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (front_.isNull())
+    if (back_.isNull() || painter_.isActive())
         p.fillRect(event->rect(), Qt::black);
     else {
-        p.drawImage(event->rect(), front_, event->rect());
+        p.drawImage(event->rect(), back_, event->rect());
         emit framePainted();
     }
 }

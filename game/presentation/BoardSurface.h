@@ -38,7 +38,7 @@ public:
     void setPlaceholder(const QImage &picture);
 
     // The last flipped frame, as paintEvent shows it.
-    const QImage &shownFrame() const { return front_; }
+    const QImage &shownFrame() const { return back_; }
     const QImage &boardBackground() const { return background_; }
     const QImage &sprite(int item) const;
 
@@ -78,7 +78,6 @@ private:
 
     bool open_ = false;
     QImage back_;
-    QImage front_;
     QImage background_;
     std::array<QImage, 9> sprites_;
     QImage linePicture_;

@@ -9,23 +9,38 @@ std::optional<QRegion> PngToRgn(const QImage &picture, int threshold)
     if (picture.isNull() || !picture.hasAlphaChannel())
         return std::nullopt;
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    QVector<QRect> runs;
+
+    // Rows with the same runs as the row above lengthen its rectangles instead of adding
+    // new ones: the same pixels, but a region of a few dozen rectangles rather than one per
+    // row, which painting through it would otherwise pay for on every repaint.
+    QVector<QRect> rects;
+    QVector<QPair<int, int>> previous, current;
+    int firstOfPrevious = 0; // index in rects where the previous row's rectangles start
     for (int y = 0; y < argb.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        current.clear();
         int x = 0;
         while (x < argb.width()) {
             const int start = x;
             while (x < argb.width() && qAlpha(line[x]) >= threshold)
                 ++x;
             if (x > start)
-                runs.append(QRect(start, y, x - start, 1));
+                current.append({start, x});
             ++x;
         }
+        if (!current.isEmpty() && current == previous) {
+            for (int i = firstOfPrevious; i < rects.size(); ++i)
+                rects[i].setBottom(y);
+            continue;
+        }
+        firstOfPrevious = int(rects.size());
+        for (const auto &run : current)
+            rects.append(QRect(run.first, y, run.second - run.first, 1));
+        previous = current;
     }
-    // One-pixel-high runs, row by row, left to right: already the banded order setRects wants.
     QRegion region;
-    if (!runs.isEmpty())
-        region.setRects(runs.constData(), int(runs.size()));
+    if (!rects.isEmpty())
+        region.setRects(rects.constData(), int(rects.size()));
     return region;
 }
 

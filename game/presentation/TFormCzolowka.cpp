@@ -1,6 +1,7 @@
 #include "TFormCzolowka.h"
 
 #include "CountryList.h"
+#include "PictureLabel.h"
 
 #include <QLabel>
 
@@ -11,7 +12,7 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
     setWindowTitle(QStringLiteral("Czołówka"));
     setFixedSize(345, 223);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *picture = new QLabel(this);
+    auto *picture = new PictureLabel(this);
     picture->setObjectName(QStringLiteral("ImageBgn"));
     picture->setGeometry(0, 0, 345, 223);
     picture->setScaledContents(true);

@@ -1,6 +1,7 @@
 #include "TFormInfo.h"
 
 #include "CountryList.h"
+#include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "TVqPngButton.h"
 #include "TVqProMouseRegion.h"
@@ -17,7 +18,7 @@ TFormInfo::TFormInfo(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormInfo"));
     resize(430, 250);
-    ImageBgn = new QLabel(this);
+    ImageBgn = new PictureLabel(this);
     ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
     ImageBgn->setGeometry(0, 0, 430, 250);
     ImageBgn->setScaledContents(true);

@@ -1,5 +1,6 @@
 #include "TFrmSet.h"
 
+#include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "TVqPngButton.h"
 #include "WindowDrag.h"
@@ -45,15 +46,14 @@ TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *pare
     setWindowTitle(QStringLiteral("Ustawienia"));
     resize(1024, 768);
 
-    ImageSBgn = new QLabel(this);
+    ImageSBgn = new PictureLabel(this);
     ImageSBgn->setObjectName(QStringLiteral("ImageSBgn"));
     ImageSBgn->setProperty("skinKind", QStringLiteral("picture"));
     ImageSBgn->setGeometry(0, 0, 1024, 768);
     ImageSBgn->setScaledContents(true);
     ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
 
-    SkinScreenShot = new QLabel(this);
+    SkinScreenShot = new PictureLabel(this);
     SkinScreenShot->setObjectName(QStringLiteral("SkinScreenShot"));
     SkinScreenShot->setProperty("skinKind", QStringLiteral("picture"));
     SkinScreenShot->setGeometry(120, 250, 205, 155);
@@ -173,6 +173,10 @@ void TFrmSet::setGrafikError(bool down) { BtnSGrafikError->setProperty("Down", d
 
 void TFrmSet::showEvent(QShowEvent *event)
 {
+    // The window is rarely opened: its built-in background is read only then, unless a skin
+    // gave it one already.
+    if (ImageSBgn->pixmap().isNull())
+        ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
     QWidget::showEvent(event);
     if (auto region = pomble::PngToRgn(ImageSBgn->pixmap().toImage(), 200))
         setMask(*region);
