@@ -151,6 +151,7 @@ void TForm1::buildComponents()
 
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
+    Board->setProperty("skinKind", QStringLiteral("bevel"));
     Board->setGeometry(225, 105, 787, 532);
     Board->hide();
 
@@ -178,6 +179,8 @@ void TForm1::buildComponents()
     LRuchVal = makeLabel(client_, "LRuchVal", QRect(307, 70, 49, 25), QStringLiteral("???"));
     LRuchVal->setFont(comicFont(21, true));
     LRuchVal->setStyleSheet(QStringLiteral("color: black"));
+    for (QLabel *l : {Punkty, LRuchVal})
+        l->setProperty("skinKind", QStringLiteral("styledLabel"));
 
     PunktyPanel = makeButton("PunktyPanel", QRect(6, 64, 147, 33), {}, {});
     SpeedButton1 = makeButton("SpeedButton1", QRect(6, 416, 147, 33), {}, {});
@@ -221,6 +224,7 @@ void TForm1::buildComponents()
     ImageScore = makePicture(client_, "ImageScore", QRect(13, 300, 190, 230));
     ImageScore->setToolTip(QStringLiteral("Kliknij aby zobaczyć miedzynarodową listę wyników"));
     LOnline = makeLabel(client_, "LOnline", QRect(16, 535, 141, 19), QStringLiteral("Liczba osób Online: 1"));
+    LOnline->setProperty("skinKind", QStringLiteral("styledLabel"));
     LOnline->hide();
 
     BtnHide = makeButton("BtnHide", QRect(881, 16, 34, 35), {}, QStringLiteral("Schowaj się bo idzie szef !"));
@@ -276,8 +280,10 @@ void TForm1::buildComponents()
     Label1 = makeLabel(client_, "Label1", QRect(806, 504, 60, 15), QStringLiteral("Kolumn:"));
     Label2 = makeLabel(client_, "Label2", QRect(806, 525, 60, 15), QStringLiteral("Wierszy:"));
     LWsp = makeLabel(client_, "LWsp", QRect(808, 546, 80, 15), QStringLiteral("Pozycja: "));
-    for (QLabel *l : {Label1, Label2, LWsp})
+    for (QLabel *l : {LGameName, Label1, Label2, LWsp}) {
+        l->setProperty("skinKind", QStringLiteral("label"));
         l->hide();
+    }
     for (int c = 1; c <= 20; ++c) {
         LKol[c] = makeLabel(client_, QStringLiteral("LKol%1").arg(c).toLatin1().constData(),
                             QRect(225 + (c - 1) * 43 + 14, 90, 20, 14), QString::number(c));

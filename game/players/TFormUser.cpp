@@ -105,6 +105,8 @@ void TFormUser::buildComponents()
         pal.setColor(QPalette::Text, QColor(0x14, 0x2a, 0x6e));
         e->setPalette(pal);
     }
+    EUserName->setProperty("skinKind", QStringLiteral("edit"));
+    EUserYear->setProperty("skinKind", QStringLiteral("edit"));
     connect(EUserName, &QLineEdit::textChanged, this, &TFormUser::EUserNameChange);
     connect(EUserYear, &QLineEdit::textChanged, this, &TFormUser::EUserYearChange);
 
@@ -112,6 +114,7 @@ void TFormUser::buildComponents()
     ECountry->setObjectName(QStringLiteral("ECountry"));
     ECountry->setGeometry(708, 358, 170, 26);
     ECountry->setEditable(false);
+    ECountry->setProperty("skinKind", QStringLiteral("extCombo"));
     ECountry->setIconSize(QSize(pomble::FlagWidth, pomble::FlagHeight));
     ECountry->setFont(comicFont(12, false));
 
@@ -123,6 +126,7 @@ void TFormUser::buildComponents()
     UserPhoto->installEventFilter(this);
     ImagePhoto = new QLabel(this);
     ImagePhoto->setObjectName(QStringLiteral("ImagePhoto"));
+    ImagePhoto->setProperty("skinKind", QStringLiteral("picture"));
     ImagePhoto->setGeometry(935, 72, 81, 81);
     ImagePhoto->setPixmap(QPixmap::fromImage(defaultPhoto()));
     ImagePhoto->hide();
