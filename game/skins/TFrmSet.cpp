@@ -2,12 +2,12 @@
 
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "SkinsFolder.h"
 #include "TVqPngButton.h"
 #include "WindowDrag.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,25 +15,6 @@
 namespace {
 
 const QString BuiltInSet = QStringLiteral("WBUDOWANE");
-
-QStringList listSkins(const QString &folder)
-{
-    QStringList skins;
-    const QDir dir(folder);
-    for (const QString &entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted))
-        if (QFileInfo::exists(dir.filePath(entry) + QStringLiteral("/skin.all")))
-            skins << entry;
-    return skins;
-}
-
-QFont captionFont()
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    f.setItalic(true);
-    return f;
-}
 
 } // namespace
 
@@ -142,9 +123,9 @@ void TFrmSet::FormCreate()
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), BuiltInSet);
     BallsList->setCurrentIndex(0);
 
-    skinsFolder_ = programFolder_ + QStringLiteral("Skins/");
+    skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
     SkinList->clear();
-    for (const QString &name : listSkins(skinsFolder_))
+    for (const QString &name : pomble::skin::ListSkins(skinsFolder_))
         SkinList->addItem(name);
     SkinList->setCurrentIndex(-1);
 

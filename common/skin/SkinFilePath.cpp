@@ -1,0 +1,46 @@
+#include "SkinFilePath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace pomble::skin {
+
+QString ResolveSkinFile(const QString &skinFolder, const QString &value)
+{
+    QString relative = value;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString folder = skinFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const QString exact = folder + relative;
+    if (relative.isEmpty() || QFileInfo::exists(exact))
+        return exact;
+
+    QDir dir(folder);
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString path;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        QString found;
+        if (part == QLatin1String(".") || part == QLatin1String("..")) {
+            found = part;
+        } else {
+            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                      | QDir::System);
+            for (const QString &entry : entries) {
+                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                    found = entry;
+                    break;
+                }
+            }
+        }
+        if (found.isEmpty())
+            return exact;
+        path = dir.filePath(found);
+        if (i + 1 < parts.size() && !dir.cd(found))
+            return exact;
+    }
+    return path;
+}
+
+} // namespace pomble::skin

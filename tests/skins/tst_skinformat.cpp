@@ -1,0 +1,317 @@
+#include <QtTest>
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTemporaryDir>
+
+#include "SkinFilePath.h"
+#include "SkinFileText.h"
+#include "SkinValues.h"
+#include "SkinsFolder.h"
+#include "SplitSkinLine.h"
+
+using namespace pomble::skin;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestSkinFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void skinsFolderIsBesideTheProgram();
+    void listingTakesOnlyEntriesWithSkinAll();
+    void listingOfAMissingFolderIsEmpty();
+    void readingLines_data();
+    void readingLines();
+    void unreadableFileGivesNothing();
+    void splitSkinLine_data();
+    void splitSkinLine();
+    void wholeNumbers_data();
+    void wholeNumbers();
+    void switches_data();
+    void switches();
+    void colours_data();
+    void colours();
+    void textPositionCodes();
+    void flatPairs_data();
+    void flatPairs();
+    void orientation_data();
+    void orientation();
+    void skinFilesMatchWithoutCase();
+};
+
+void TestSkinFormat::skinsFolderIsBesideTheProgram()
+{
+    QCOMPARE(SkinsFolder("/opt/pomble"), QStringLiteral("/opt/pomble/Skins/"));
+    QCOMPARE(SkinsFolder("/opt/pomble/"), QStringLiteral("/opt/pomble/Skins/"));
+}
+
+void TestSkinFormat::listingTakesOnlyEntriesWithSkinAll()
+{
+    QTemporaryDir tmp;
+    const QString skins = SkinsFolder(tmp.path());
+    writeFile(skins + "Zielona/skin.all", "[BtnClose]\r\nLeft=1\r\n");
+    writeFile(skins + "Pusta/skin.all", "");
+    writeFile(skins + "BezOpisu/BtnClose_GlyphUp.png", "x");
+    writeFile(skins + "notatka.txt", "x");
+    QDir().mkpath(skins + "Katalog/skin.all"); // a folder of that name is no description
+
+    QStringList listed = ListSkins(skins);
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"Pusta", "Zielona"}));
+}
+
+void TestSkinFormat::listingOfAMissingFolderIsEmpty()
+{
+    QTemporaryDir tmp;
+    QVERIFY(ListSkins(tmp.filePath("Skins/")).isEmpty());
+}
+
+void TestSkinFormat::readingLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("LF, CR and CR LF mixed") << QByteArray("a\nb\rc\r\nd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("Windows-1250") << QByteArray("Caption=Zmie\xF1 Gracza\r\n\xA3\xF3\x64\xBF")
+                                  << QStringList{QStringLiteral("Caption=Zmień Gracza"), QStringLiteral("Łódż")};
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF[BtnClose]\r\nCaption=Zmie\xC5\x84 Gracza")
+                                     << QStringList{"[BtnClose]", QStringLiteral("Caption=Zmień Gracza")};
+    QTest::newRow("UTF-8 without mark is read as Windows-1250")
+        << QByteArray("Zmie\xC5\x84") << QStringList{QStringLiteral("ZmieĹ„")};
+    QTest::newRow("UTF-16 LE with mark") << QByteArray("\xFF\xFE[\0A\0]\0\n\0D\x01", 12)
+                                         << QStringList{"[A]", QStringLiteral("ń")};
+    QTest::newRow("UTF-16 BE with mark") << QByteArray("\xFE\xFF\0[\0A\0]\0\n\x01\x44", 12)
+                                         << QStringList{"[A]", QStringLiteral("ń")};
+}
+
+void TestSkinFormat::readingLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("skin.all");
+    writeFile(path, bytes);
+    const std::optional<QStringList> read = ReadSkinLines(path);
+    QVERIFY(read);
+    QCOMPARE(*read, lines);
+}
+
+void TestSkinFormat::unreadableFileGivesNothing()
+{
+    QTemporaryDir tmp;
+    QVERIFY(!ReadSkinLines(tmp.filePath("skin.all")));
+}
+
+void TestSkinFormat::splitSkinLine_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("next");
+
+    const QString x300(300, QLatin1Char('x'));
+    const QString x255(255, QLatin1Char('x'));
+
+    QTest::newRow("plain") << QStringList{"Left=5"} << 0 << "Left" << "5" << 1;
+    QTest::newRow("blanks belong to key and value") << QStringList{"Left = 5"} << 0 << "Left " << " 5" << 1;
+    QTest::newRow("first = splits") << QStringList{"Hint=a=b"} << 0 << "Hint" << "a=b" << 1;
+    QTest::newRow("empty value") << QStringList{"15="} << 0 << "15" << "" << 1;
+    QTest::newRow("no = gives empty key") << QStringList{"tekst"} << 0 << "" << "tekst" << 1;
+    QTest::newRow("no = cut to 255") << QStringList{x300} << 0 << "" << x255 << 1;
+    QTest::newRow("value cut to 255") << QStringList{"Caption=" + x300} << 0 << "Caption" << x255 << 1;
+    QTest::newRow("starts where told") << QStringList{"Left=1", "Top=2"} << 1 << "Top" << "2" << 2;
+    QTest::newRow("two-line caption") << QStringList{"Caption=Jeden", "Dwa", "Left=1"} << 0 << "Caption"
+                                      << "Jeden\r\nDwa" << 2;
+    QTest::newRow("empty middle line dropped") << QStringList{"Caption=Jeden", "", "Dwa", "Left=1"} << 0
+                                               << "Caption" << "Jeden\r\nDwa" << 3;
+    QTest::newRow("second line with = ends caption") << QStringList{"Caption=Jeden", "Dwa=2"} << 0 << "Caption"
+                                                      << "Jeden" << 1;
+    QTest::newRow("hint runs to end of file") << QStringList{"Hint=a", "b", ""} << 0 << "Hint" << "a\r\nb" << 3;
+    QTest::newRow("header after hint is text") << QStringList{"Hint=a", "[BtnClose]", "Left=1"} << 0 << "Hint"
+                                               << "a\r\n[BtnClose]" << 2;
+    QTest::newRow("continuation not cut") << QStringList{"Caption=" + x300, x300} << 0 << "Caption"
+                                          << x255 + "\r\n" + x300 << 2;
+    QTest::newRow("other keys do not continue") << QStringList{"Left=1", "abc"} << 0 << "Left" << "1" << 1;
+    QTest::newRow("key case matters for continuing") << QStringList{"caption=a", "b"} << 0 << "caption" << "a" << 1;
+}
+
+void TestSkinFormat::splitSkinLine()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, start);
+    int index = start;
+    const TSkinKeyLine line = SplitSkinLine(lines, index);
+    QTEST(line.Key, "key");
+    QTEST(line.Value, "value");
+    QTEST(index, "next");
+}
+
+void TestSkinFormat::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("digits") << "225" << true << 225;
+    QTest::newRow("zero") << "0" << true << 0;
+    QTest::newRow("negative") << "-16777201" << true << -16777201;
+    QTest::newRow("leading zeros") << "007" << true << 7;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << true << int(-2147483648LL);
+    QTest::newRow("too large") << "2147483648" << false << 0;
+    QTest::newRow("far too large") << "99999999999999999999" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("minus only") << "-" << false << 0;
+    QTest::newRow("plus sign") << "+5" << false << 0;
+    QTest::newRow("leading blank") << " 5" << false << 0;
+    QTest::newRow("trailing blank") << "5 " << false << 0;
+    QTest::newRow("decimal") << "1.5" << false << 0;
+    QTest::newRow("hex") << "$1F" << false << 0;
+    QTest::newRow("other script digits") << QStringLiteral("٣") << false << 0;
+}
+
+void TestSkinFormat::wholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::optional<int> n = ParseWholeNumber(text);
+    QCOMPARE(bool(n), valid);
+    if (valid)
+        QTEST(*n, "number");
+}
+
+void TestSkinFormat::switches_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("false") << "false" << true;
+    QTest::newRow("00") << "00" << true;
+    QTest::newRow("0 with blank") << "0 " << true;
+}
+
+void TestSkinFormat::switches()
+{
+    QFETCH(QString, text);
+    QTEST(ParseSwitch(text), "on");
+}
+
+void TestSkinFormat::colours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QColor>("colour");
+
+    const QPalette pal = QGuiApplication::palette();
+    QTest::newRow("red") << "255" << true << QColor(255, 0, 0);
+    QTest::newRow("green") << "65280" << true << QColor(0, 255, 0);
+    QTest::newRow("blue") << "16711680" << true << QColor(0, 0, 255);
+    QTest::newRow("mixed") << QString::number(0x10 + 0x20 * 256 + 0x30 * 65536) << true << QColor(0x10, 0x20, 0x30);
+    QTest::newRow("button face") << "-16777201" << true << pal.color(QPalette::Active, QPalette::Button);
+    QTest::newRow("window text") << "-16777208" << true << pal.color(QPalette::Active, QPalette::Text);
+    QTest::newRow("window") << "-16777211" << true << pal.color(QPalette::Active, QPalette::Base);
+    QTest::newRow("desktop keeps its classic colour") << "-16777215" << true << QColor(0x3A, 0x6E, 0xA5);
+    QTest::newRow("undefined index is black") << "-16777191" << true << QColor(Qt::black);
+    QTest::newRow("index beyond the table") << "-16777116" << true << QColor(Qt::black);
+    QTest::newRow("not a number") << "clRed" << false << QColor();
+    QTest::newRow("empty") << "" << false << QColor();
+}
+
+void TestSkinFormat::colours()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::optional<QColor> c = ParseSkinColour(text);
+    QCOMPARE(bool(c), valid);
+    if (valid)
+        QTEST(*c, "colour");
+}
+
+void TestSkinFormat::textPositionCodes()
+{
+    const QStringList names{"tpAbove", "tpBelow", "tpLeft", "tpNone", "tpRight", "tpOnGlyph"};
+    for (int code = 0; code < names.size(); ++code) {
+        QCOMPARE(TextPositionForCode(code), std::optional<QString>(names.at(code)));
+        QCOMPARE(CodeForTextPosition(names.at(code)), code);
+    }
+    QVERIFY(!TextPositionForCode(6));
+    QVERIFY(!TextPositionForCode(-1));
+    QCOMPARE(CodeForTextPosition("tpMiddle"), -1);
+}
+
+void TestSkinFormat::flatPairs_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("flat");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("speed to speed flat") << "btSpeed" << "1" << "btSpeedFlat";
+    QTest::newRow("normal to flat") << "btNormal" << "1" << "btFlat";
+    QTest::newRow("flat stays flat") << "btFlat" << "1" << "btFlat";
+    QTest::newRow("flat to normal") << "btFlat" << "0" << "btNormal";
+    QTest::newRow("speed flat to speed") << "btSpeedFlat" << "0" << "btSpeed";
+    QTest::newRow("normal stays normal") << "btNormal" << "0" << "btNormal";
+    QTest::newRow("true is not 1") << "btFlat" << "true" << "btNormal";
+    QTest::newRow("empty is not 1") << "btSpeedFlat" << "" << "btSpeed";
+}
+
+void TestSkinFormat::flatPairs()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, flat);
+    QTEST(ButtonStyleAfterFlat(style, flat), "after");
+    // What a writer puts down reads back to the same style.
+    const QString after = ButtonStyleAfterFlat(style, flat);
+    QCOMPARE(ButtonStyleAfterFlat(after, FlatValueForButtonStyle(after)), after);
+}
+
+void TestSkinFormat::orientation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("1 is horizontal") << "1" << true;
+    QTest::newRow("0 is vertical") << "0" << false;
+    QTest::newRow("2 is vertical") << "2" << false;
+    QTest::newRow("empty is vertical") << "" << false;
+}
+
+void TestSkinFormat::orientation()
+{
+    QFETCH(QString, text);
+    QTEST(ParseOrientationHorizontal(text), "horizontal");
+}
+
+void TestSkinFormat::skinFilesMatchWithoutCase()
+{
+    QTemporaryDir tmp;
+    const QString skin = tmp.path() + "/Zielona/";
+    writeFile(skin + "Przyciski/BtnClose_GlyphUp.PNG", "x");
+    writeFile(skin + "ImageBgn.png", "x");
+
+    QCOMPARE(ResolveSkinFile(skin, "ImageBgn.png"), skin + "ImageBgn.png");
+    QCOMPARE(ResolveSkinFile(skin, "przyciski\\btnclose_glyphup.png"), skin + "Przyciski/BtnClose_GlyphUp.PNG");
+    QCOMPARE(ResolveSkinFile(skin, "brak.png"), skin + "brak.png");
+    QCOMPARE(ResolveSkinFile(skin, "Brak/ImageBgn.png"), skin + "Brak/ImageBgn.png");
+}
+
+QTEST_MAIN(TestSkinFormat)
+#include "tst_skinformat.moc"
