@@ -16,6 +16,15 @@ namespace {
 
 const QString BuiltInSet = QStringLiteral("WBUDOWANE");
 
+QFont captionFont()
+{
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    f.setItalic(true);
+    return f;
+}
+
 } // namespace
 
 TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *parent)
