@@ -19,8 +19,8 @@ void centreOnScreen(QWidget &w)
 
 } // namespace
 
-GameWindows::GameWindows()
-    : FrmSet(Form1, programFolder())
+GameWindows::GameWindows(const QString &folder)
+    : FrmSet(Form1, folder.isEmpty() ? programFolder() : folder)
     , FormUser(Form1)
 {
     Form1.setSettingsWindow(&FrmSet);

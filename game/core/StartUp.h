@@ -10,7 +10,9 @@
 
 // The game's windows, created in their order: main, settings, info, player.
 struct GameWindows {
-    GameWindows();
+    // programFolder: where "Skins/" and "Balls/" are looked for; the program's own folder
+    // when empty.
+    explicit GameWindows(const QString &programFolder = QString());
     ~GameWindows();
     TForm1 Form1;
     TFrmSet FrmSet;

@@ -10,6 +10,8 @@
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "SavedGame.h"
+#include "SkinFont.h"
+#include "WczytajSkorke.h"
 #include "ScoreClearing.h"
 #include "ScoreFetch.h"
 #include "ScoreSaving.h"
@@ -110,7 +112,10 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    pomble::skin::UsunCzcionkeSkorki(skinContext_);
+}
 
 TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString &caption,
                                  const QString &hint)
@@ -178,7 +183,9 @@ void TForm1::buildComponents()
     Punkty->setFont(comicFont(19, true));
     LRuchVal = makeLabel(client_, "LRuchVal", QRect(307, 70, 49, 25), QStringLiteral("???"));
     LRuchVal->setFont(comicFont(21, true));
-    LRuchVal->setStyleSheet(QStringLiteral("color: black"));
+    QPalette blackText = LRuchVal->palette();
+    blackText.setColor(QPalette::WindowText, Qt::black);
+    LRuchVal->setPalette(blackText);
     for (QLabel *l : {Punkty, LRuchVal})
         l->setProperty("skinKind", QStringLiteral("styledLabel"));
 
@@ -519,7 +526,42 @@ void TForm1::setGrafikError(bool down)
 
 void TForm1::applySkin(const QString &skinName)
 {
-    Q_UNUSED(skinName);
+    if (!FrmSet)
+        return;
+    skinContext_.SkinsFolder = FrmSet->SkinsFolder();
+    skinContext_.SkinName = skinName;
+    skinContext_.Messages = &komunikaty_;
+    skinContext_.SetBoardBound = [this](pomble::skin::TBoardBound bound, int value) {
+        pomble::TRect &b = game_->Board;
+        switch (bound) {
+        case pomble::skin::TBoardBound::Left: b.Left = value; break;
+        case pomble::skin::TBoardBound::Top: b.Top = value; break;
+        case pomble::skin::TBoardBound::Width: b.Width = value; break;
+        case pomble::skin::TBoardBound::Height: b.Height = value; break;
+        }
+        Board->setGeometry(b.Left, b.Top, b.Width, b.Height);
+    };
+    QList<QWidget *> windows{this, FrmSet};
+    if (FormUser)
+        windows << FormUser;
+    // A fault of the skin stops here and reaches the player as a message.
+    pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
+
+    // The board frame may have come as "[Board]" or as the frame's own section.
+    const QRect frame = Board->geometry();
+    game_->Board = {frame.left(), frame.top(), frame.width(), frame.height()};
+    try {
+        game_->ZrobPlansze(true);
+        if (surfaceUp_) {
+            DXTimer.stop();
+            restartSurface();
+            updateFrameTimer();
+        }
+    } catch (const std::exception &) {
+        // The board keeps its previous look; the skin itself was applied.
+    }
+    if (FormUser)
+        FormUser->GetUserName();
 }
 
 // --- board surface ---------------------------------------------------------------------

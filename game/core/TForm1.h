@@ -11,6 +11,7 @@
 #include "ShownScores.h"
 #include "ScoreTable.h"
 #include "SettingsHost.h"
+#include "TSkinContext.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -174,6 +175,7 @@ private:
     ScoreListState scoreState_;
     ScoreListRenderer renderer_;
     Komunikaty komunikaty_;
+    pomble::skin::TSkinContext skinContext_;
     pomble::HttpClient http_;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::array<QImage, 9> BallPictures;

@@ -42,9 +42,10 @@ class GameWindowsTest : public QObject {
     QString dataDir() const { return home.path() + "/data/Pomble/"; }
     pomble::Game &g() { return w->Form1.game(); }
 
+    QString programDir() const { return home.path() + "/program/"; }
     void start()
     {
-        w = std::make_unique<GameWindows>();
+        w = std::make_unique<GameWindows>(programDir());
         w->FrmSet.FormCreate();
         w->FormUser.FormCreate();
         w->Form1.ZmienGrafTimer();
@@ -82,6 +83,7 @@ private slots:
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
         QDir(home.path()).removeRecursively();
         QDir().mkpath(dataDir());
+        QDir().mkpath(programDir());
         reported.clear();
         ErrorReportingApplication::setReporter(collect);
         asked.clear();
@@ -304,6 +306,41 @@ private slots:
         QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
         QCOMPARE(reg.ReadInteger("UserBalls"), 0);
         QCOMPARE(reg.ReadInteger("UserSkin"), -1); // no skin folder, so no skin chosen
+    }
+
+    void skinRestylesTheWindowsAndTheBoard()
+    {
+        QDir().mkpath(programDir() + "Skins/Zielona");
+        QFile f(programDir() + "Skins/Zielona/skin.all");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Version=1\r\nAutor=Test\r\n[Board]\r\nWidth=520\r\n[BtnRestart]\r\nCaption=Od nowa\r\nLeft=500\r\n"
+                "Top=600\r\n[Messages]\r\n1=Brawo!\r\n[BtnUser2]\r\nCaption=Ala\r\n");
+        f.close();
+        QDir().mkpath(programDir() + "Skins/Zepsuta");
+        QFile bad(programDir() + "Skins/Zepsuta/skin.all");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("[BtnNext]\r\nLeft=12\r\nGlyphUp=missing.png\r\nTop=99\r\n");
+        bad.close();
+
+        start();
+        QCOMPARE(w->FrmSet.skinList()->count(), 2);
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zielona"));
+        w->FrmSet.SkinListChange();
+        auto *restart = w->Form1.findChild<QWidget *>("BtnRestart");
+        QCOMPARE(restart->pos(), QPoint(500, 600));
+        QCOMPARE(restart->property("Caption").toString(), QStringLiteral("Od nowa"));
+        QCOMPARE(w->Form1.Komunikat(1), std::string("Brawo!"));
+        QCOMPARE(g().CellSize, 520 / 18);                    // the board follows the skin
+        QCOMPARE(w->Form1.surface()->width(), 28 * 18 + 4);
+        // The player window's names come back from the registry after a skin change.
+        QCOMPARE(w->FormUser.slotButton(2)->property("Caption").toString(), QStringLiteral("Player2"));
+
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zepsuta"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.SkinListChange());
+        auto *next = w->Form1.findChild<QWidget *>("BtnNext");
+        QCOMPARE(next->pos().x(), 12);   // what came before the fault stays
+        QCOMPARE(next->pos().y(), 65);   // what came after it does not
+        QCOMPARE(restart->pos(), QPoint(500, 600));
     }
 
     void guestNeverSaves()
