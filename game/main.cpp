@@ -5,6 +5,12 @@ int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
-    const auto windows = startGame();
+    std::unique_ptr<GameWindows> windows;
+    try {
+        windows = startGame();
+    } catch (const std::exception &e) {
+        ErrorReportingApplication::reportError(QString::fromUtf8(e.what()));
+        return 1;
+    }
     return app.exec();
 }
