@@ -443,6 +443,7 @@ QImage settingsBackground()
 
     // A quiet corner for info, OK and hiding the game.
     paintSockets(p, {QRectF(587, 432, 280, 108), QRectF(755, 553, 260, 142)}, 16);
+    paintPyramid(p, QPointF(680, 690), 16);
 
     paintBubble(p, QRectF(800, 150, 196, 50), QPointF(884, 222), QStringLiteral("Co zmieniamy?"));
     paintMascot(p, QPointF(892, 300), 56);
