@@ -4,11 +4,15 @@
 //     (the main window's buttons and the editor's VqButton1)
 //   :/skin/user/ImageUBgn.png, :/skin/user/<Button>_Glyph{Up,Down,Over,Disable}.png
 //     (the player window: BtnUser1..5, BtnULevel1..3, BtnUPlay, BtnUSetting, BtnUClose)
+//   :/skin/set/ImageSBgn.png, :/skin/set/<Button>_Glyph{Up,Down,Over,Disable}.png
+//     (the settings window: BtnSSound, BtnSGrafikError, BtnSClearScore7/5/3/ALL, BtnSendScore,
+//      BtnSInfo, BtnSSave, BtnSHide, BtnSClose; the two switches' Down picture is "on")
 //   :/players/default-photo.jpg (120 x 120, the photo of a player who has none)
 //   :/balls/builtin.png, :/balls/marbles.png, :/balls/symbols.png
 //   :/sprites/linia.bmp, :/sprites/placeholder.png
 //   :/sounds/SoundClick.wav, :/sounds/SoundZnik.wav, :/sounds/SoundClap.wav
-//   :/splash/ImageBgn.png, :/splash/ImageEn.png, :/info/ImageBgn.png, :/info/ImageEn.png
+//   :/splash/ImageBgn.png, :/splash/ImageEn.png, :/info/ImageBgn.png, :/info/ImageEn.png,
+//   :/info/BtnClose_Glyph{Up,Down,Over,Disable}.png (the info window's close button)
 // Linking pomble_assets is enough to open them.
 
 namespace pomble {

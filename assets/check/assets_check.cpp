@@ -29,6 +29,12 @@ const struct {
     {"skin/user/BtnULevel2", 97, 20},     {"skin/user/BtnULevel3", 97, 20},
     {"skin/user/BtnUPlay", 110, 118},     {"skin/user/BtnUSetting", 109, 117},
     {"skin/user/BtnUClose", 33, 35},
+    {"skin/set/BtnSSound", 264, 32},      {"skin/set/BtnSGrafikError", 264, 32},
+    {"skin/set/BtnSClearScore7", 240, 32}, {"skin/set/BtnSClearScore5", 240, 32},
+    {"skin/set/BtnSClearScore3", 240, 32}, {"skin/set/BtnSClearScoreALL", 240, 32},
+    {"skin/set/BtnSendScore", 470, 44},   {"skin/set/BtnSInfo", 264, 32},
+    {"skin/set/BtnSSave", 264, 44},       {"skin/set/BtnSHide", 250, 130},
+    {"skin/set/BtnSClose", 33, 35},       {"info/BtnClose", 33, 35},
 };
 const char *const States[] = {"Up", "Down", "Over", "Disable"};
 
@@ -49,6 +55,8 @@ private slots:
     void buttonStatesDiffer();
     void backgroundShape_data();
     void backgroundShape();
+    void toggleDownIsLit_data();
+    void toggleDownIsLit();
     void defaultPhoto();
     void ballSet_data();
     void ballSet();
@@ -64,6 +72,7 @@ void AssetsCheck::picture_data()
     QTest::addColumn<bool>("shaped"); // has see-through parts
     QTest::newRow("main background") << ":/skin/main/ImageBgn.png" << QSize(1024, 768) << true;
     QTest::newRow("player background") << ":/skin/user/ImageUBgn.png" << QSize(1024, 768) << true;
+    QTest::newRow("settings background") << ":/skin/set/ImageSBgn.png" << QSize(1024, 768) << true;
     QTest::newRow("placeholder") << ":/sprites/placeholder.png" << QSize(16, 16) << true;
     QTest::newRow("splash") << ":/splash/ImageBgn.png" << QSize(345, 223) << false;
     QTest::newRow("splash en") << ":/splash/ImageEn.png" << QSize(345, 223) << false;
@@ -138,6 +147,15 @@ void AssetsCheck::backgroundShape_data()
                                    {737, 533, 97, 20},  {824, 544, 110, 118}, {79, 544, 109, 117},
                                    {969, 16, 33, 35},
                                };
+    QTest::newRow("settings") << ":/skin/set/ImageSBgn.png"
+                              << QVector<QRect>{
+                                     {120, 210, 260, 26}, {120, 250, 205, 155}, {470, 210, 270, 40},
+                                     {470, 290, 264, 32}, {470, 335, 264, 32},  {120, 440, 240, 32},
+                                     {120, 480, 240, 32}, {120, 520, 240, 32},  {120, 560, 240, 32},
+                                     {120, 620, 470, 44}, {595, 440, 264, 32},  {595, 490, 264, 44},
+                                     {760, 560, 250, 130}, {969, 16, 33, 35},
+                                 };
+    QTest::newRow("info") << ":/info/ImageBgn.png" << QVector<QRect>{{383, 8, 33, 35}};
 }
 
 void AssetsCheck::backgroundShape()
@@ -145,7 +163,8 @@ void AssetsCheck::backgroundShape()
     QFETCH(QString, path);
     QFETCH(QVector<QRect>, components);
     const QImage bg = load(path).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(bg.size(), QSize(1024, 768));
+    QVERIFY(!bg.isNull());
+    const int w = bg.width(), h = bg.height();
     // The window shape comes from alpha: no half-transparent pixels that could land either side.
     for (int y = 0; y < bg.height(); ++y)
         for (int x = 0; x < bg.width(); ++x) {
@@ -153,12 +172,39 @@ void AssetsCheck::backgroundShape()
             QVERIFY2(a == 0 || a == 255, qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
         }
     // Rounded corners and a see-through margin, so the outline shows on the desktop.
-    for (QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(1, 384),
-                          QPoint(512, 1), QPoint(6, 6), QPoint(1017, 761)})
+    for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(1, h / 2),
+                          QPoint(w / 2, 1), QPoint(6, 6), QPoint(w - 7, h - 7)})
         QCOMPARE(qAlpha(bg.pixel(corner)), 0);
     for (const QRect &r : components)
         for (QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
             QVERIFY2(qAlpha(bg.pixel(p)) == 255, qPrintable(QStringLiteral("%1,%2 outside the shape").arg(p.x()).arg(p.y())));
+}
+
+void AssetsCheck::toggleDownIsLit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("sound") << "skin/set/BtnSSound";
+    QTest::newRow("graphics problem") << "skin/set/BtnSGrafikError";
+}
+
+// A switch shows "on" only in its down picture: a lit green lamp the other states lack.
+void AssetsCheck::toggleDownIsLit()
+{
+    QFETCH(QString, name);
+    const auto litPixels = [&](const char *state) {
+        const QImage image = load(QStringLiteral(":/%1_Glyph%2.png").arg(name, state)).convertToFormat(QImage::Format_ARGB32);
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                lit += c.alpha() == 255 && c.green() > 150 && c.green() > c.red() + 50 && c.green() > c.blue() + 50;
+            }
+        return lit;
+    };
+    const int down = litPixels("Down");
+    QVERIFY2(down >= 40, qPrintable(QStringLiteral("only %1 lit pixels when on").arg(down)));
+    for (const char *off : {"Up", "Over", "Disable"})
+        QVERIFY2(litPixels(off) * 4 < down, off);
 }
 
 void AssetsCheck::defaultPhoto()

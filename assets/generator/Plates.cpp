@@ -212,6 +212,30 @@ QImage plateImage(QSize size, PlateTone tone, PlateState state)
     return finish(image, state);
 }
 
+QRectF plateBody(QSize size)
+{
+    const int m = marginFor(size);
+    return QRectF(m, m - 1, size.width() - 2 * m, size.height() - 2 * m);
+}
+
+double plateRadius(const QRectF &body)
+{
+    return cornerRadius(body);
+}
+
+QImage plateWithSymbol(QSize size, PlateTone tone, PlateState state,
+                       const std::function<void(QPainter &, const QRectF &body)> &paintSymbol)
+{
+    QImage image = plateImage(size, tone, state == PlateState::Disable ? PlateState::Up : state);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintSymbol(p, plateBody(size));
+    p.end();
+    if (state == PlateState::Disable)
+        fadeToDisabled(image);
+    return image;
+}
+
 QImage tokenImage(QSize size, int dots, PlateState state)
 {
     QImage image = transparentImage(size.width(), size.height());

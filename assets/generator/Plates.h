@@ -26,6 +26,12 @@ void paintGoldFrame(QPainter &p, const QRectF &r, double radius, double width);
 void fadeToDisabled(QImage &image);
 
 QImage plateImage(QSize size, PlateTone tone, PlateState state);
+// The body rectangle plateImage() paints into, and its corner radius.
+QRectF plateBody(QSize size);
+double plateRadius(const QRectF &body);
+// The plate of `state` with a symbol painted on its body; the disabled picture fades the symbol too.
+QImage plateWithSymbol(QSize size, PlateTone tone, PlateState state,
+                       const std::function<void(QPainter &, const QRectF &body)> &paintSymbol);
 QImage tokenImage(QSize size, int dots, PlateState state);
 QImage iconImage(QSize size, Icon icon, PlateState state);
 

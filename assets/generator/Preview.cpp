@@ -89,10 +89,80 @@ QImage userPreview(const QString &outDir)
     return canvas;
 }
 
+const Placed SettingsButtons[] = {
+    {"BtnSSound", 470, 290, "Down", "Dźwięk"},
+    {"BtnSGrafikError", 470, 335, "Up", "Problem z Grafiką!"},
+    {"BtnSClearScore7", 120, 440, "Up", "Kasuj wyniki: 7 kulek"},
+    {"BtnSClearScore5", 120, 480, "Over", "Kasuj wyniki: 5 kulek"},
+    {"BtnSClearScore3", 120, 520, "Up", "Kasuj wyniki: 3 kulki"},
+    {"BtnSClearScoreALL", 120, 560, "Up", "Kasuj wszystkie wyniki"},
+    {"BtnSendScore", 120, 620, "Up", "Wyślij moje wyniki na Top Liste Internetową!"},
+    {"BtnSInfo", 595, 440, "Up", "Informacje o grze"},
+    {"BtnSSave", 595, 490, "Up", "OK"},
+    {"BtnSHide", 760, 560, "Up", "Schowaj"},
+    {"BtnSClose", 969, 16, "Up", ""},
+};
+
+// A drop-down list as the widget style paints it: white box, text and an arrow.
+void paintComboBox(QPainter &p, const QRect &r)
+{
+    p.save();
+    p.fillRect(r, Qt::white);
+    p.setPen(QColor(120, 120, 120));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect button(r.right() - 17, r.top() + 1, 17, r.height() - 2);
+    p.fillRect(button, QColor(230, 230, 230));
+    p.setPen(Qt::black);
+    p.setBrush(Qt::black);
+    const QPoint c = button.center();
+    p.drawPolygon(QPolygon({c + QPoint(-4, -2), c + QPoint(4, -2), c + QPoint(0, 2)}));
+    p.restore();
+}
+
+// The settings window with its lists filled, the built-in ball preview and a skin preview.
+QImage settingsPreview(const QString &outDir, const QImage &mainWindow)
+{
+    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(QColor(60, 60, 60));
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(0, 0, QImage(outDir + "/skin/set/ImageSBgn.png"));
+    p.drawImage(QRect(120, 250, 205, 155), mainWindow);
+    paintComboBox(p, QRect(120, 210, 260, 26));
+    p.setFont(font("Comic Sans MS", 13, false));
+    p.setPen(Qt::black);
+    p.drawText(QRect(124, 210, 230, 26), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Domyślna"));
+    paintComboBox(p, QRect(470, 210, 270, 40));
+    const QImage strip(outDir + "/balls/builtin.png");
+    // The list shows the strip's key colour as see-through.
+    QImage six = strip.copy(45, 0, 270, 45).convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = six.pixel(0, 0);
+    for (int y = 0; y < six.height(); ++y)
+        for (int x = 0; x < six.width(); ++x)
+            if (six.pixel(x, y) == key)
+                six.setPixel(x, y, 0);
+    p.drawImage(QRect(474, 215, 180, 30), six);
+    p.setFont(font("Comic Sans MS", 11, false));
+    p.drawText(QRect(656, 210, 66, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("WBUDOWANE"));
+    for (const auto &b : SettingsButtons) {
+        const QImage pic(outDir + "/skin/set/" + b.name + "_Glyph" + b.state + ".png");
+        const int shift = QByteArray(b.state) == "Down" ? 1 : 0;
+        p.drawImage(b.x + shift, b.y + shift, pic);
+        if (*b.caption) {
+            p.setFont(font("Times New Roman", 16, true, true));
+            p.setPen(QColor(Qt::blue));
+            p.drawText(QRect(b.x + shift, b.y + shift, pic.width(), pic.height()), Qt::AlignCenter,
+                       QString::fromUtf8(b.caption));
+        }
+    }
+    p.end();
+    return canvas;
+}
+
 // Every picture enlarged on one sheet, to judge edges and states up close.
 QImage contactSheet(const QString &outDir)
 {
-    QImage sheet(1400, 2300, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(1400, 3000, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(96, 150, 220));
     QPainter p(&sheet);
     const QImage strip(outDir + "/balls/builtin.png");
@@ -113,9 +183,12 @@ QImage contactSheet(const QString &outDir)
     names << QStringLiteral("/skin/main/VqButton1");
     for (const auto &b : UserButtons)
         names << QStringLiteral("/skin/user/") + b.name;
+    for (const auto &b : SettingsButtons)
+        names << QStringLiteral("/skin/set/") + b.name;
+    names << QStringLiteral("/info/BtnClose");
     for (const QString &name : names) {
         const QImage up(outDir + name + "_GlyphUp.png");
-        const int scale = up.height() <= 40 ? 2 : 1;
+        const int scale = up.height() <= 40 && 4 * (2 * up.width() + 6) <= 1380 ? 2 : 1;
         const int w = up.width() * scale, h = up.height() * scale;
         if (x + 4 * (w + 6) > 1400) {
             x = 10;
@@ -123,6 +196,10 @@ QImage contactSheet(const QString &outDir)
             rowH = 0;
         }
         for (const char *s : states) {
+            if (x + w > 1400) { // wider than a quarter of the sheet: the states go on the next row
+                x = 10;
+                y += h + 10;
+            }
             p.drawImage(QRect(x, y, w, h), QImage(outDir + name + "_Glyph" + s + ".png"));
             x += w + 6;
         }
@@ -195,8 +272,10 @@ bool writePreview(const QString &outDir, const QString &previewPath)
     sheetPath.replace(QStringLiteral(".png"), QStringLiteral("-sheet.png"));
     QString userPath = previewPath;
     userPath.replace(QStringLiteral(".png"), QStringLiteral("-user.png"));
+    QString settingsPath = previewPath;
+    settingsPath.replace(QStringLiteral(".png"), QStringLiteral("-settings.png"));
     return writePng(previewPath, canvas) && writePng(sheetPath, contactSheet(outDir))
-        && writePng(userPath, userPreview(outDir));
+        && writePng(userPath, userPreview(outDir)) && writePng(settingsPath, settingsPreview(outDir, canvas));
 }
 
 } // namespace gen

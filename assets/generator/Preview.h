@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of the main and player windows as the game will show them, composed from the generated files,
+// Pictures of the main, player and settings windows as the game will show them, composed from the generated files,
 // for looking at the assets together. Not part of the resources.
 #include <QString>
 

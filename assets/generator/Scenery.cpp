@@ -219,4 +219,110 @@ void paintCaption(QPainter &p, const QRectF &r, const QString &text, int pixelSi
     p.restore();
 }
 
+void paintTick(QPainter &p, const QPointF &c, double r)
+{
+    paintBall(p, c, r, ballColour(4));
+    QPainterPath tick;
+    tick.moveTo(c + QPointF(-r * 0.45, r * 0.02));
+    tick.lineTo(c + QPointF(-r * 0.1, r * 0.38));
+    tick.lineTo(c + QPointF(r * 0.5, -r * 0.36));
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(10, 70, 20, 150), r * 0.34, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick.translated(0, 0.8));
+    p.setPen(QPen(QColor(255, 255, 255), r * 0.26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.restore();
+}
+
+
+QPainterPath gearPath(const QPointF &c, double outer, double root, int teeth, double hole)
+{
+    QPainterPath path;
+    const double step = 2 * M_PI / teeth;
+    for (int i = 0; i < teeth; ++i) {
+        const double a = i * step - M_PI / 2;
+        const double pts[][2] = {
+            {a - step * 0.5, root}, {a - step * 0.2, root}, {a - step * 0.14, outer},
+            {a + step * 0.14, outer}, {a + step * 0.2, root},
+        };
+        for (const auto &pt : pts) {
+            const QPointF q = c + QPointF(std::cos(pt[0]), std::sin(pt[0])) * pt[1];
+            if (i == 0 && &pt == &pts[0])
+                path.moveTo(q);
+            else
+                path.lineTo(q);
+        }
+    }
+    path.closeSubpath();
+    path.addEllipse(c, hole, hole);
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
+
+void paintTitle(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize)
+{
+    const QFont f = font("Liberation Serif", pixelSize, true, true);
+    const double w = QFontMetricsF(f).horizontalAdvance(text);
+    const QPointF at(baselineCentre.x() - w / 2, baselineCentre.y());
+    QLinearGradient gold(at + QPointF(0, -pixelSize * 0.75), at);
+    gold.setColorAt(0.0, QColor(255, 250, 200));
+    gold.setColorAt(0.5, QColor(255, 210, 70));
+    gold.setColorAt(1.0, QColor(230, 150, 20));
+    paintOutlinedText(p, at, text, f, gold, Outline, 2.4);
+}
+
+void paintSkyWord(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize)
+{
+    const QFont f = font("Comic Neue", pixelSize, true);
+    const double w = QFontMetricsF(f).horizontalAdvance(text);
+    paintOutlinedText(p, QPointF(baselineCentre.x() - w / 2, baselineCentre.y()), text, f,
+                      QColor(255, 252, 236), Outline, 1.8);
+}
+
+void paintSockets(QPainter &p, const QVector<QRectF> &rects, double radius)
+{
+    QPainterPath shape;
+    for (const QRectF &r : rects) {
+        QPainterPath one;
+        one.addRoundedRect(r, radius, radius);
+        shape = shape.united(one);
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
+    const QRectF all = shape.boundingRect();
+    QLinearGradient fill(all.topLeft(), all.bottomLeft());
+    fill.setColorAt(0.0, QColor(14, 30, 80, 110));
+    fill.setColorAt(1.0, QColor(14, 30, 80, 60));
+    p.setBrush(fill);
+    p.drawPath(shape);
+    p.restore();
+}
+
+void paintBubble(QPainter &p, const QRectF &r, const QPointF &tip, const QString &text)
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    QPainterPath tail;
+    tail.moveTo(tip.x() - 12, r.bottom() - 4);
+    tail.quadTo(tip.x() - 4, r.bottom() + 8, tip.x(), tip.y());
+    tail.quadTo(tip.x() + 6, r.bottom() + 6, tip.x() + 14, r.bottom() - 4);
+    tail.closeSubpath();
+    bubble = bubble.united(tail);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 30, 80, 60));
+    p.drawPath(bubble.translated(0, 3));
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0.0, QColor(255, 255, 250));
+    fill.setColorAt(1.0, QColor(250, 238, 204));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(150, 110, 45), 1.6));
+    p.drawPath(bubble);
+    p.restore();
+    paintCaption(p, r, text, 20);
+}
+
 } // namespace gen

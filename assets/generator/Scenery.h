@@ -7,6 +7,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QVector>
+
+class QPainterPath;
 
 class QPainter;
 
@@ -32,6 +35,17 @@ void paintCreamPanel(QPainter &p, const QRectF &r, double radius);
 // A soft recess a button sits in.
 void paintSocket(QPainter &p, const QRectF &r, double radius);
 void paintBoardPanel(QPainter &p, const QRectF &inner);
+// A green ball with a white tick: the "yes, this one" mark.
+void paintTick(QPainter &p, const QPointF &centre, double r);
+QPainterPath gearPath(const QPointF &centre, double outer, double root, int teeth, double hole);
+// A window's heading in gold, centred on `baselineCentre`.
+void paintTitle(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize);
+// Words that stand on the sky rather than on a panel.
+void paintSkyWord(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize);
+// One recess for several buttons that touch, so where they meet is not darker.
+void paintSockets(QPainter &p, const QVector<QRectF> &rects, double radius);
+// A speech bubble whose tail points down at `tip`.
+void paintBubble(QPainter &p, const QRectF &r, const QPointF &tip, const QString &text);
 void paintCaption(QPainter &p, const QRectF &r, const QString &text, int pixelSize,
                   Qt::Alignment align = Qt::AlignCenter, const QColor &colour = Ink);
 

@@ -15,32 +15,6 @@ namespace gen {
 
 namespace {
 
-// The same body rectangle plateImage() paints into.
-QRectF plateBody(QSize size)
-{
-    const int m = qMin(size.width(), size.height()) >= 30 ? 3 : 2;
-    return QRectF(m, m - 1, size.width() - 2 * m, size.height() - 2 * m);
-}
-
-double plateRadius(const QRectF &r)
-{
-    return qMin(qMin(r.width(), r.height()) * 0.32, 16.0);
-}
-
-// The plate of `state` with a symbol painted on it; the disabled picture fades the symbol too.
-template <typename Paint>
-QImage plateWith(QSize size, PlateTone tone, PlateState state, Paint paintSymbol)
-{
-    QImage image = plateImage(size, tone, state == PlateState::Disable ? PlateState::Up : state);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintSymbol(p, plateBody(size));
-    p.end();
-    if (state == PlateState::Disable)
-        fadeToDisabled(image);
-    return image;
-}
-
 // Head and shoulders in a round badge.
 void paintAvatar(QPainter &p, const QPointF &c, double r, bool guest, PlateState state)
 {
@@ -62,22 +36,6 @@ void paintAvatar(QPainter &p, const QPointF &c, double r, bool guest, PlateState
     p.restore();
 }
 
-void paintTick(QPainter &p, const QPointF &c, double r)
-{
-    paintBall(p, c, r, ballColour(4));
-    QPainterPath tick;
-    tick.moveTo(c + QPointF(-r * 0.45, r * 0.02));
-    tick.lineTo(c + QPointF(-r * 0.1, r * 0.38));
-    tick.lineTo(c + QPointF(r * 0.5, -r * 0.36));
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(10, 70, 20, 150), r * 0.34, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick.translated(0, 0.8));
-    p.setPen(QPen(QColor(255, 255, 255), r * 0.26, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(tick);
-    p.restore();
-}
-
 // A warm ring inside the rim: the same "chosen" mark the level tokens carry.
 void paintChosenRing(QPainter &p, const QRectF &body, double width)
 {
@@ -90,98 +48,6 @@ void paintChosenRing(QPainter &p, const QRectF &body, double width)
     p.restore();
 }
 
-QPainterPath gearPath(const QPointF &c, double outer, double root, int teeth, double hole)
-{
-    QPainterPath path;
-    const double step = 2 * M_PI / teeth;
-    for (int i = 0; i < teeth; ++i) {
-        const double a = i * step - M_PI / 2;
-        const double pts[][2] = {
-            {a - step * 0.5, root}, {a - step * 0.2, root}, {a - step * 0.14, outer},
-            {a + step * 0.14, outer}, {a + step * 0.2, root},
-        };
-        for (const auto &pt : pts) {
-            const QPointF q = c + QPointF(std::cos(pt[0]), std::sin(pt[0])) * pt[1];
-            if (i == 0 && &pt == &pts[0])
-                path.moveTo(q);
-            else
-                path.lineTo(q);
-        }
-    }
-    path.closeSubpath();
-    path.addEllipse(c, hole, hole);
-    path.setFillRule(Qt::OddEvenFill);
-    return path;
-}
-
-void paintTitle(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize)
-{
-    const QFont f = font("Liberation Serif", pixelSize, true, true);
-    const double w = QFontMetricsF(f).horizontalAdvance(text);
-    const QPointF at(baselineCentre.x() - w / 2, baselineCentre.y());
-    QLinearGradient gold(at + QPointF(0, -pixelSize * 0.75), at);
-    gold.setColorAt(0.0, QColor(255, 250, 200));
-    gold.setColorAt(0.5, QColor(255, 210, 70));
-    gold.setColorAt(1.0, QColor(230, 150, 20));
-    paintOutlinedText(p, at, text, f, gold, Outline, 2.4);
-}
-
-// Words that stand on the sky rather than on a panel.
-void paintSkyWord(QPainter &p, const QPointF &baselineCentre, const QString &text, int pixelSize)
-{
-    const QFont f = font("Comic Neue", pixelSize, true);
-    const double w = QFontMetricsF(f).horizontalAdvance(text);
-    paintOutlinedText(p, QPointF(baselineCentre.x() - w / 2, baselineCentre.y()), text, f,
-                      QColor(255, 252, 236), Outline, 1.8);
-}
-
-// One recess for several buttons that touch, so where they meet is not darker.
-void paintSockets(QPainter &p, const QVector<QRectF> &rects, double radius)
-{
-    QPainterPath shape;
-    for (const QRectF &r : rects) {
-        QPainterPath one;
-        one.addRoundedRect(r, radius, radius);
-        shape = shape.united(one);
-    }
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
-    const QRectF all = shape.boundingRect();
-    QLinearGradient fill(all.topLeft(), all.bottomLeft());
-    fill.setColorAt(0.0, QColor(14, 30, 80, 110));
-    fill.setColorAt(1.0, QColor(14, 30, 80, 60));
-    p.setBrush(fill);
-    p.drawPath(shape);
-    p.restore();
-}
-
-// A speech bubble whose tail points down at `tip`.
-void paintBubble(QPainter &p, const QRectF &r, const QPointF &tip, const QString &text)
-{
-    QPainterPath bubble;
-    bubble.addRoundedRect(r, r.height() / 2, r.height() / 2);
-    QPainterPath tail;
-    tail.moveTo(tip.x() - 12, r.bottom() - 4);
-    tail.quadTo(tip.x() - 4, r.bottom() + 8, tip.x(), tip.y());
-    tail.quadTo(tip.x() + 6, r.bottom() + 6, tip.x() + 14, r.bottom() - 4);
-    tail.closeSubpath();
-    bubble = bubble.united(tail);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(10, 30, 80, 60));
-    p.drawPath(bubble.translated(0, 3));
-    QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, QColor(255, 255, 250));
-    fill.setColorAt(1.0, QColor(250, 238, 204));
-    p.setBrush(fill);
-    p.setPen(QPen(QColor(150, 110, 45), 1.6));
-    p.drawPath(bubble);
-    p.restore();
-    paintCaption(p, r, text, 20);
-}
-
 void paintLabel(QPainter &p, const QRectF &r, const QString &text)
 {
     paintCaption(p, r, text, 17, Qt::AlignVCenter | Qt::AlignRight);
@@ -191,7 +57,7 @@ void paintLabel(QPainter &p, const QRectF &r, const QString &text)
 
 QImage userPlateImage(QSize size, bool guest, PlateState state)
 {
-    return plateWith(size, guest ? PlateTone::Sky : PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
+    return plateWithSymbol(size, guest ? PlateTone::Sky : PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
         const double r = qBound(9.0, (body.height() - 12) / 2, 14.0);
         const double sink = state == PlateState::Down ? 0.5 : 0.0;
         paintAvatar(p, QPointF(body.left() + 8 + r, body.center().y() + sink), r, guest, state);
@@ -204,7 +70,7 @@ QImage userPlateImage(QSize size, bool guest, PlateState state)
 
 QImage levelTabImage(QSize size, int dots, PlateState state)
 {
-    return plateWith(size, PlateTone::Sky, state, [&](QPainter &p, const QRectF &body) {
+    return plateWithSymbol(size, PlateTone::Sky, state, [&](QPainter &p, const QRectF &body) {
         if (state == PlateState::Down)
             paintChosenRing(p, body, 1.8);
         const double r = dots >= 7 ? 3.4 : (dots >= 5 ? 3.7 : 4.1);
@@ -218,7 +84,7 @@ QImage levelTabImage(QSize size, int dots, PlateState state)
 
 QImage playImage(QSize size, PlateState state)
 {
-    return plateWith(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
+    return plateWithSymbol(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
         const QPointF c = body.center();
         const double r = qMin(body.width(), body.height()) * 0.36;
         QColor green = ballColour(4);
@@ -247,7 +113,7 @@ QImage playImage(QSize size, PlateState state)
 
 QImage settingsImage(QSize size, PlateState state)
 {
-    return plateWith(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
+    return plateWithSymbol(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
         const QPointF c = body.center();
         const double outer = qMin(body.width(), body.height()) * 0.36;
         const QPainterPath gear = gearPath(c, outer, outer * 0.76, 9, outer * 0.3);

@@ -6,6 +6,7 @@
 #include "Photo.h"
 #include "Plates.h"
 #include "Preview.h"
+#include "SettingsWindow.h"
 #include "Sprites.h"
 #include "UserWindow.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
         {"backgrounds", gen::writeBackgrounds},
         {"button plates", gen::writePlates},
         {"player window", gen::writeUserWindow},
+        {"settings window", gen::writeSettingsWindow},
         {"default photo", gen::writeDefaultPhoto},
         {"balls", gen::writeBalls},
         {"sprites", gen::writeSprites},

@@ -1,0 +1,23 @@
+#pragma once
+// The settings window ("Ustawienia"): its background, its buttons, and the info window's
+// close button.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "Plates.h"
+
+namespace gen {
+
+enum class SettingsSymbol { None, Sound, Graphics, Bin, Globe, Info, Tick };
+
+QImage settingsBackground();
+
+// A cream plate with a small symbol at its left end, where the centred caption leaves room.
+QImage symbolPlateImage(QSize size, SettingsSymbol symbol, PlateState state);
+// An on/off switch: its lamp is dark when up and lit green with a tick when down.
+QImage toggleImage(QSize size, SettingsSymbol symbol, PlateState state);
+
+bool writeSettingsWindow(const QString &outDir);
+
+} // namespace gen
