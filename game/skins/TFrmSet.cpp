@@ -1,5 +1,6 @@
 #include "TFrmSet.h"
 
+#include "BallSet.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "SkinsFolder.h"
@@ -115,12 +116,15 @@ TVqPngButton *TFrmSet::makeButton(const char *name, QRect geometry, const QStrin
 
 QImage TFrmSet::ballSetPreview(const QImage &strip)
 {
-    QImage six = strip.copy(45, 0, 270, 45);
+    // Each cell with its own transparent colour taken out, so the list shows balls, not the
+    // key colour around them.
+    const pomble::BallPictureSet cells = pomble::cutBallStrip(strip);
     QImage preview(180, 30, QImage::Format_ARGB32_Premultiplied);
     preview.fill(Qt::transparent);
     QPainter p(&preview);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(0, 0, 180, 30), six);
+    for (int i = 1; i <= 6; ++i)
+        p.drawImage(QRect((i - 1) * 30, 0, 30, 30), cells[std::size_t(i)]);
     return preview;
 }
 
