@@ -1,0 +1,101 @@
+// The main window's buttons: new game, undo and redo, levels, full screen, hide, close.
+
+#include "TForm1.h"
+
+#include "BallSet.h"
+#include "BoardSurface.h"
+#include "DataFolder.h"
+#include "ClipBank.h"
+#include "ComputerId.h"
+#include "CountryList.h"
+#include "ErrorReportingApplication.h"
+#include "PictureLabel.h"
+#include "PngToRgn.h"
+#include "SavedGame.h"
+#include "SkinFont.h"
+#include "WczytajSkorke.h"
+#include "ScoreClearing.h"
+#include "ScoreFetch.h"
+#include "ScoreSaving.h"
+#include "ScoreSend.h"
+#include "ScoreServer.h"
+#include "TFormInfo.h"
+#include "TFormUser.h"
+#include "TFrmSet.h"
+#include "TVqPngButton.h"
+#include "UserDialogs.h"
+#include "WebScoreRecord.h"
+#include "WindowDrag.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+void TForm1::BtnRestartClick()
+{
+    game_->EKolValue = EKol->value();
+    game_->ERowValue = ERow->value();
+    game_->BtnRestartClick();
+}
+
+void TForm1::BCofnijClick() { game_->BCofnijClick(); }
+void TForm1::BtnNextClick() { game_->BtnNextClick(); }
+void TForm1::BtnLevelClick(int k) { game_->BtnLevelClick(k, true); }
+void TForm1::BtnCloseClick() { close(); }
+
+void TForm1::BtnFullscreenClick() { setFullScreenView(!isFullScreen()); }
+
+void TForm1::setFullScreenView(bool on)
+{
+    DXTimer.stop();
+    DXDraw->close();
+    if (on) {
+        clearMask();
+        showFullScreen();
+    } else {
+        showNormal();
+        resize(1024, 768);
+    }
+    QCoreApplication::processEvents();
+    placeClient();
+    if (!on)
+        applyWindowShape();
+    if (surfaceUp_)
+        restartSurface();
+    updateFrameTimer();
+}
+
+void TForm1::placeClient()
+{
+    const QSize area = isFullScreen() ? size() : QSize(1024, 768);
+    client_->move(std::max(0, (area.width() - 1024) / 2), std::max(0, (area.height() - 768) / 2));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeClient();
+}
+
+void TForm1::BtnHide2Click()
+{
+    if (isFullScreen())
+        setFullScreenView(false);
+    showMinimized();
+}

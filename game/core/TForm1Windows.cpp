@@ -1,0 +1,129 @@
+// The main window with the other game windows: settings, info and player window, skins.
+
+#include "TForm1.h"
+
+#include "BallSet.h"
+#include "BoardSurface.h"
+#include "DataFolder.h"
+#include "ClipBank.h"
+#include "ComputerId.h"
+#include "CountryList.h"
+#include "ErrorReportingApplication.h"
+#include "PictureLabel.h"
+#include "PngToRgn.h"
+#include "SavedGame.h"
+#include "SkinFont.h"
+#include "WczytajSkorke.h"
+#include "ScoreClearing.h"
+#include "ScoreFetch.h"
+#include "ScoreSaving.h"
+#include "ScoreSend.h"
+#include "ScoreServer.h"
+#include "TFormInfo.h"
+#include "TFormUser.h"
+#include "TFrmSet.h"
+#include "TVqPngButton.h"
+#include "UserDialogs.h"
+#include "WebScoreRecord.h"
+#include "WindowDrag.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+void TForm1::followWindow(const QPoint &topLeft)
+{
+    move(topLeft);
+    if (FrmSet)
+        FrmSet->move(topLeft);
+}
+
+void TForm1::followSettingsWindow(const QPoint &topLeft)
+{
+    if (FormUser)
+        FormUser->move(topLeft);
+    move(topLeft);
+}
+
+void TForm1::BtnSettingClick()
+{
+    if (!FrmSet)
+        return;
+    FrmSet->move(pos());
+    FrmSet->show();
+    FrmSet->raise();
+    FrmSet->activateWindow();
+}
+
+void TForm1::showInfoWindow()
+{
+    if (!FormInfo)
+        return;
+    FormInfo->move(geometry().center() - QPoint(FormInfo->width() / 2, FormInfo->height() / 2));
+    FormInfo->show();
+    FormInfo->raise();
+}
+
+QImage TForm1::builtInBallStrip() const { return ImageStart->pixmap().toImage(); }
+
+void TForm1::setGrafikError(bool down)
+{
+    if (FrmSet)
+        FrmSet->setGrafikError(down);
+}
+
+void TForm1::applySkin(const QString &skinName)
+{
+    if (!FrmSet)
+        return;
+    skinContext_.SkinsFolder = FrmSet->SkinsFolder();
+    skinContext_.SkinName = skinName;
+    skinContext_.Messages = &komunikaty_;
+    skinContext_.SetBoardBound = [this](pomble::skin::TBoardBound bound, int value) {
+        pomble::TRect &b = game_->Board;
+        switch (bound) {
+        case pomble::skin::TBoardBound::Left: b.Left = value; break;
+        case pomble::skin::TBoardBound::Top: b.Top = value; break;
+        case pomble::skin::TBoardBound::Width: b.Width = value; break;
+        case pomble::skin::TBoardBound::Height: b.Height = value; break;
+        }
+        Board->setGeometry(b.Left, b.Top, b.Width, b.Height);
+    };
+    QList<QWidget *> windows{this, FrmSet};
+    if (FormUser)
+        windows << FormUser;
+    // A fault of the skin stops here and reaches the player as a message.
+    pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
+
+    // The board frame may have come as "[Board]" or as the frame's own section.
+    const QRect frame = Board->geometry();
+    game_->Board = {frame.left(), frame.top(), frame.width(), frame.height()};
+    try {
+        game_->ZrobPlansze(true);
+        if (surfaceUp_) {
+            DXTimer.stop();
+            restartSurface();
+            updateFrameTimer();
+        }
+    } catch (const std::exception &) {
+        // The board keeps its previous look; the skin itself was applied.
+    }
+    if (FormUser)
+        FormUser->GetUserName();
+}
