@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 
-#include <curl/curl.h>
+#include "CurlLibrary.h"
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace pomble {
 
@@ -21,12 +20,6 @@ constexpr int PollMs = 5;
 const char *const UserAgent = "Mozilla/4.0 (compatible; ICS)";
 const char *const AcceptHeader = "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
 const char *const FormContentType = "Content-Type: application/x-www-form-urlencoded";
-
-void initCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Received {
     QByteArray body;
@@ -60,13 +53,13 @@ size_t appendBody(char *data, size_t size, size_t count, void *user)
 }
 
 struct EasyFree {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+    void operator()(CURL *c) const { curlLibrary()->easy_cleanup(c); }
 };
 struct MultiFree {
-    void operator()(CURLM *m) const { curl_multi_cleanup(m); }
+    void operator()(CURLM *m) const { curlLibrary()->multi_cleanup(m); }
 };
 struct SlistFree {
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist *l) const { curlLibrary()->slist_free_all(l); }
 };
 
 bool stopRequested(unsigned generationAtStart)
@@ -100,9 +93,12 @@ HttpResult HttpClient::perform(const QString &url, const QByteArray *formBody)
         return result;
     }
 
-    initCurlOnce();
-    std::unique_ptr<CURL, EasyFree> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiFree> multi(curl_multi_init());
+    if (!curlLibrary()) {
+        result.error = QStringLiteral("Biblioteka libcurl nie jest dostępna");
+        return result;
+    }
+    std::unique_ptr<CURL, EasyFree> easy(curlLibrary()->easy_init());
+    std::unique_ptr<CURLM, MultiFree> multi(curlLibrary()->multi_init());
     if (!easy || !multi) {
         result.error = QStringLiteral("Cannot start an HTTP request");
         return result;
@@ -112,47 +108,47 @@ HttpResult HttpClient::perform(const QString &url, const QByteArray *formBody)
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Received received;
 
-    curl_slist *rawHeaders = curl_slist_append(nullptr, AcceptHeader);
+    curl_slist *rawHeaders = curlLibrary()->slist_append(nullptr, AcceptHeader);
     if (formBody)
-        rawHeaders = curl_slist_append(rawHeaders, FormContentType);
+        rawHeaders = curlLibrary()->slist_append(rawHeaders, FormContentType);
     std::unique_ptr<curl_slist, SlistFree> headers(rawHeaders);
 
     CURL *h = easy.get();
-    curl_easy_setopt(h, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(h, CURLOPT_USERAGENT, UserAgent);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, MaxRedirects);
+    curlLibrary()->easy_setopt(h, CURLOPT_URL, urlBytes.constData());
+    curlLibrary()->easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+    curlLibrary()->easy_setopt(h, CURLOPT_USERAGENT, UserAgent);
+    curlLibrary()->easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curlLibrary()->easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curlLibrary()->easy_setopt(h, CURLOPT_MAXREDIRS, MaxRedirects);
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curlLibrary()->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curlLibrary()->easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curlLibrary()->easy_setopt(h, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curlLibrary()->easy_setopt(h, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
     // An empty proxy plus "*" keeps http_proxy and friends from the environment out.
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(h, CURLOPT_NETRC, long(CURL_NETRC_IGNORED));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(timeoutMs_));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs_));
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxReplyBytes));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &received);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, noteHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &received);
+    curlLibrary()->easy_setopt(h, CURLOPT_PROXY, "");
+    curlLibrary()->easy_setopt(h, CURLOPT_NOPROXY, "*");
+    curlLibrary()->easy_setopt(h, CURLOPT_NETRC, long(CURL_NETRC_IGNORED));
+    curlLibrary()->easy_setopt(h, CURLOPT_TIMEOUT_MS, long(timeoutMs_));
+    curlLibrary()->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs_));
+    curlLibrary()->easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MaxReplyBytes));
+    curlLibrary()->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curlLibrary()->easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curlLibrary()->easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+    curlLibrary()->easy_setopt(h, CURLOPT_WRITEDATA, &received);
+    curlLibrary()->easy_setopt(h, CURLOPT_HEADERFUNCTION, noteHeader);
+    curlLibrary()->easy_setopt(h, CURLOPT_HEADERDATA, &received);
     if (formBody) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(formBody->size()));
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, formBody->constData());
+        curlLibrary()->easy_setopt(h, CURLOPT_POST, 1L);
+        curlLibrary()->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(formBody->size()));
+        curlLibrary()->easy_setopt(h, CURLOPT_POSTFIELDS, formBody->constData());
     } else {
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        curlLibrary()->easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
 
-    curl_multi_add_handle(multi.get(), h);
+    curlLibrary()->multi_add_handle(multi.get(), h);
 
     bool finished = false;
     bool abandoned = false;
@@ -160,13 +156,13 @@ HttpResult HttpClient::perform(const QString &url, const QByteArray *formBody)
     QString multiError;
     for (;;) {
         int running = 0;
-        const CURLMcode mc = curl_multi_perform(multi.get(), &running);
+        const CURLMcode mc = curlLibrary()->multi_perform(multi.get(), &running);
         if (mc != CURLM_OK) {
-            multiError = QString::fromUtf8(curl_multi_strerror(mc));
+            multiError = QString::fromUtf8(curlLibrary()->multi_strerror(mc));
             break;
         }
         int left = 0;
-        while (CURLMsg *msg = curl_multi_info_read(multi.get(), &left)) {
+        while (CURLMsg *msg = curlLibrary()->multi_info_read(multi.get(), &left)) {
             if (msg->msg == CURLMSG_DONE) {
                 code = msg->data.result;
                 finished = true;
@@ -174,7 +170,7 @@ HttpResult HttpClient::perform(const QString &url, const QByteArray *formBody)
         }
         if (finished)
             break;
-        curl_multi_poll(multi.get(), nullptr, 0, PollMs, nullptr);
+        curlLibrary()->multi_poll(multi.get(), nullptr, 0, PollMs, nullptr);
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
         if (stopRequested(generation)) {
@@ -184,8 +180,8 @@ HttpResult HttpClient::perform(const QString &url, const QByteArray *formBody)
     }
 
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi.get(), h);
+    curlLibrary()->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curlLibrary()->multi_remove_handle(multi.get(), h);
 
     result.status = status;
     if (abandoned) {
@@ -197,7 +193,7 @@ HttpResult HttpClient::perform(const QString &url, const QByteArray *formBody)
         received.body.clear();
     } else if (code != CURLE_OK) {
         result.error = errorBuffer[0] ? QString::fromLocal8Bit(errorBuffer)
-                                      : QString::fromUtf8(curl_easy_strerror(code));
+                                      : QString::fromUtf8(curlLibrary()->easy_strerror(code));
     } else if (!received.headersEnded) {
         result.error = QStringLiteral("Connection closed inside the reply headers");
     } else if (status >= 400 && status != 401 && status != 407) {
