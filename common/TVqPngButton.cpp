@@ -160,8 +160,28 @@ void TVqPngButton::setShadow(bool v)
     update();
 }
 
+void TVqPngButton::setGlyphFiles(const QString &prefix)
+{
+    m_glyphUp = m_glyphDown = m_glyphDisable = m_glyphOver = QImage();
+    m_glyphFiles = prefix;
+    update();
+}
+
+void TVqPngButton::loadGlyphFiles() const
+{
+    if (m_glyphFiles.isEmpty())
+        return;
+    const QString prefix = m_glyphFiles;
+    m_glyphFiles.clear();
+    m_glyphUp = QImage(prefix + QStringLiteral("_GlyphUp.png"));
+    m_glyphDown = QImage(prefix + QStringLiteral("_GlyphDown.png"));
+    m_glyphDisable = QImage(prefix + QStringLiteral("_GlyphDisable.png"));
+    m_glyphOver = QImage(prefix + QStringLiteral("_GlyphOver.png"));
+}
+
 void TVqPngButton::assignGlyph(QImage &target, const QImage &v)
 {
+    loadGlyphFiles();
     // A deep copy: the caller may go on painting into its own picture.
     target = v.isNull() ? QImage() : v.copy();
     repaint();
@@ -240,6 +260,7 @@ bool TVqPngButton::isInside(int x, int y) const
 
 void TVqPngButton::paintEvent(QPaintEvent *)
 {
+    loadGlyphFiles();
     if (!isEnabled()) {
         m_pressState = psDisabled;
         if (m_glyphState != gsNone)
@@ -599,6 +620,7 @@ void TVqPngButton::leaveEvent(QEvent *event)
 
 void TVqPngButton::MouseEnter()
 {
+    loadGlyphFiles();
     if (m_glyphState != gsNone && !m_glyphOver.isNull() && !m_down) {
         m_glyphState = gsOver;
         update();
@@ -608,6 +630,7 @@ void TVqPngButton::MouseEnter()
 
 void TVqPngButton::MouseLeave()
 {
+    loadGlyphFiles();
     if (m_glyphState != gsNone && !m_glyphOver.isNull()) {
         m_glyphState = gsUp;
         update();

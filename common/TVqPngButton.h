@@ -87,13 +87,18 @@ public:
     void setShadow(bool v);
 
     // Each setter keeps its own copy; a null image empties the picture.
-    QImage GlyphUp() const { return m_glyphUp; }
+    // The four pictures "<prefix>_GlyphUp.png", "_GlyphDown.png", "_GlyphDisable.png" and
+    // "_GlyphOver.png", read when the button first needs them (a button of a window that is
+    // never opened costs nothing). Assigning a picture reads them first.
+    void setGlyphFiles(const QString &prefix);
+
+    QImage GlyphUp() const { loadGlyphFiles(); return m_glyphUp; }
     void setGlyphUp(const QImage &v);
-    QImage GlyphDown() const { return m_glyphDown; }
+    QImage GlyphDown() const { loadGlyphFiles(); return m_glyphDown; }
     void setGlyphDown(const QImage &v);
-    QImage GlyphDisable() const { return m_glyphDisable; }
+    QImage GlyphDisable() const { loadGlyphFiles(); return m_glyphDisable; }
     void setGlyphDisable(const QImage &v);
-    QImage GlyphOver() const { return m_glyphOver; }
+    QImage GlyphOver() const { loadGlyphFiles(); return m_glyphOver; }
     void setGlyphOver(const QImage &v);
 
     int Margin() const { return m_margin; }
@@ -179,6 +184,7 @@ private:
     void DrawEdge(QPainter &p, bool sunken);
     void DrawCaption(QPainter &p, TextRect r);
     void assignGlyph(QImage &target, const QImage &v);
+    void loadGlyphFiles() const;
 
     QString m_caption;
     TTextPos m_textPosition = tpNone;
@@ -190,7 +196,8 @@ private:
     bool m_border = true;
     QColor m_fontColor = Qt::black;
     bool m_shadow = false;
-    QImage m_glyphUp, m_glyphDown, m_glyphDisable, m_glyphOver;
+    mutable QImage m_glyphUp, m_glyphDown, m_glyphDisable, m_glyphOver;
+    mutable QString m_glyphFiles;
     int m_margin = -1;
     int m_modalResult = 0;
     QPointer<QMenu> m_dropDownMenu;

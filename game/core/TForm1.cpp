@@ -85,11 +85,6 @@ QFont comicFont(int pixels, bool bold)
     return f;
 }
 
-QImage glyph(const char *name, const char *state)
-{
-    return QImage(QStringLiteral(":/skin/main/%1_%2.png").arg(QLatin1String(name), QLatin1String(state)));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -126,10 +121,7 @@ TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString
     b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
     // The pictures carry the whole look, pressed state included: no platform edge around them.
     b->setProperty("Border", false);
-    b->setProperty("GlyphUp", glyph(name, "GlyphUp"));
-    b->setProperty("GlyphDown", glyph(name, "GlyphDown"));
-    b->setProperty("GlyphOver", glyph(name, "GlyphOver"));
-    b->setProperty("GlyphDisable", glyph(name, "GlyphDisable"));
+    b->setGlyphFiles(QStringLiteral(":/skin/main/") + QLatin1String(name));
     b->setFont(captionFont());
     b->setProperty("FontColor", QColor(Qt::blue));
     if (!caption.isEmpty()) {

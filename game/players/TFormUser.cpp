@@ -23,11 +23,6 @@
 
 namespace {
 
-QImage glyph(const QString &name, const char *state)
-{
-    return QImage(QStringLiteral(":/skin/user/%1_%2.png").arg(name, QLatin1String(state)));
-}
-
 QFont comicFont(int pixels, bool bold)
 {
     QFont f(QStringLiteral("Comic Sans MS"));
@@ -78,8 +73,7 @@ void TFormUser::buildComponents()
         b->setProperty("Border", false);
         b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
         b->setProperty("Tag", i);
-        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
-            b->setProperty(state, glyph(name, state));
+        b->setGlyphFiles(QStringLiteral(":/skin/user/") + name);
         b->setFont(comicFont(18, i == 5));
         b->setProperty("FontColor", QColor(20, 40, 110));
         b->setProperty("Caption", i == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(i));
@@ -142,8 +136,7 @@ void TFormUser::buildComponents()
         b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
         b->setProperty("Border", false);
         b->setProperty("Tag", k);
-        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
-            b->setProperty(state, glyph(name, state));
+        b->setGlyphFiles(QStringLiteral(":/skin/user/") + name);
         b->setToolTip(QString::fromUtf8(levelHints[k]));
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &TVqPngButton::OnClick, this, [this, k] { BtnLevelClick(k); });
@@ -157,8 +150,7 @@ void TFormUser::buildComponents()
         b->setGeometry(geometry);
         b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
         b->setProperty("Border", false);
-        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
-            b->setProperty(state, glyph(QString::fromLatin1(name), state));
+        b->setGlyphFiles(QStringLiteral(":/skin/user/") + QLatin1String(name));
         if (!hint.isEmpty())
             b->setToolTip(hint);
         b->setCursor(Qt::PointingHandCursor);

@@ -48,8 +48,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     BtnClose->setGeometry(383, 8, 33, 35);
     BtnClose->setProperty("ButtonStyle", QStringLiteral("btNormal"));
     BtnClose->setProperty("Border", false);
-    for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
-        BtnClose->setProperty(state, QImage(QStringLiteral(":/info/BtnClose_%1.png").arg(QLatin1String(state))));
+    BtnClose->setGlyphFiles(QStringLiteral(":/info/BtnClose"));
     BtnClose->setCursor(Qt::PointingHandCursor);
     connect(BtnClose, &TVqPngButton::OnClick, this, &QWidget::hide);
 }

@@ -103,8 +103,7 @@ TVqPngButton *TFrmSet::makeButton(const char *name, QRect geometry, const QStrin
     b->setGeometry(geometry);
     b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
     b->setProperty("Border", false);
-    for (const char *state : {"GlyphUp", "GlyphDown", "GlyphOver", "GlyphDisable"})
-        b->setProperty(state, QImage(QStringLiteral(":/skin/set/%1_%2.png").arg(QLatin1String(name), QLatin1String(state))));
+    b->setGlyphFiles(QStringLiteral(":/skin/set/") + QLatin1String(name));
     b->setFont(captionFont());
     b->setProperty("FontColor", QColor(Qt::blue));
     if (!caption.isEmpty()) {

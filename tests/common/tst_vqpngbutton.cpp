@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <QDialog>
@@ -135,6 +136,7 @@ private slots:
     void statePicture_data();
     void statePicture();
     void disablingRepaintsAtOnce();
+    void glyphFilesAreReadWhenNeeded();
 
     void pressShift_data();
     void pressShift();
@@ -222,6 +224,39 @@ void TestVqPngButton::statePicture_data()
     QTest::newRow("over") << int(Hovered) << kOver;
     QTest::newRow("gsNone shows nothing") << int(NoneState) << kBack;
     QTest::newRow("gsNone shows nothing when disabled") << int(NoneDisabled) << kBack;
+}
+
+void TestVqPngButton::glyphFilesAreReadWhenNeeded()
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("Btn");
+    QVERIFY(solid(kUp).save(prefix + "_GlyphUp.png"));
+    QVERIFY(solid(kDown).save(prefix + "_GlyphDown.png"));
+    QVERIFY(solid(kDisable).save(prefix + "_GlyphDisable.png"));
+    QVERIFY(solid(kOver).save(prefix + "_GlyphOver.png"));
+
+    B b;
+    b.setBorder(false);
+    b.setGlyphFiles(prefix);
+    QCOMPARE(at(shot(&b), 20, 20), kUp);
+    b.setEnabled(false);
+    QCOMPARE(at(shot(&b), 20, 20), kDisable);
+
+    // Assigning one picture keeps the other three the files gave.
+    B c;
+    c.setGlyphFiles(prefix);
+    c.setGlyphUp(solid(Qt::white));
+    QCOMPARE(QColor(c.GlyphUp().pixel(1, 1)), QColor(Qt::white));
+    QCOMPARE(QColor(c.GlyphDown().pixel(1, 1)), kDown);
+    // Emptied, as a skin section does, they stay empty.
+    B d;
+    d.setGlyphFiles(prefix);
+    d.setGlyphUp(QImage());
+    d.setGlyphDown(QImage());
+    d.setGlyphDisable(QImage());
+    d.setGlyphOver(QImage());
+    QVERIFY(d.GlyphOver().isNull());
+    QCOMPARE(at(shot(&d), 20, 20), kBack);
 }
 
 void TestVqPngButton::statePicture()
