@@ -1,0 +1,13 @@
+#pragma once
+// The board preview of the main page: the board area "Board" kept at 18 x 12 whole cells,
+// and the picture "ImageBoard" under it showing the page background with the tile of
+// "ImageQuad" in every cell.
+
+class QWidget;
+class ReplicaPicture;
+
+constexpr int PreviewColumns = 18;
+constexpr int PreviewRows = 12;
+
+void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPicture *ImageBgn,
+                 const ReplicaPicture *ImageQuad);

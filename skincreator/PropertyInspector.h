@@ -1,0 +1,42 @@
+#pragma once
+// The property inspector "JInsp": the selected component's own Q_PROPERTYs under one category
+// "Properties", filtered by name. Numbers, texts, switches, choices, colours and fonts are
+// edited in place and take effect at once; picture-valued items carry an edit button instead,
+// whose press is reported through ItemEdit.
+
+#include <QPointer>
+#include <QTreeWidget>
+
+class PropertyInspector : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit PropertyInspector(QWidget *parent = nullptr);
+
+    // The inspector's name rule: only these properties become items.
+    static bool JInspBeforeItemCreate(const QString &propertyName);
+    // "(TPngImage)" for button state pictures, "(TPicture)" for a picture component's
+    // picture, "(TBitmap)" for slider bitmaps; other values as text.
+    static QString DisplayedValue(const QObject *component, const char *propertyName);
+
+    void Clear();
+    void Show(QObject *component);
+    QObject *Component() const { return component_; }
+    // Reads every item's value again (after a drag, or after a change elsewhere).
+    void Refresh();
+
+    QStringList ItemNames() const;
+    QWidget *Editor(const QString &itemName) const;
+
+signals:
+    // JInspItemEdit: the edit button of a picture-valued item was pressed.
+    void ItemEdit(const QString &itemName, const QString &displayedValue);
+
+private:
+    void addItem(QTreeWidgetItem *category, const char *propertyName);
+    void addFontItems(QTreeWidgetItem *fontItem, const char *propertyName);
+    void write(const char *propertyName, const QVariant &value);
+
+    QPointer<QObject> component_;
+    QList<std::function<void()>> refreshers_;
+};

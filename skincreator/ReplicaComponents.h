@@ -1,0 +1,172 @@
+#pragma once
+// The components of the replica pages other than the picture button. Each one offers the
+// properties a skin reaches under the names the skin keys and the inspector use, so the
+// inspector, the reader and the writer all speak to them the same way.
+
+#include "PictureLabel.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+// Shared colour and font helpers: the text colour lives in the palette's text roles, the
+// background colour in its base, window and button roles.
+namespace replica {
+QColor textColour(const QWidget *w);
+void setTextColour(QWidget *w, const QColor &c);
+QColor backgroundColour(const QWidget *w);
+void setBackgroundColour(QWidget *w, const QColor &c);
+inline bool notHidden(const QWidget *w)
+{
+    return !(w->testAttribute(Qt::WA_WState_Hidden) && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+} // namespace replica
+
+// A plain label ("label") or, with styled = true, a styled label ("styledLabel").
+class ReplicaLabel : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+    Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
+    Q_PROPERTY(int Top READ y WRITE setTop STORED false)
+    Q_PROPERTY(int Width READ width WRITE setWidth STORED false)
+    Q_PROPERTY(int Height READ height WRITE setHeight STORED false)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible STORED false)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(int FontOrientation READ FontOrientation WRITE setFontOrientation)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+public:
+    ReplicaLabel(QWidget *parent, const QString &name, bool styled);
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
+    void setWidth(int v) { resize(v, height()); }
+    void setHeight(int v) { resize(width(), v); }
+    bool Visible() const { return replica::notHidden(this); }
+    QColor FontColor() const { return replica::textColour(this); }
+    void setFontColor(const QColor &c) { replica::setTextColour(this, c); }
+    int FontOrientation() const { return fontOrientation_; }
+    void setFontOrientation(int v) { fontOrientation_ = v; }
+    bool Transparent() const { return !autoFillBackground(); }
+    void setTransparent(bool v) { setAutoFillBackground(!v); }
+    QColor Color() const { return replica::backgroundColour(this); }
+    void setColor(const QColor &c) { replica::setBackgroundColour(this, c); }
+
+private:
+    int fontOrientation_ = 0;
+};
+
+// A picture component ("picture"); its picture is drawn stretched over its bounds.
+class ReplicaPicture : public PictureLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
+    Q_PROPERTY(int Top READ y WRITE setTop STORED false)
+    Q_PROPERTY(int Width READ width WRITE setWidth STORED false)
+    Q_PROPERTY(int Height READ height WRITE setHeight STORED false)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible STORED false)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QImage Picture READ Picture WRITE setPicture)
+public:
+    ReplicaPicture(QWidget *parent, const QString &name);
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
+    void setWidth(int v) { resize(v, height()); }
+    void setHeight(int v) { resize(width(), v); }
+    bool Visible() const { return replica::notHidden(this); }
+    QImage Picture() const { return pixmap().toImage(); }
+    void setPicture(const QImage &picture);
+};
+
+// An edit box ("edit").
+class ReplicaEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText)
+    Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
+    Q_PROPERTY(int Top READ y WRITE setTop STORED false)
+    Q_PROPERTY(int Width READ width WRITE setWidth STORED false)
+    Q_PROPERTY(int Height READ height WRITE setHeight STORED false)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible STORED false)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(int FontOrientation READ FontOrientation WRITE setFontOrientation)
+    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+public:
+    ReplicaEdit(QWidget *parent, const QString &name);
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
+    void setWidth(int v) { resize(v, height()); }
+    void setHeight(int v) { resize(width(), v); }
+    bool Visible() const { return replica::notHidden(this); }
+    QColor FontColor() const { return replica::textColour(this); }
+    void setFontColor(const QColor &c) { replica::setTextColour(this, c); }
+    int FontOrientation() const { return fontOrientation_; }
+    void setFontOrientation(int v) { fontOrientation_ = v; }
+    QColor Color() const { return replica::backgroundColour(this); }
+    void setColor(const QColor &c) { replica::setBackgroundColour(this, c); }
+
+private:
+    int fontOrientation_ = 0;
+};
+
+// A drop-down list: kind "combo", "pictureCombo" or "extCombo".
+class ReplicaCombo : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ currentText WRITE setCurrentText)
+    Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
+    Q_PROPERTY(int Top READ y WRITE setTop STORED false)
+    Q_PROPERTY(int Width READ width WRITE setWidth STORED false)
+    Q_PROPERTY(int Height READ height WRITE setHeight STORED false)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible STORED false)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(QString Hint READ toolTip WRITE setToolTip)
+    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(int FontOrientation READ FontOrientation WRITE setFontOrientation)
+    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+public:
+    ReplicaCombo(QWidget *parent, const QString &name, const QString &kind);
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
+    void setWidth(int v) { resize(v, height()); }
+    void setHeight(int v) { resize(width(), v); }
+    bool Visible() const { return replica::notHidden(this); }
+    QColor FontColor() const { return replica::textColour(this); }
+    void setFontColor(const QColor &c) { replica::setTextColour(this, c); }
+    int FontOrientation() const { return fontOrientation_; }
+    void setFontOrientation(int v) { fontOrientation_ = v; }
+    QColor Color() const { return replica::backgroundColour(this); }
+    void setColor(const QColor &c) { replica::setBackgroundColour(this, c); }
+
+private:
+    int fontOrientation_ = 0;
+};
+
+// A bevel frame ("bevel"): only bounds. The board area of the main page is one.
+class ReplicaBevel : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
+    Q_PROPERTY(int Top READ y WRITE setTop STORED false)
+    Q_PROPERTY(int Width READ width WRITE setWidth STORED false)
+    Q_PROPERTY(int Height READ height WRITE setHeight STORED false)
+    Q_PROPERTY(bool Visible READ Visible WRITE setVisible STORED false)
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+public:
+    ReplicaBevel(QWidget *parent, const QString &name);
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
+    void setWidth(int v) { resize(v, height()); }
+    void setHeight(int v) { resize(width(), v); }
+    bool Visible() const { return replica::notHidden(this); }
+};

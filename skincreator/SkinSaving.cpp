@@ -1,0 +1,41 @@
+// Saving the replica pages as a skin folder inside the skins folder.
+
+#include "TFormEdytor.h"
+
+#include "ReplicaComponents.h"
+#include "SkinWriter.h"
+#include "SkinsFolder.h"
+#include "UserDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <stdexcept>
+
+void TFormEdytor::ButtonSaveClick()
+{
+    const QString name = EDSkinSelect->text();
+    // The name becomes a folder: one that climbs out of the skins folder is refused.
+    if (const QString problem = SkinNameProblem(name); !problem.isEmpty())
+        throw std::runtime_error(problem.toStdString());
+    const QString folder = skinsFolder_ + name + QLatin1Char('/');
+    const QString caption = windowTitle();
+    if (QFileInfo(folder + pomble::skin::SkinFileName).exists()
+        && !UserDialogs::ask(this, caption, QStringLiteral("Skin \"%1\" allready exists, Overwrite?").arg(name),
+                             UserDialogs::Buttons::YesNo))
+        return;
+    if (!QDir(skinsFolder_).exists() && !QDir().mkpath(skinsFolder_))
+        throw std::runtime_error("Cannot create Directory SKINS");
+    if (!QDir(folder).exists() && !QDir(skinsFolder_).mkdir(name))
+        throw std::runtime_error(QStringLiteral("Cannot create Directory %1").arg(name).toStdString());
+
+    QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=") + EDEditAutor->text()};
+    AppendBoardSection(Page.ImageBoard->geometry(), lines);
+    for (QWidget *page : {Page.PanelMain, Page.PanelUser, Page.PanelSetting})
+        SaveComp(page, folder, lines);
+    AppendMessagesSection(Page.MemoKom->toPlainText().split(QLatin1Char('\n')), lines);
+    WriteFileAtomically(folder + pomble::skin::SkinFileName, EncodeSkinFile(lines));
+    UserDialogs::inform(this, caption, QStringLiteral("Skin \"%1\" Saved.").arg(name));
+}

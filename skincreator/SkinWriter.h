@@ -1,0 +1,31 @@
+#pragma once
+// Writing the replica pages as a skin: the lines of "skin.all" and the picture files beside
+// it. Failures throw std::runtime_error with the text the user sees.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Appends one section per written component of page, in the page's order, and saves their
+// pictures into skinFolder (which ends with "/").
+void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines);
+
+// The "[Board]" section for the preview's bounds.
+void AppendBoardSection(const QRect &bounds, QStringList &lines);
+
+// "[Messages]" with the keys 1 to 15; a missing line is written empty.
+void AppendMessagesSection(const QStringList &messageLines, QStringList &lines);
+
+// Windows-1250 without byte-order mark, CR LF after every line.
+QByteArray EncodeSkinFile(const QStringList &lines);
+
+// The whole file or nothing: a failed write leaves what was there before.
+void WriteFileAtomically(const QString &path, const QByteArray &bytes);
+void WritePictureAtomically(const QString &path, const QImage &picture, const char *format);
+
+// A name usable as one folder inside the skins folder: not empty, no path separator, not "."
+// or "..". The empty text when it is, else what is wrong with it.
+QString SkinNameProblem(const QString &name);

@@ -1,0 +1,208 @@
+#include "TFormEdytor.h"
+
+#include "BoardPreview.h"
+#include "DemoScoreList.h"
+#include "PropertyInspector.h"
+#include "ReplicaComponents.h"
+#include "SkinError.h"
+#include "SkinFilePath.h"
+#include "SkinFileText.h"
+#include "SkinReader.h"
+#include "SkinsFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+TFormEdytor::TFormEdytor(const QString &programFolder, QWidget *parent)
+    : QWidget(parent)
+    , programFolder_(programFolder)
+{
+    setObjectName(QStringLiteral("FormEdytor"));
+    setWindowTitle(QStringLiteral("Pomble - Skin Creator 1.0"));
+    setMinimumSize(600, 450);
+    resize(1260, 786);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    layout->addWidget(splitter);
+
+    EDPanel = new QWidget;
+    EDPanel->setObjectName(QStringLiteral("EDPanel"));
+    auto *panelLayout = new QVBoxLayout(EDPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    Pages = new QScrollArea;
+    auto *stack = new QWidget;
+    stack->setObjectName(QStringLiteral("PageStack"));
+    stack->setFixedSize(PageWidth + 5, 4 * PageHeight);
+    Page = BuildReplicaPages(stack);
+    Pages->setWidget(stack);
+    panelLayout->addWidget(Pages);
+    EDPanel->hide();
+    auto *pagesHolder = new QWidget;
+    auto *holderLayout = new QVBoxLayout(pagesHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(EDPanel);
+    splitter->addWidget(pagesHolder);
+    buildColumn(splitter);
+    splitter->setStretchFactor(0, 1);
+    splitter->setSizes({1060, 200});
+
+    Page.Board->installEventFilter(this);
+    connect(ComboComp, &QComboBox::currentTextChanged, this, [this] { ComboCompChange(); });
+    connect(JInsp, &PropertyInspector::ItemEdit, this, &TFormEdytor::JInspItemEdit);
+    connect(ListSkin, &QListWidget::itemClicked, this, &TFormEdytor::ListSkinClick);
+    connect(ButtonSave, &QPushButton::clicked, this, &TFormEdytor::ButtonSaveClick);
+    BoardResize();
+    FormCreate();
+}
+
+TFormEdytor::~TFormEdytor() { removeSkinFont(); }
+
+void TFormEdytor::buildColumn(QSplitter *splitter)
+{
+    auto *column = new QSplitter(Qt::Vertical);
+    column->setObjectName(QStringLiteral("Column"));
+
+    auto *top = new QWidget;
+    auto *topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(2, 2, 2, 2);
+    topLayout->addWidget(new QLabel(QStringLiteral(" Select Skin:")));
+    ListSkin = new QListWidget;
+    ListSkin->setObjectName(QStringLiteral("ListSkin"));
+    topLayout->addWidget(ListSkin);
+
+    auto *middle = new QWidget;
+    auto *middleLayout = new QVBoxLayout(middle);
+    middleLayout->setContentsMargins(2, 2, 2, 2);
+    JInsp = new PropertyInspector;
+    middleLayout->addWidget(JInsp, 1);
+    ComboComp = new QComboBox;
+    ComboComp->setObjectName(QStringLiteral("ComboComp"));
+    middleLayout->addWidget(ComboComp);
+
+    auto *bottom = new QWidget;
+    auto *bottomLayout = new QVBoxLayout(bottom);
+    bottomLayout->setContentsMargins(2, 2, 2, 2);
+    bottomLayout->addWidget(new QLabel(QStringLiteral("Autor Name:")));
+    EDEditAutor = new QLineEdit;
+    EDEditAutor->setObjectName(QStringLiteral("EDEditAutor"));
+    bottomLayout->addWidget(EDEditAutor);
+    bottomLayout->addWidget(new QLabel(QStringLiteral("Skin Save as:")));
+    EDSkinSelect = new QLineEdit(QStringLiteral("EDSkinSelect"));
+    EDSkinSelect->setObjectName(QStringLiteral("EDSkinSelect"));
+    bottomLayout->addWidget(EDSkinSelect);
+    ButtonSave = new QPushButton(QStringLiteral("Save"));
+    ButtonSave->setObjectName(QStringLiteral("ButtonSave"));
+    bottomLayout->addWidget(ButtonSave);
+    bottomLayout->addStretch();
+
+    column->addWidget(top);
+    column->addWidget(middle);
+    column->addWidget(bottom);
+    column->setStretchFactor(1, 1);
+    column->setMinimumWidth(200);
+    splitter->addWidget(column);
+}
+
+void TFormEdytor::FormCreate()
+{
+    skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
+    ListSkin->clear();
+    for (const QString &name : pomble::skin::ListSkins(skinsFolder_))
+        ListSkin->addItem(name);
+    Page.Lista->Fill();
+}
+
+void TFormEdytor::ListSkinClick(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    EDSkinSelect->setText(item->text());
+    WczytajSkorke();
+    {
+        const QSignalBlocker block(ComboComp);
+        ComboComp->clear();
+    }
+    for (QWidget *page : {Page.PanelMain, Page.PanelUser, Page.PanelSetting})
+        ListSkinClick2(page);
+    EDPanel->show();
+    PokazListe();
+}
+
+void TFormEdytor::removeSkinFont()
+{
+    if (fontId_ < 0)
+        return;
+    QFontDatabase::removeApplicationFont(fontId_);
+    fontId_ = -1;
+}
+
+void TFormEdytor::addSkinFont()
+{
+    const QString font = pomble::skin::ResolveSkinFile(currentSkinFolder_, QStringLiteral("MyFont.TTF"));
+    if (QFileInfo(font).isFile())
+        fontId_ = QFontDatabase::addApplicationFont(font);
+}
+
+void TFormEdytor::WczytajSkorke()
+{
+    if (!QDir(skinsFolder_).exists())
+        return;
+    removeSkinFont();
+    currentSkinFolder_ = skinsFolder_ + EDSkinSelect->text() + QLatin1Char('/');
+    if (!pomble::skin::HoldsSkinFile(currentSkinFolder_))
+        return;
+    addSkinFont();
+    const QString file = currentSkinFolder_ + pomble::skin::SkinFileName;
+    const std::optional<QStringList> lines = pomble::skin::ReadSkinLines(file);
+    if (!lines)
+        throw pomble::skin::SkinError(EDSkinSelect->text(), QDir::toNativeSeparators(file), 0,
+                                      QStringLiteral("cannot read the file"));
+    TSkinReadTarget target;
+    target.Root = Page.PanelMain->parentWidget();
+    target.Board = Page.Board;
+    target.SetAuthor = [this](const QString &author) { EDEditAutor->setText(author); };
+    target.SetMessageLine = [this](int n, const QString &text) {
+        QStringList memo = Page.MemoKom->toPlainText().split(QLatin1Char('\n'));
+        if (n < 1 || n > memo.size())
+            return;
+        memo[n - 1] = text;
+        Page.MemoKom->setPlainText(memo.join(QLatin1Char('\n')));
+    };
+    ReadSkinIntoPages(*lines, currentSkinFolder_, EDSkinSelect->text(), target);
+    try {
+        BoardResize();
+    } catch (...) {
+        // the preview is only a picture; the skin itself has been read
+    }
+}
+
+void TFormEdytor::BoardResize()
+{
+    ::BoardResize(Page.Board, Page.ImageBoard, Page.ImageBgn, Page.ImageQuad);
+}
+
+void TFormEdytor::PokazListe() { ::PokazListe(Page.Lista, Page.ImageScore); }
+
+bool TFormEdytor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Page.Board && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        BoardResize();
+        return false;
+    }
+    return routeComponentEvent(watched, event) || QWidget::eventFilter(watched, event);
+}

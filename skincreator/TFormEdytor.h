@@ -1,0 +1,73 @@
+#pragma once
+// The skin creator's only window: the replica pages on the left, the skin list, the property
+// inspector and the save fields in a column on the right.
+
+#include "ReplicaPages.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class PropertyInspector;
+
+class TFormEdytor : public QWidget
+{
+    Q_OBJECT
+public:
+    // programFolder holds "Skins/"; it ends with "/".
+    explicit TFormEdytor(const QString &programFolder, QWidget *parent = nullptr);
+    ~TFormEdytor() override;
+
+    void FormCreate();
+    void ListSkinClick(QListWidgetItem *item);
+    void WczytajSkorke();
+    void ListSkinClick2(QWidget *page);
+    void BoardResize();
+    void PokazListe();
+
+    void CompMouseDown(QWidget *component, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void CompMouseMove(QWidget *component, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void CompMouseUp(QWidget *component);
+    void BallsListEnter(QWidget *component);
+    void ComboCompChange();
+    void JInspItemEdit(const QString &itemName, const QString &displayedValue);
+
+    void ButtonSaveClick();
+
+    QString SkinsFolder() const { return skinsFolder_; }
+    QString CurrentSkinFolder() const { return currentSkinFolder_; }
+    bool Dragging() const { return drag_; }
+
+    QListWidget *ListSkin = nullptr;
+    PropertyInspector *JInsp = nullptr;
+    QComboBox *ComboComp = nullptr;
+    QLineEdit *EDEditAutor = nullptr;
+    QLineEdit *EDSkinSelect = nullptr;
+    QPushButton *ButtonSave = nullptr;
+    QWidget *EDPanel = nullptr;
+    QScrollArea *Pages = nullptr;
+    TReplicaPages Page;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildColumn(QSplitter *splitter);
+    void removeSkinFont();
+    void addSkinFont();
+    void showInInspector(QWidget *component);
+    bool routeComponentEvent(QObject *watched, QEvent *event);
+
+    QString programFolder_;
+    QString skinsFolder_;
+    QString currentSkinFolder_;
+    int fontId_ = -1;
+    bool drag_ = false;
+    QPoint grab_;
+};

@@ -1,0 +1,124 @@
+#include "SkinError.h"
+#include "SkinFixture.h"
+#include "ReplicaComponents.h"
+#include "TFormEdytor.h"
+#include "TVqPngButton.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class ReadingTest : public QObject
+{
+    Q_OBJECT
+
+    static QListWidgetItem *item(TFormEdytor &w, const QString &name)
+    {
+        const auto found = w.ListSkin->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    template<typename T = QWidget>
+    static T *comp(TFormEdytor &w, const char *name)
+    {
+        return w.findChild<T *>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void readsASkinIntoThePages()
+    {
+        SkinFixture fx;
+        fx.writePicture(QStringLiteral("Zielona"), QStringLiteral("up.png"), Qt::green);
+        fx.writeSkin(QStringLiteral("Zielona"),
+                     "Version=1\r\nAutor=Ala\r\n[btnrestart]\r\nLeft=10\r\nTop=20\r\nCaption=Raz\r\nDwa\r\n"
+                     "Visible=1\r\nGlyphUp=up.png\r\n[Messages]\r\n3=Nowy tekst\r\n20=nic\r\n"
+                     "[Board]\r\nWidth=500\r\n");
+        QDir().mkpath(fx.skins() + QStringLiteral("NotASkin"));
+        TFormEdytor w(fx.program());
+        QCOMPARE(w.ListSkin->count(), 1);
+        QVERIFY(w.EDPanel->isHidden());
+        w.ListSkinClick(item(w, QStringLiteral("Zielona")));
+
+        auto *restart = comp<TVqPngButton>(w, "BtnRestart");
+        QCOMPARE(restart->pos(), QPoint(10, 20));
+        QCOMPARE(restart->Caption(), QStringLiteral("Raz\r\nDwa"));
+        QCOMPARE(restart->GlyphUp().pixelColor(3, 3), QColor(Qt::green));
+        QVERIFY(restart->GlyphDown().isNull()); // a section empties all four pictures first
+        QCOMPARE(w.EDEditAutor->text(), QStringLiteral("Ala"));
+        const QStringList memo = w.Page.MemoKom->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(memo.size(), 15);
+        QCOMPARE(memo.at(2), QStringLiteral("Nowy tekst"));
+        QCOMPARE(memo.at(0), QStringLiteral("Gratulacje!"));
+        QCOMPARE(w.Page.Board->size(), QSize(484, 328));
+        QCOMPARE(w.Page.ImageBoard->geometry(), w.Page.Board->geometry());
+        QVERIFY(!w.EDPanel->isHidden());
+        QCOMPARE(w.EDSkinSelect->text(), QStringLiteral("Zielona"));
+
+        QStringList names;
+        for (int i = 0; i < w.ComboComp->count(); ++i)
+            names << w.ComboComp->itemText(i);
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(names, sorted);
+        for (const char *n : {"ImageBgn", "Board", "SkinList", "BallsList", "EUserName", "ImageQuad"})
+            QVERIFY2(names.contains(QLatin1String(n)), n);
+        for (const char *n : {"ImageBoard", "ECountry", "Lista", "BtnEdit"})
+            QVERIFY2(!names.contains(QLatin1String(n)), n);
+    }
+
+    void authorOnlyFromTheFirstFiveLines_data()
+    {
+        QTest::addColumn<int>("blankLinesBefore");
+        QTest::addColumn<QString>("author");
+        QTest::newRow("fifth line") << 4 << "Ola";
+        QTest::newRow("sixth line") << 5 << "";
+    }
+    void authorOnlyFromTheFirstFiveLines()
+    {
+        QFETCH(int, blankLinesBefore);
+        QFETCH(QString, author);
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("S"), QByteArray("x\r\n").repeated(blankLinesBefore) + "Autor=Ola\r\n[Board]\r\n");
+        TFormEdytor w(fx.program());
+        w.EDEditAutor->clear();
+        w.ListSkinClick(item(w, QStringLiteral("S")));
+        QCOMPARE(w.EDEditAutor->text(), author);
+    }
+
+    void aFaultyValueStopsAtItsLine()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Zla"), "[BtnBack]\r\nLeft=7\r\nTop=abc\r\n[BtnNext]\r\nLeft=9\r\n");
+        TFormEdytor w(fx.program());
+        const int nextLeft = comp(w, "BtnNext")->x();
+        QVERIFY_THROWS_EXCEPTION(pomble::skin::SkinError, w.ListSkinClick(item(w, QStringLiteral("Zla"))));
+        QCOMPARE(comp(w, "BtnBack")->x(), 7);
+        QCOMPARE(comp(w, "BtnNext")->x(), nextLeft);
+        QVERIFY(w.EDPanel->isHidden());
+    }
+
+    void creatorOnlyKeys()
+    {
+        // The creator also takes ImageScore's picture, a plain label's style keys... and
+        // an edit box's hint; the country list is skipped.
+        SkinFixture fx;
+        fx.writePicture(QStringLiteral("K"), QStringLiteral("score.png"), Qt::red, {190, 230});
+        fx.writeSkin(QStringLiteral("K"),
+                     "[ImageScore]\r\nImage=score.png\r\n[EUserName]\r\nHint=Imie\r\nVisible=1\r\n"
+                     "[ECountry]\r\nLeft=1\r\n[Punkty]\r\nFontOrientation=900\r\nLeft = 5\r\n");
+        TFormEdytor w(fx.program());
+        const int countryLeft = comp(w, "ECountry")->x();
+        const int punktyLeft = comp(w, "Punkty")->x();
+        w.ListSkinClick(item(w, QStringLiteral("K")));
+        const QImage score = comp<ReplicaPicture>(w, "ImageScore")->Picture();
+        QCOMPARE(score.pixelColor(189, 229), QColor(Qt::red)); // the demo list leaves this corner alone
+        QCOMPARE(comp(w, "EUserName")->toolTip(), QStringLiteral("Imie"));
+        QCOMPARE(comp(w, "ECountry")->x(), countryLeft);
+        QCOMPARE(comp(w, "Punkty")->property("FontOrientation").toInt(), 900);
+        QCOMPARE(comp(w, "Punkty")->x(), punktyLeft);
+    }
+};
+
+QTEST_MAIN(ReadingTest)
+#include "tst_skincreator_reading.moc"

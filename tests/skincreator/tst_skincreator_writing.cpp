@@ -1,0 +1,212 @@
+#include "ReplicaComponents.h"
+#include "SkinFileText.h"
+#include "SkinFixture.h"
+#include "SkinValues.h"
+#include "SkinWriter.h"
+#include "SplitSkinLine.h"
+#include "TFormEdytor.h"
+#include "TVqPngButton.h"
+#include "UserDialogs.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class WritingTest : public QObject
+{
+    Q_OBJECT
+
+    static TVqPngButton *button(TFormEdytor &w, const char *name)
+    {
+        return w.findChild<TVqPngButton *>(QString::fromLatin1(name));
+    }
+    static QByteArray bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
+    }
+    void cleanup() { UserDialogs::setAskHandler({}); }
+
+    void exactBytesOfATinyPage()
+    {
+        QWidget page;
+        auto *b = new TVqPngButton(&page);
+        b->setObjectName(QStringLiteral("BtnX"));
+        b->setGeometry(1, 2, 30, 40);
+        b->setCaption(QStringLiteral("Zmień\r\nto"));
+        b->setBorder(false);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(10);
+        f.setBold(true);
+        b->setFont(f);
+        b->setFontColor(QColor(1, 2, 3));
+        b->setTextPosition(TVqPngButton::tpOnGlyph);
+        b->setButtonStyle(TVqPngButton::btSpeedFlat);
+        QImage red(4, 4, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        b->setGlyphDown(red);
+        auto *l = new ReplicaLabel(&page, QStringLiteral("Lab"), false);
+        l->setGeometry(5, 6, 7, 8);
+        l->setFont(f);
+        l->setFontColor(Qt::black);
+        l->hide();
+        QTemporaryDir dir;
+        QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=Ja")};
+        AppendBoardSection(QRect(3, 4, 484, 328), lines);
+        SaveComp(&page, dir.path() + QLatin1Char('/'), lines);
+        const QByteArray expected = "Version=1\r\nAutor=Ja\r\n[Board]\r\nLeft=3\r\nTop=4\r\nWidth=484\r\nHeight=328\r\n"
+                                    "[BtnX]\r\nLeft=1\r\nTop=2\r\nWidth=30\r\nHeight=40\r\nCaption=Zmie\xf1\r\nto\r\n"
+                                    "Visible=1\r\nTransparent=1\r\nBorder=0\r\nGlyphTransparent=1\r\nFontName=Arial\r\n"
+                                    "FontSize=10\r\nFontColor=197121\r\nFontOrientation=0\r\nFontBold=1\r\nHint=\r\n"
+                                    "TextPos=5\r\nFlat=1\r\nGlyphDown=BtnX_GlyphDown.png\r\n"
+                                    "[Lab]\r\nLeft=5\r\nTop=6\r\nWidth=7\r\nHeight=8\r\nVisible=0\r\nHint=\r\n"
+                                    "FontName=Arial\r\nFontColor=0\r\nFontSize=10\r\nFontOrientation=0\r\nFontBold=1\r\n";
+        QCOMPARE(EncodeSkinFile(lines), expected);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BtnX_GlyphDown.png")});
+        QCOMPARE(QImage(dir.path() + QStringLiteral("/BtnX_GlyphDown.png")).pixelColor(1, 1), QColor(Qt::red));
+    }
+
+    void saveThenReadBackGivesTheSamePages()
+    {
+        SkinFixture fx;
+        TFormEdytor first(fx.program());
+        button(first, "BtnRestart")->move(111, 222);
+        button(first, "BtnRestart")->setCaption(QStringLiteral("Nowa\r\nGra"));
+        button(first, "BtnClose")->setGlyphDisable(QImage());
+        QStringList memo = first.Page.MemoKom->toPlainText().split(QLatin1Char('\n'));
+        memo[4] = QStringLiteral("Piąty");
+        first.Page.MemoKom->setPlainText(memo.join(QLatin1Char('\n')));
+        first.EDEditAutor->setText(QStringLiteral("Łucja"));
+        first.EDSkinSelect->setText(QStringLiteral("Kopia"));
+        first.ButtonSaveClick();
+
+        const QString folder = fx.skin(QStringLiteral("Kopia"));
+        QVERIFY(QFile::exists(folder + QStringLiteral("BtnRestart_GlyphUp.png")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("BtnClose_GlyphDisable.png")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("ImageBgn.png")));
+        const QByteArray file = bytes(folder + QStringLiteral("skin.all"));
+        QVERIFY(file.startsWith("Version=1\r\nAutor=\xa3ucja\r\n[Board]\r\n"));
+        QVERIFY(file.endsWith("15=Naci\x9cnij >OK< je\xbf" "eli chcesz skasowa\xe6 wyniki w grze o liczbie kulek: \r\n"));
+        QVERIFY(!file.contains("[ECountry]"));
+        QVERIFY(!file.contains("[Board]\r\nLeft=225\r\nTop=105\r\nWidth=772\r\nHeight=520\r\n[Board]"));
+
+        TFormEdytor second(fx.program());
+        second.ListSkinClick(second.ListSkin->findItems(QStringLiteral("Kopia"), Qt::MatchExactly).value(0));
+        QCOMPARE(button(second, "BtnRestart")->pos(), QPoint(111, 222));
+        QCOMPARE(button(second, "BtnRestart")->Caption(), QStringLiteral("Nowa\r\nGra"));
+        QVERIFY(button(second, "BtnClose")->GlyphDisable().isNull());
+        QCOMPARE(button(second, "BtnClose")->GlyphUp().convertToFormat(QImage::Format_ARGB32),
+                 button(first, "BtnClose")->GlyphUp().convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(second.Page.MemoKom->toPlainText(), first.Page.MemoKom->toPlainText());
+        QCOMPARE(second.EDEditAutor->text(), QStringLiteral("Łucja"));
+        QCOMPARE(second.Page.ImageBoard->geometry(), first.Page.ImageBoard->geometry());
+        for (const char *n : {"BtnUser3", "EUserYear", "SkinList", "Punkty", "BtnSHide"}) {
+            QWidget *a = first.findChild<QWidget *>(QString::fromLatin1(n));
+            QWidget *b = second.findChild<QWidget *>(QString::fromLatin1(n));
+            QCOMPARE(b->geometry(), a->geometry());
+        }
+    }
+
+    void overwriteIsAskedAndNoLeavesTheFolder()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Stara"), "Version=1\r\n");
+        {
+            QFile font(fx.skin(QStringLiteral("Stara")) + QStringLiteral("MyFont.TTF"));
+            QVERIFY(font.open(QIODevice::WriteOnly));
+            font.write("not really a font");
+        }
+        TFormEdytor w(fx.program());
+        w.EDSkinSelect->setText(QStringLiteral("Stara"));
+        QString question;
+        bool answer = false;
+        UserDialogs::setAskHandler([&](const QString &, const QString &text, UserDialogs::Buttons buttons) {
+            question = text;
+            return buttons == UserDialogs::Buttons::YesNo && answer;
+        });
+        w.ButtonSaveClick();
+        QCOMPARE(question, QStringLiteral("Skin \"Stara\" allready exists, Overwrite?"));
+        QCOMPARE(bytes(fx.skin(QStringLiteral("Stara")) + QStringLiteral("skin.all")), QByteArray("Version=1\r\n"));
+        QCOMPARE(QDir(fx.skin(QStringLiteral("Stara"))).count(), uint(4)); // ".", "..", two files
+
+        answer = true;
+        w.ButtonSaveClick();
+        QVERIFY(bytes(fx.skin(QStringLiteral("Stara")) + QStringLiteral("skin.all")).contains("[Messages]"));
+        QVERIFY(QFile::exists(fx.skin(QStringLiteral("Stara")) + QStringLiteral("MyFont.TTF")));
+    }
+
+    void unsafeFolderNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *n : {"", ".", "..", "../Uciekinier", "a/b", "a\\b", "/tmp/x"})
+            QTest::newRow(n[0] ? n : "empty") << QString::fromLatin1(n);
+    }
+    void unsafeFolderNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        SkinFixture fx;
+        QDir().mkpath(fx.skins());
+        TFormEdytor w(fx.program());
+        w.EDSkinSelect->setText(name);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, w.ButtonSaveClick());
+        QCOMPARE(QDir(fx.program()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Skins")});
+        QVERIFY(QDir(fx.skins()).isEmpty());
+        QVERIFY(!SkinNameProblem(name).isEmpty());
+    }
+
+    void theGamesReadingRulesUnderstandTheWrittenSkin()
+    {
+        SkinFixture fx;
+        TFormEdytor w(fx.program());
+        button(w, "BtnBack")->setCaption(QStringLiteral("Wróć\r\nteraz"));
+        button(w, "BtnBack")->setFontColor(QColor(10, 20, 30));
+        w.EDSkinSelect->setText(QStringLiteral("Gra"));
+        w.ButtonSaveClick();
+
+        const std::optional<QStringList> lines =
+            pomble::skin::ReadSkinLines(fx.skin(QStringLiteral("Gra")) + QStringLiteral("skin.all"));
+        QVERIFY(lines);
+        QString section;
+        QHash<QString, QHash<QString, QString>> sections;
+        QStringList order;
+        for (int i = 0; i < lines->size();) {
+            if (lines->at(i).startsWith(QLatin1Char('['))) {
+                section = lines->at(i).mid(1, lines->at(i).indexOf(QLatin1Char(']')) - 1);
+                order << section;
+                ++i;
+                continue;
+            }
+            const pomble::skin::TSkinKeyLine line = pomble::skin::SplitSkinLine(*lines, i);
+            sections[section][line.Key] = line.Value;
+        }
+        QCOMPARE(order.first(), QStringLiteral("Board"));
+        QCOMPARE(order.last(), QStringLiteral("Messages"));
+        QVERIFY(order.indexOf(QStringLiteral("ImageBgn")) < order.indexOf(QStringLiteral("ImageUBgn")));
+        QVERIFY(order.indexOf(QStringLiteral("ImageUBgn")) < order.indexOf(QStringLiteral("ImageSBgn")));
+        const auto &back = sections.value(QStringLiteral("BtnBack"));
+        QCOMPARE(back.value(QStringLiteral("Caption")), QStringLiteral("Wróć\r\nteraz"));
+        QCOMPARE(pomble::skin::ParseWholeNumber(back.value(QStringLiteral("Left"))), std::optional<int>(692));
+        QCOMPARE(pomble::skin::ParseSkinColour(back.value(QStringLiteral("FontColor"))), std::optional<QColor>(QColor(10, 20, 30)));
+        QCOMPARE(pomble::skin::TextPositionForCode(*pomble::skin::ParseWholeNumber(back.value(QStringLiteral("TextPos")))),
+                 std::optional<QString>(QStringLiteral("tpOnGlyph")));
+        QCOMPARE(pomble::skin::ButtonStyleAfterFlat(QStringLiteral("btNormal"), back.value(QStringLiteral("Flat"))),
+                 QStringLiteral("btNormal"));
+        QVERIFY(pomble::skin::ParseSwitch(back.value(QStringLiteral("Visible"))));
+        const auto &board = sections.value(QStringLiteral("Board"));
+        const int width = *pomble::skin::ParseWholeNumber(board.value(QStringLiteral("Width")));
+        QCOMPARE((width - 16) % 18, 0);
+        QCOMPARE(sections.value(QStringLiteral("Messages")).size(), 15);
+        QCOMPARE(sections.value(QStringLiteral("Messages")).value(QStringLiteral("1")), QStringLiteral("Gratulacje!"));
+        QVERIFY(QFile::exists(fx.skin(QStringLiteral("Gra")) + back.value(QStringLiteral("GlyphUp"))));
+    }
+};
+
+QTEST_MAIN(WritingTest)
+#include "tst_skincreator_writing.moc"
