@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
-exec "${POMBLE_BUILD_DIR:-$root/build}/game/Pomble"
+exec "${POMBLE_BUILD_DIR:-$root/build}/bin/Pomble"

@@ -263,14 +263,15 @@ QImage DesignedBoardTile()
     p.fillPath(well, QColor(18, 92, 96, 150));
     p.setPen(QPen(QColor(120, 200, 200, 120), 1));
     p.drawPath(well);
-    // One ball of the built-in set, its black key colour left out.
+    // One ball of the built-in set, its cell's transparent colour (the top-left pixel) left out.
     QImage strip = QImage(QStringLiteral(":/balls/builtin.png")).convertToFormat(QImage::Format_ARGB32);
     if (!strip.isNull() && strip.width() >= 90) {
         QImage ball = strip.copy(45, 0, 45, 45);
+        const QRgb key = ball.pixel(0, 0) & 0xFFFFFF;
         for (int y = 0; y < ball.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(ball.scanLine(y));
             for (int x = 0; x < ball.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == 0)
+                if ((line[x] & 0xFFFFFF) == key)
                     line[x] = 0;
         }
         p.setRenderHint(QPainter::SmoothPixmapTransform);
