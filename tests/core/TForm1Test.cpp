@@ -46,6 +46,7 @@ private slots:
         qputenv("HOME", home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+        QDir().mkpath(home.path() + "/data/Pomble"); // saved games go there, not beside the test
         form = std::make_unique<TForm1>();
         g().Restart();
         form->ZmienGrafTimer();
