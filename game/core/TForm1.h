@@ -79,6 +79,7 @@ public:
     Registry &registry() override { return *registry_; }
     void followWindow(const QPoint &topLeft) override;
     void BtnSettingClick() override;
+    void returnToMainWindow() override;
 
     // SettingsHost
     QImage builtInBallStrip() const override;

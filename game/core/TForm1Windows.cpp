@@ -71,6 +71,13 @@ void TForm1::BtnSettingClick()
     FrmSet->activateWindow();
 }
 
+void TForm1::returnToMainWindow()
+{
+    raise();
+    activateWindow();
+    setFocus();
+}
+
 void TForm1::showInfoWindow()
 {
     if (!FormInfo)

@@ -31,4 +31,6 @@ public:
     virtual void followWindow(const QPoint &topLeft) = 0;
     // Shows the settings window where the main window is and brings it to the front.
     virtual void BtnSettingClick() = 0;
+    // The player window went away: the main window takes the keyboard again.
+    virtual void returnToMainWindow() = 0;
 };

@@ -295,6 +295,7 @@ void TFormUser::BtnUPlayClick()
     if (host_.CurrentUser() < 5)
         host_.WczytajUsera(host_.CurrentUser());
     hide();
+    host_.returnToMainWindow();
     host_.PokazListe();
 }
 

@@ -22,4 +22,6 @@ public:
     virtual void BtnSendScoreClick() = 0;
     // The settings window was dragged there: the other game windows follow.
     virtual void followSettingsWindow(const QPoint &topLeft) = 0;
+    // The settings window closed: the main window takes the keyboard again.
+    virtual void returnToMainWindow() = 0;
 };

@@ -92,8 +92,11 @@ TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *pare
     connect(BtnSendScore, &TVqPngButton::OnClick, this, [this] { host_.BtnSendScoreClick(); });
     connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] { host_.showInfoWindow(); });
     connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
-    connect(BtnSSave, &TVqPngButton::OnClick, this, &QWidget::hide);
-    connect(BtnSClose, &TVqPngButton::OnClick, this, &QWidget::hide);
+    for (TVqPngButton *b : {BtnSSave, BtnSClose})
+        connect(b, &TVqPngButton::OnClick, this, [this] {
+            hide();
+            host_.returnToMainWindow();
+        });
 }
 
 TVqPngButton *TFrmSet::makeButton(const char *name, QRect geometry, const QString &caption)

@@ -32,6 +32,15 @@ private slots:
         QVERIFY(!w->FormUser.mask().contains(QPoint(1, 1)));
     }
 
+    void playGivesTheKeyboardToTheBoard()
+    {
+        const auto w = startGame();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->FormUser));
+        w->FormUser.BtnUPlayClick();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), w->Form1.windowHandle());
+        QVERIFY(!w->FormUser.isVisible());
+    }
+
     void fullScreenCentresTheGameAndComesBack()
     {
         const auto w = startGame();
