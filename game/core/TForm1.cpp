@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "ClipBank.h"
 #include "ComputerId.h"
+#include "DesignedButton.h"
 #include "CountryList.h"
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
@@ -48,15 +49,6 @@
 namespace {
 
 const QString ProgramVersion = QStringLiteral("3.0");
-
-QFont captionFont()
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    f.setItalic(true);
-    return f;
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text = {})
 {
@@ -115,22 +107,8 @@ TForm1::~TForm1()
 TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString &caption,
                                  const QString &hint)
 {
-    auto *b = new TVqPngButton(client_);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
-    // The pictures carry the whole look, pressed state included: no platform edge around them.
-    b->setProperty("Border", false);
-    b->setGlyphFiles(QStringLiteral(":/skin/main/") + QLatin1String(name));
-    b->setFont(captionFont());
-    b->setProperty("FontColor", QColor(Qt::blue));
-    if (!caption.isEmpty()) {
-        b->setProperty("Caption", caption);
-        b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
-    }
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
+    return makeDesignedButton(client_, QString::fromLatin1(name), QStringLiteral(":/skin/main/") + QLatin1String(name),
+                              geometry, caption, hint);
 }
 
 void TForm1::buildComponents()

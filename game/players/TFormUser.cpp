@@ -1,6 +1,7 @@
 #include "TFormUser.h"
 
 #include "CountryList.h"
+#include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "Registry.h"
@@ -66,17 +67,12 @@ void TFormUser::buildComponents()
                             {283, 445, 259, 46}, {282, 501, 260, 43}};
     for (int i = 1; i <= 5; ++i) {
         const QString name = QStringLiteral("BtnUser%1").arg(i);
-        auto *b = new TVqPngButton(this);
-        b->setObjectName(name);
-        b->setGeometry(slotRects[i]);
-        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
-        b->setProperty("Border", false);
-        b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
-        b->setProperty("Tag", i);
-        b->setGlyphFiles(QStringLiteral(":/skin/user/") + name);
+        auto *b = makeDesignedButton(this, name, QStringLiteral(":/skin/user/") + name, slotRects[i],
+                                     i == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(i));
+        b->setButtonStyle(TVqPngButton::btSpeed);
+        b->setTag(i);
         b->setFont(comicFont(18, i == 5));
-        b->setProperty("FontColor", QColor(20, 40, 110));
-        b->setProperty("Caption", i == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(i));
+        b->setFontColor(QColor(20, 40, 110));
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &TVqPngButton::OnClick, this, [this, i] { BtnUserChange(i); });
         BtnUser[i] = b;
@@ -130,14 +126,10 @@ void TFormUser::buildComponents()
                                  "Poziom dla Dzieci (3 kolory Kulek)"};
     for (int k = 1; k <= 3; ++k) {
         const QString name = QStringLiteral("BtnULevel%1").arg(k);
-        auto *b = new TVqPngButton(this);
-        b->setObjectName(name);
-        b->setGeometry(737, levelTop[k], 97, 20);
-        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
-        b->setProperty("Border", false);
-        b->setProperty("Tag", k);
-        b->setGlyphFiles(QStringLiteral(":/skin/user/") + name);
-        b->setToolTip(QString::fromUtf8(levelHints[k]));
+        auto *b = makeDesignedButton(this, name, QStringLiteral(":/skin/user/") + name, QRect(737, levelTop[k], 97, 20),
+                                     {}, QString::fromUtf8(levelHints[k]));
+        b->setButtonStyle(TVqPngButton::btSpeed);
+        b->setTag(k);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &TVqPngButton::OnClick, this, [this, k] { BtnLevelClick(k); });
         BtnULevel[k] = b;
@@ -145,14 +137,8 @@ void TFormUser::buildComponents()
     showLevel(2);
 
     auto plainButton = [this](const char *name, QRect geometry, const QString &hint) {
-        auto *b = new TVqPngButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(geometry);
-        b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
-        b->setProperty("Border", false);
-        b->setGlyphFiles(QStringLiteral(":/skin/user/") + QLatin1String(name));
-        if (!hint.isEmpty())
-            b->setToolTip(hint);
+        auto *b = makeDesignedButton(this, QString::fromLatin1(name), QStringLiteral(":/skin/user/") + QLatin1String(name),
+                                     geometry, {}, hint);
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };

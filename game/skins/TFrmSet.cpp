@@ -1,6 +1,7 @@
 #include "TFrmSet.h"
 
 #include "BallSet.h"
+#include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "SkinsFolder.h"
@@ -16,15 +17,6 @@
 namespace {
 
 const QString BuiltInSet = QStringLiteral("WBUDOWANE");
-
-QFont captionFont()
-{
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    f.setItalic(true);
-    return f;
-}
 
 } // namespace
 
@@ -101,19 +93,8 @@ TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *pare
 
 TVqPngButton *TFrmSet::makeButton(const char *name, QRect geometry, const QString &caption)
 {
-    auto *b = new TVqPngButton(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    b->setProperty("ButtonStyle", QStringLiteral("btNormal"));
-    b->setProperty("Border", false);
-    b->setGlyphFiles(QStringLiteral(":/skin/set/") + QLatin1String(name));
-    b->setFont(captionFont());
-    b->setProperty("FontColor", QColor(Qt::blue));
-    if (!caption.isEmpty()) {
-        b->setProperty("Caption", caption);
-        b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
-    }
-    return b;
+    return makeDesignedButton(this, QString::fromLatin1(name), QStringLiteral(":/skin/set/") + QLatin1String(name),
+                              geometry, caption);
 }
 
 QImage TFrmSet::ballSetPreview(const QImage &strip)
