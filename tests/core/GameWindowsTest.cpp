@@ -343,6 +343,36 @@ private slots:
         QCOMPARE(restart->pos(), QPoint(500, 600));
     }
 
+    void photosAreJpegsAndNeverLost()
+    {
+        QDir().mkpath(dataDir() + "Users");
+        QFile broken(dataDir() + "Users/1.jpg");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        start();
+        // The unreadable photo is kept aside; the default photo takes its place.
+        const QStringList aside = QDir(dataDir() + "Users").entryList({"1.jpg.damaged-*"});
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(!QImage(dataDir() + "Users/1.jpg").isNull());
+
+        QTemporaryDir pictures;
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(pictures.filePath("red.png")));
+        QVERIFY(red.save(pictures.filePath("red.jpg")));
+        QFile::rename(pictures.filePath("red.png"), pictures.filePath("disguised.jpg"));
+        const QByteArray before = [&] { QFile f(dataDir() + "Users/1.jpg"); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->FormUser.setPhotoFromFile(pictures.filePath("disguised.jpg")));
+        QFile same(dataDir() + "Users/1.jpg");
+        QVERIFY(same.open(QIODevice::ReadOnly));
+        QCOMPARE(same.readAll(), before);
+
+        w->FormUser.setPhotoFromFile(pictures.filePath("red.jpg"));
+        QCOMPARE(QImage(dataDir() + "Users/1.jpg").size(), QSize(40, 30));
+        QCOMPARE(w->FormUser.shownPhoto().size(), QSize(40, 30));
+    }
+
     void guestNeverSaves()
     {
         start();
