@@ -373,6 +373,29 @@ private slots:
         QCOMPARE(w->FormUser.shownPhoto().size(), QSize(40, 30));
     }
 
+    void ballSetListOffersEveryReadableSet()
+    {
+        QDir().mkpath(programDir() + "Balls");
+        QImage strip(405, 45, QImage::Format_RGB32);
+        strip.fill(QColor(255, 0, 255));
+        QVERIFY(strip.save(programDir() + "Balls/Moje.png"));
+        QFile junk(programDir() + "Balls/Zepsuty.png");
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("no picture here");
+        junk.close();
+        start();
+        QCOMPARE(w->FrmSet.ballsList()->count(), 2);
+        QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
+        QCOMPARE(w->FrmSet.ballsList()->itemText(1), QStringLiteral("Moje.png"));
+        // The preview leaves the cells' transparent colour out.
+        const QImage preview = w->FrmSet.ballsList()->itemIcon(1).pixmap(180, 30).toImage();
+        QCOMPARE(qAlpha(preview.pixel(15, 15)), 0);
+        w->FrmSet.ballsList()->setCurrentIndex(1);
+        w->FrmSet.BallsListChange();
+        w->Form1.DXTimerTimer();
+        QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(20, 20).alpha(), 0);
+    }
+
     void guestNeverSaves()
     {
         start();
