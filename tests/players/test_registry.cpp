@@ -191,7 +191,7 @@ private slots:
         QTest::newRow("cut mid-value") << QByteArray("POMBLE REGISTRY 1\n\n[Software\\Pomble\\1]\n\"N0\"=\" 24-12");
         QTest::newRow("bad dword") << QByteArray("POMBLE REGISTRY 1\n[Software\\Pomble]\n\"LastUser\"=dword:1z\n");
         QTest::newRow("value outside key") << QByteArray("POMBLE REGISTRY 1\n\"LastUser\"=dword:00000001\n");
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage\x01", 14);
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage\x01", 12);
         QTest::newRow("bad escape") << QByteArray("POMBLE REGISTRY 1\n[Software\\Pomble]\n\"ECountry\"=\"a\\qb\"\n");
     }
 
