@@ -2,6 +2,7 @@
 
 #include "Balls.h"
 #include "Canvas.h"
+#include "Look.h"
 #include "Plates.h"
 #include "Scenery.h"
 
@@ -21,6 +22,8 @@ QImage mainBackground()
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(4, 4, 1016, 760);
     paintSky(p, shape, 0x504F4D424C45ull, 34);
+    if (night())
+        paintMoon(p, QPointF(588, 36), 23);
 
     // Top bar: logo and the window commands.
     paintLogo(p, QPointF(24, 55), 1.15);

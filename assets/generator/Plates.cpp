@@ -2,6 +2,7 @@
 
 #include "Balls.h"
 #include "Canvas.h"
+#include "Look.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,6 +20,12 @@ struct Palette {
 
 Palette palette(PlateTone tone)
 {
+    // At night the cream warms towards candle-lit gold and the sky tone turns moonlit lavender;
+    // both stay light so the blue italic captions read.
+    if (night() && tone == PlateTone::Sky)
+        return {QColor(246, 244, 255), QColor(222, 218, 250), QColor(186, 180, 238), QColor(84, 76, 160)};
+    if (night())
+        return {QColor(255, 246, 220), QColor(248, 220, 150), QColor(224, 170, 82), QColor(140, 88, 24)};
     if (tone == PlateTone::Sky)
         return {QColor(246, 252, 255), QColor(214, 236, 252), QColor(168, 206, 240), QColor(70, 112, 170)};
     return {QColor(255, 251, 232), QColor(250, 232, 170), QColor(228, 190, 96), QColor(150, 104, 30)};
@@ -51,7 +58,7 @@ void paintGlow(QPainter &p, const QRectF &r, double radius, double reach)
     const int rings = 4;
     for (int i = rings; i >= 1; --i) {
         const double grow = reach * i / rings;
-        p.setBrush(QColor(255, 246, 190, 34));
+        p.setBrush(night() ? QColor(255, 210, 120, 40) : QColor(255, 246, 190, 34));
         p.drawRoundedRect(r.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
     }
 }
@@ -163,9 +170,9 @@ void paintField(QPainter &p, const QRectF &r, double radius)
     p.setBrush(QColor(255, 255, 255, 120));
     p.drawRoundedRect(r.translated(0, 1.2), radius, radius);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, QColor(238, 230, 204));
-    fill.setColorAt(0.25, QColor(255, 252, 238));
-    fill.setColorAt(1.0, QColor(255, 255, 248));
+    fill.setColorAt(0.0, night() ? QColor(236, 220, 184) : QColor(238, 230, 204));
+    fill.setColorAt(0.25, night() ? QColor(255, 248, 226) : QColor(255, 252, 238));
+    fill.setColorAt(1.0, night() ? QColor(255, 250, 236) : QColor(255, 255, 248));
     p.setBrush(fill);
     p.setPen(QPen(QColor(150, 110, 45), 1.2));
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
@@ -452,9 +459,11 @@ bool writeButtonStates(const QString &pathPrefix, const std::function<QImage(Pla
     return true;
 }
 
-bool writePlates(const QString &outDir)
+bool writeMainButtons(const QString &dir, QStringList *names)
 {
     for (const auto &b : MainButtons) {
+        if (names)
+            names->append(QString::fromLatin1(b.name));
         const QSize size(b.w, b.h);
         for (const auto &s : States) {
             QImage image;
@@ -465,12 +474,17 @@ bool writePlates(const QString &outDir)
             case ButtonPictures::Token: image = tokenImage(size, b.extra, s.state); break;
             case ButtonPictures::IconButton: image = iconImage(size, Icon(b.extra), s.state); break;
             }
-            const QString path = outDir + "/skin/main/" + b.name + s.suffix + ".png";
+            const QString path = dir + "/" + b.name + s.suffix + ".png";
             if (!writePng(path, image))
                 return false;
         }
     }
     return true;
+}
+
+bool writePlates(const QString &outDir)
+{
+    return writeMainButtons(outDir + "/skin/main", nullptr);
 }
 
 } // namespace gen

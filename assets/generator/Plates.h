@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPainter;
@@ -38,6 +39,8 @@ QImage iconImage(QSize size, Icon icon, PlateState state);
 // Writes the four pictures <pathPrefix>_Glyph{Up,Down,Over,Disable}.png.
 bool writeButtonStates(const QString &pathPrefix, const std::function<QImage(PlateState)> &paint);
 
+// Every picture button of the main window into `dir`; their names, in window order, to `names`.
+bool writeMainButtons(const QString &dir, QStringList *names);
 bool writePlates(const QString &outDir);
 
 } // namespace gen

@@ -1,6 +1,9 @@
 #include "Preview.h"
 
+#include "Balls.h"
 #include "Canvas.h"
+#include "Photo.h"
+#include "Sprites.h"
 
 #include <QBitmap>
 #include <QPainter>
@@ -50,15 +53,20 @@ const Placed UserButtons[] = {
     {"BtnUClose", 969, 16, "Up", ""},
 };
 
+QImage glyph(const QString &folder, const Placed &b)
+{
+    return QImage(folder + "/" + b.name + "_Glyph" + b.state + ".png");
+}
+
 // The player window with sample players, fields and the default photo.
-QImage userPreview(const QString &outDir)
+QImage userPreview(const QString &folder)
 {
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(60, 60, 60));
     QPainter p(&canvas);
-    p.drawImage(0, 0, QImage(outDir + "/skin/user/ImageUBgn.png"));
+    p.drawImage(0, 0, QImage(folder + "/ImageUBgn.png"));
     for (const auto &b : UserButtons) {
-        const QImage pic(outDir + "/skin/user/" + b.name + "_Glyph" + b.state + ".png");
+        const QImage pic = glyph(folder, b);
         const int shift = QByteArray(b.state) == "Down" ? 1 : 0;
         p.drawImage(b.x + shift, b.y + shift, pic);
         if (*b.caption) {
@@ -68,7 +76,7 @@ QImage userPreview(const QString &outDir)
                        QString::fromUtf8(b.caption));
         }
     }
-    p.drawImage(QRect(826, 128, 81, 81), QImage(outDir + "/players/default-photo.jpg"));
+    p.drawImage(QRect(826, 128, 81, 81), defaultPhoto());
     // The edit fields are plain white widgets.
     p.setFont(font("Comic Sans MS", 12, false));
     const struct {
@@ -120,20 +128,20 @@ void paintComboBox(QPainter &p, const QRect &r)
 }
 
 // The settings window with its lists filled, the built-in ball preview and a skin preview.
-QImage settingsPreview(const QString &outDir, const QImage &mainWindow)
+QImage settingsPreview(const QString &folder, const QImage &mainWindow, const QString &skinName)
 {
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(60, 60, 60));
     QPainter p(&canvas);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(0, 0, QImage(outDir + "/skin/set/ImageSBgn.png"));
+    p.drawImage(0, 0, QImage(folder + "/ImageSBgn.png"));
     p.drawImage(QRect(120, 250, 205, 155), mainWindow);
     paintComboBox(p, QRect(120, 210, 260, 26));
     p.setFont(font("Comic Sans MS", 13, false));
     p.setPen(Qt::black);
-    p.drawText(QRect(124, 210, 230, 26), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Domyślna"));
+    p.drawText(QRect(124, 210, 230, 26), Qt::AlignVCenter | Qt::AlignLeft, skinName);
     paintComboBox(p, QRect(470, 210, 270, 40));
-    const QImage strip(outDir + "/balls/builtin.png");
+    const QImage strip = ballStrip(BallStyle::Glossy);
     // The list shows the strip's key colour as see-through.
     QImage six = strip.copy(45, 0, 270, 45).convertToFormat(QImage::Format_ARGB32);
     const QRgb key = six.pixel(0, 0);
@@ -145,7 +153,7 @@ QImage settingsPreview(const QString &outDir, const QImage &mainWindow)
     p.setFont(font("Comic Sans MS", 11, false));
     p.drawText(QRect(656, 210, 66, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("WBUDOWANE"));
     for (const auto &b : SettingsButtons) {
-        const QImage pic(outDir + "/skin/set/" + b.name + "_Glyph" + b.state + ".png");
+        const QImage pic = glyph(folder, b);
         const int shift = QByteArray(b.state) == "Down" ? 1 : 0;
         p.drawImage(b.x + shift, b.y + shift, pic);
         if (*b.caption) {
@@ -212,15 +220,15 @@ QImage contactSheet(const QString &outDir)
 
 } // namespace
 
-bool writePreview(const QString &outDir, const QString &previewPath)
+QImage mainWindowPicture(const QString &folder, const QColor &desktop)
 {
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(QColor(60, 60, 60)); // a desktop behind the shaped window
+    canvas.fill(desktop);
     QPainter p(&canvas);
-    p.drawImage(0, 0, QImage(outDir + "/skin/main/ImageBgn.png"));
+    p.drawImage(0, 0, QImage(folder + "/ImageBgn.png"));
 
     // Board: a few rows of balls and a line, at 43 px cells as the game lays them out.
-    const QImage strip(outDir + "/balls/builtin.png");
+    const QImage strip = ballStrip(BallStyle::Glossy);
     QPixmap balls[9];
     for (int i = 0; i < 9; ++i) {
         QImage cell = strip.copy(45 * i, 0, 45, 45).convertToFormat(QImage::Format_ARGB32);
@@ -229,7 +237,7 @@ bool writePreview(const QString &outDir, const QString &previewPath)
         pm.setMask(QBitmap::fromImage(cell.createMaskFromColor(key, Qt::MaskInColor)));
         balls[i] = pm;
     }
-    const QImage line(outDir + "/sprites/linia.bmp");
+    const QImage line = lineSegment();
     QPixmap linePm = QPixmap::fromImage(line);
     linePm.setMask(QBitmap::fromImage(line.convertToFormat(QImage::Format_RGB32)
                                           .createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor)));
@@ -246,7 +254,7 @@ bool writePreview(const QString &outDir, const QString &previewPath)
         p.drawPixmap(bx + col * cs + 1, by + 2 * cs + 1, linePm);
 
     for (const auto &b : Buttons) {
-        const QImage pic(outDir + "/skin/main/" + b.name + "_Glyph" + b.state + ".png");
+        const QImage pic = glyph(folder, b);
         const int shift = QByteArray(b.state) == "Down" ? 1 : 0;
         p.drawImage(b.x + shift, b.y + shift, pic);
         if (*b.caption) {
@@ -268,14 +276,27 @@ bool writePreview(const QString &outDir, const QString &previewPath)
         p.drawText(QRect(19, 304 + i * 22, 180, 20), Qt::AlignVCenter | Qt::AlignLeft,
                    QStringLiteral(" %1.  ------   %2").arg(i + 1).arg((9 - i) * 50));
     p.end();
-    QString sheetPath = previewPath;
-    sheetPath.replace(QStringLiteral(".png"), QStringLiteral("-sheet.png"));
+    return canvas;
+}
+
+bool writeWindowPreviews(const PreviewFolders &folders, const QString &previewPath)
+{
+    const QImage mainWindow = mainWindowPicture(folders.main, QColor(60, 60, 60)); // a desktop behind the shaped window
     QString userPath = previewPath;
     userPath.replace(QStringLiteral(".png"), QStringLiteral("-user.png"));
     QString settingsPath = previewPath;
     settingsPath.replace(QStringLiteral(".png"), QStringLiteral("-settings.png"));
-    return writePng(previewPath, canvas) && writePng(sheetPath, contactSheet(outDir))
-        && writePng(userPath, userPreview(outDir)) && writePng(settingsPath, settingsPreview(outDir, canvas));
+    return writePng(previewPath, mainWindow) && writePng(userPath, userPreview(folders.user))
+        && writePng(settingsPath, settingsPreview(folders.settings, mainWindow, folders.skinName));
+}
+
+bool writePreview(const QString &outDir, const QString &previewPath)
+{
+    const PreviewFolders day{outDir + "/skin/main", outDir + "/skin/user", outDir + "/skin/set",
+                             QStringLiteral("Domyślna")};
+    QString sheetPath = previewPath;
+    sheetPath.replace(QStringLiteral(".png"), QStringLiteral("-sheet.png"));
+    return writeWindowPreviews(day, previewPath) && writePng(sheetPath, contactSheet(outDir));
 }
 
 } // namespace gen

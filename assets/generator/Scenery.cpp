@@ -2,6 +2,7 @@
 
 #include "Balls.h"
 #include "Canvas.h"
+#include "Look.h"
 #include "Plates.h"
 
 #include <QLinearGradient>
@@ -33,8 +34,85 @@ void cutShape(QImage &image, double margin, double radius)
     }
 }
 
+namespace {
+
+// The evening: deep blue overhead turning violet towards the ground, and seeded stars, the
+// brighter ones with a little four-pointed glint.
+void paintEveningSky(QPainter &p, const QRectF &r, quint64 seed, int bubbles)
+{
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0.0, QColor(10, 18, 60));
+    sky.setColorAt(0.5, QColor(34, 36, 112));
+    sky.setColorAt(1.0, QColor(88, 52, 138));
+    p.fillRect(r, sky);
+
+    QRadialGradient dusk(r.bottomLeft() + QPointF(r.width() * 0.55, 0), r.width() * 0.75);
+    dusk.setColorAt(0.0, QColor(190, 110, 200, 60));
+    dusk.setColorAt(1.0, QColor(190, 110, 200, 0));
+    p.fillRect(r, dusk);
+
+    Rng rng(seed);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const int stars = bubbles * 7;
+    for (int i = 0; i < stars; ++i) {
+        const QPointF c(rng.range(r.left(), r.right()), rng.range(r.top(), r.bottom()));
+        const double size = rng.uniform();
+        const int alpha = int(rng.range(140, 255));
+        const QColor tint = rng.uniform() < 0.3 ? QColor(255, 236, 190, alpha) : QColor(236, 240, 255, alpha);
+        const double radius = 0.7 + size * size * 1.7;
+        p.setBrush(tint);
+        p.drawEllipse(c, radius, radius);
+        if (size > 0.86) {
+            QColor ray = tint;
+            ray.setAlpha(alpha / 2);
+            p.setPen(QPen(ray, 0.9, Qt::SolidLine, Qt::RoundCap));
+            const double reach = radius * 4.5;
+            p.drawLine(c - QPointF(reach, 0), c + QPointF(reach, 0));
+            p.drawLine(c - QPointF(0, reach), c + QPointF(0, reach));
+            p.setPen(Qt::NoPen);
+        }
+    }
+}
+
+} // namespace
+
+void paintMoon(QPainter &p, const QPointF &c, double r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QRadialGradient halo(c, r * 2.6);
+    halo.setColorAt(0.0, QColor(255, 244, 200, 90));
+    halo.setColorAt(0.4, QColor(255, 240, 200, 40));
+    halo.setColorAt(1.0, QColor(255, 240, 200, 0));
+    p.setBrush(halo);
+    p.drawEllipse(c, r * 2.6, r * 2.6);
+
+    // A crescent: the disc less a disc shifted towards the upper right.
+    QPainterPath disc;
+    disc.addEllipse(c, r, r);
+    QPainterPath bite;
+    bite.addEllipse(c + QPointF(r * 0.48, -r * 0.22), r * 0.86, r * 0.86);
+    const QPainterPath crescent = disc.subtracted(bite);
+    QRadialGradient fill(c + QPointF(-r * 0.4, -r * 0.2), r * 1.3);
+    fill.setColorAt(0.0, QColor(255, 252, 226));
+    fill.setColorAt(0.7, QColor(250, 230, 160));
+    fill.setColorAt(1.0, QColor(226, 190, 110));
+    p.setBrush(fill);
+    p.drawPath(crescent);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 250, 220, 160), 1.0));
+    p.drawPath(crescent);
+    p.restore();
+}
+
 void paintSky(QPainter &p, const QRectF &r, quint64 seed, int bubbles)
 {
+    if (night()) {
+        paintEveningSky(p, r, seed, bubbles);
+        return;
+    }
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
     sky.setColorAt(0.0, QColor(132, 206, 244));
     sky.setColorAt(0.45, QColor(94, 160, 226));
@@ -144,30 +222,61 @@ void paintPyramid(QPainter &p, const QPointF &bottomCentre, double r)
         }
 }
 
+void paintCandleGlow(QPainter &p, const QRectF &r, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 5; i >= 1; --i) {
+        const double grow = i * 3.0;
+        p.setBrush(QColor(255, 196, 100, 13));
+        p.drawRoundedRect(r.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
+    }
+    p.restore();
+}
+
 void paintCreamPanel(QPainter &p, const QRectF &r, double radius)
 {
+    if (night())
+        paintCandleGlow(p, r, radius);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 30, 80, 60));
     p.drawRoundedRect(r.translated(0, 3), radius, radius);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, QColor(255, 250, 230));
-    fill.setColorAt(1.0, QColor(246, 230, 186));
+    fill.setColorAt(0.0, night() ? QColor(255, 244, 214) : QColor(255, 250, 230));
+    fill.setColorAt(1.0, night() ? QColor(242, 214, 156) : QColor(246, 230, 186));
     p.setBrush(fill);
     p.drawRoundedRect(r, radius, radius);
     p.restore();
     paintGoldFrame(p, r, radius, 4);
 }
 
+namespace {
+
+// At night a recess is a darker pool with a moonlit rim, so it still shows on the dark sky.
+QPen socketRim()
+{
+    return night() ? QPen(QColor(196, 186, 255, 110), 1.0) : QPen(QColor(255, 255, 255, 90), 1.0);
+}
+
+void fillSocket(QLinearGradient &fill)
+{
+    const QColor deep = night() ? QColor(4, 6, 30) : QColor(14, 30, 80);
+    fill.setColorAt(0.0, QColor(deep.red(), deep.green(), deep.blue(), 110));
+    fill.setColorAt(1.0, QColor(deep.red(), deep.green(), deep.blue(), night() ? 80 : 60));
+}
+
+} // namespace
+
 void paintSocket(QPainter &p, const QRectF &r, double radius)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
+    p.setPen(socketRim());
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
-    fill.setColorAt(0.0, QColor(14, 30, 80, 110));
-    fill.setColorAt(1.0, QColor(14, 30, 80, 60));
+    fillSocket(fill);
     p.setBrush(fill);
     p.drawRoundedRect(r, radius, radius);
     p.restore();
@@ -187,9 +296,15 @@ void paintBoardPanel(QPainter &p, const QRectF &inner)
     clip.addRoundedRect(inner, 7, 7);
     p.setClipPath(clip);
     QRadialGradient deep(inner.center() + QPointF(0, -inner.height() * 0.15), inner.width() * 0.62);
-    deep.setColorAt(0.0, QColor(22, 70, 92));
-    deep.setColorAt(0.6, QColor(14, 48, 70));
-    deep.setColorAt(1.0, QColor(8, 28, 46));
+    if (night()) {
+        deep.setColorAt(0.0, QColor(26, 36, 98));
+        deep.setColorAt(0.6, QColor(16, 22, 70));
+        deep.setColorAt(1.0, QColor(8, 10, 42));
+    } else {
+        deep.setColorAt(0.0, QColor(22, 70, 92));
+        deep.setColorAt(0.6, QColor(14, 48, 70));
+        deep.setColorAt(1.0, QColor(8, 28, 46));
+    }
     p.fillRect(inner, deep);
     // A faint woven texture keeps the panel from looking like a flat fill.
     p.setPen(QPen(QColor(255, 255, 255, 7), 1.0));
@@ -290,11 +405,10 @@ void paintSockets(QPainter &p, const QVector<QRectF> &rects, double radius)
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
+    p.setPen(socketRim());
     const QRectF all = shape.boundingRect();
     QLinearGradient fill(all.topLeft(), all.bottomLeft());
-    fill.setColorAt(0.0, QColor(14, 30, 80, 110));
-    fill.setColorAt(1.0, QColor(14, 30, 80, 60));
+    fillSocket(fill);
     p.setBrush(fill);
     p.drawPath(shape);
     p.restore();

@@ -21,8 +21,13 @@ const QColor Outline(16, 34, 86);
 // Everything outside the rounded shape becomes fully transparent and everything inside
 // fully opaque: the windows take their outline from this alpha.
 void cutShape(QImage &image, double margin, double radius);
-// The blue sky with soft light and seeded bubbles every window stands on.
+// The sky every window stands on: by day blue with soft light and seeded bubbles, at night
+// deep blue to violet with seeded stars instead of the bubbles.
 void paintSky(QPainter &p, const QRectF &r, quint64 seed, int bubbles);
+// A crescent moon with its halo, for the evening sky.
+void paintMoon(QPainter &p, const QPointF &centre, double radius);
+// A warm halo around a panel, as if lit by candles; used on the evening sky.
+void paintCandleGlow(QPainter &p, const QRectF &r, double radius);
 // Text with a light rim and a dark outline, as printed on the background.
 void paintOutlinedText(QPainter &p, const QPointF &baseline, const QString &text, const QFont &f,
                        const QBrush &fill, const QColor &outline, double outlineWidth);

@@ -2,6 +2,7 @@
 
 #include "Balls.h"
 #include "Canvas.h"
+#include "Look.h"
 #include "Photo.h"
 #include "Scenery.h"
 
@@ -39,14 +40,18 @@ void paintCreamShape(QPainter &p, const QVector<QRectF> &rects, double radius)
     const QPainterPath inner = roundedUnion(insetRects, radius - frame);
     const QRectF all = shape.boundingRect();
 
+    if (night()) {
+        for (const QRectF &r : rects)
+            paintCandleGlow(p, r, radius);
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 30, 80, 60));
     p.drawPath(shape.translated(0, 3));
     QLinearGradient fill(all.topLeft(), all.bottomLeft());
-    fill.setColorAt(0.0, QColor(255, 250, 230));
-    fill.setColorAt(1.0, QColor(246, 230, 186));
+    fill.setColorAt(0.0, night() ? QColor(255, 244, 214) : QColor(255, 250, 230));
+    fill.setColorAt(1.0, night() ? QColor(242, 214, 156) : QColor(246, 230, 186));
     p.setBrush(fill);
     p.drawPath(shape);
 
@@ -145,8 +150,8 @@ void paintPictureFrame(QPainter &p, const QRectF &picture)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient mat(picture.topLeft(), picture.bottomLeft());
-    mat.setColorAt(0.0, QColor(226, 240, 250));
-    mat.setColorAt(1.0, QColor(196, 220, 240));
+    mat.setColorAt(0.0, night() ? QColor(44, 46, 116) : QColor(226, 240, 250));
+    mat.setColorAt(1.0, night() ? QColor(24, 24, 72) : QColor(196, 220, 240));
     p.fillRect(picture, mat);
     const QPointF c = picture.center();
     QPainterPath hills;
@@ -157,7 +162,7 @@ void paintPictureFrame(QPainter &p, const QRectF &picture)
     hills.lineTo(c + QPointF(40, 24));
     hills.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 184, 214));
+    p.setBrush(night() ? QColor(70, 66, 140) : QColor(150, 184, 214));
     p.drawPath(hills);
     p.setBrush(QColor(255, 236, 170));
     p.drawEllipse(c + QPointF(22, -20), 7, 7);
@@ -381,6 +386,11 @@ void paintLamp(QPainter &p, const QPointF &c, double r, bool on)
 
 } // namespace
 
+QImage closeImage(PlateState state)
+{
+    return iconImage(QSize(33, 35), Icon::Close, state);
+}
+
 QImage symbolPlateImage(QSize size, SettingsSymbol symbol, PlateState state)
 {
     return plateWithSymbol(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
@@ -409,6 +419,8 @@ QImage settingsBackground()
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(4, 4, 1016, 760);
     paintSky(p, shape, 0x5553544157ull, 30);
+    if (night())
+        paintMoon(p, QPointF(878, 86), 28);
 
     paintSocket(p, QRectF(962, 10, 46, 47), 22);
     paintTitle(p, QPointF(432, 108), QStringLiteral("Ustawienia"), 48);
@@ -455,11 +467,9 @@ QImage settingsBackground()
     return image;
 }
 
-bool writeSettingsWindow(const QString &outDir)
+bool writeSettingsButtons(const QString &folder, QStringList *names)
 {
-    const QString dir = outDir + "/skin/set/";
-    if (!writePng(dir + "ImageSBgn.png", settingsBackground()))
-        return false;
+    const QString dir = folder + "/";
     const struct {
         const char *name;
         int w, h;
@@ -478,6 +488,8 @@ bool writeSettingsWindow(const QString &outDir)
         {"BtnSHide", 250, 130, SettingsSymbol::None, false},
     };
     for (const auto &b : buttons) {
+        if (names)
+            names->append(QString::fromLatin1(b.name));
         const QSize size(b.w, b.h);
         const bool ok = writeButtonStates(dir + b.name, [&](PlateState s) {
             return b.toggle ? toggleImage(size, b.symbol, s) : symbolPlateImage(size, b.symbol, s);
@@ -485,8 +497,16 @@ bool writeSettingsWindow(const QString &outDir)
         if (!ok)
             return false;
     }
-    const auto close = [](PlateState s) { return iconImage(QSize(33, 35), Icon::Close, s); };
-    return writeButtonStates(dir + "BtnSClose", close) && writeButtonStates(outDir + "/info/BtnClose", close);
+    if (names)
+        names->append(QStringLiteral("BtnSClose"));
+    return writeButtonStates(dir + "BtnSClose", closeImage);
+}
+
+bool writeSettingsWindow(const QString &outDir)
+{
+    return writePng(outDir + "/skin/set/ImageSBgn.png", settingsBackground())
+        && writeSettingsButtons(outDir + "/skin/set", nullptr)
+        && writeButtonStates(outDir + "/info/BtnClose", closeImage);
 }
 
 } // namespace gen

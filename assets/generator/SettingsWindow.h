@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "Plates.h"
 
@@ -18,6 +19,11 @@ QImage symbolPlateImage(QSize size, SettingsSymbol symbol, PlateState state);
 // An on/off switch: its lamp is dark when up and lit green with a tick when down.
 QImage toggleImage(QSize size, SettingsSymbol symbol, PlateState state);
 
+// The info window's close button; the settings window's close button is the same.
+QImage closeImage(PlateState state);
+
+// The settings window's buttons into `dir`; their names, in window order, to `names`.
+bool writeSettingsButtons(const QString &dir, QStringList *names);
 bool writeSettingsWindow(const QString &outDir);
 
 } // namespace gen

@@ -2,6 +2,7 @@
 
 #include "Balls.h"
 #include "Canvas.h"
+#include "Look.h"
 #include "Photo.h"
 #include "Scenery.h"
 
@@ -145,6 +146,8 @@ QImage userBackground()
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(4, 4, 1016, 760);
     paintSky(p, shape, 0x5553455257494Eull, 30);
+    if (night())
+        paintMoon(p, QPointF(118, 86), 30);
 
     paintSocket(p, QRectF(962, 10, 46, 47), 22);
 
@@ -217,11 +220,9 @@ QImage userBackground()
     return image;
 }
 
-bool writeUserWindow(const QString &outDir)
+bool writeUserButtons(const QString &folder, QStringList *names)
 {
-    const QString dir = outDir + "/skin/user/";
-    if (!writePng(dir + "ImageUBgn.png", userBackground()))
-        return false;
+    const QString dir = folder + "/";
     const struct {
         const char *name;
         int w, h;
@@ -229,6 +230,12 @@ bool writeUserWindow(const QString &outDir)
         {"BtnUser1", 260, 48}, {"BtnUser2", 260, 41}, {"BtnUser3", 258, 41},
         {"BtnUser4", 259, 46}, {"BtnUser5", 260, 43},
     };
+    if (names) {
+        for (const auto &b : players)
+            names->append(QString::fromLatin1(b.name));
+        *names << QStringLiteral("BtnULevel1") << QStringLiteral("BtnULevel2") << QStringLiteral("BtnULevel3")
+               << QStringLiteral("BtnUPlay") << QStringLiteral("BtnUSetting") << QStringLiteral("BtnUClose");
+    }
     for (const auto &b : players) {
         const bool guest = QByteArray(b.name) == "BtnUser5";
         if (!writeButtonStates(dir + b.name, [&](PlateState s) { return userPlateImage(QSize(b.w, b.h), guest, s); }))
@@ -243,6 +250,12 @@ bool writeUserWindow(const QString &outDir)
     return writeButtonStates(dir + "BtnUPlay", [](PlateState s) { return playImage(QSize(110, 118), s); })
         && writeButtonStates(dir + "BtnUSetting", [](PlateState s) { return settingsImage(QSize(109, 117), s); })
         && writeButtonStates(dir + "BtnUClose", [](PlateState s) { return iconImage(QSize(33, 35), Icon::Close, s); });
+}
+
+bool writeUserWindow(const QString &outDir)
+{
+    return writePng(outDir + "/skin/user/ImageUBgn.png", userBackground())
+        && writeUserButtons(outDir + "/skin/user", nullptr);
 }
 
 } // namespace gen

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "Plates.h"
 
@@ -17,6 +18,8 @@ QImage levelTabImage(QSize size, int dots, PlateState state);
 QImage playImage(QSize size, PlateState state);
 QImage settingsImage(QSize size, PlateState state);
 
+// The player window's buttons into `dir`; their names, in window order, to `names`.
+bool writeUserButtons(const QString &dir, QStringList *names);
 bool writeUserWindow(const QString &outDir);
 
 } // namespace gen

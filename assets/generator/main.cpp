@@ -1,8 +1,10 @@
 // Paints and synthesises the game's pictures and clips into the folder named on the command
-// line. Everything is seeded, so two runs give the same bytes.
+// line, or with --night-skin the skin folder of "Nocna". Everything is seeded, so two runs
+// give the same bytes.
 #include "Backgrounds.h"
 #include "Balls.h"
 #include "Clips.h"
+#include "NightSkin.h"
 #include "Photo.h"
 #include "Plates.h"
 #include "Preview.h"
@@ -25,11 +27,26 @@ int main(int argc, char **argv)
         preview = args.at(at + 1);
         args.remove(at, 2);
     }
+    const bool nightSkin = !args.isEmpty() && args.first() == QLatin1String("--night-skin");
+    if (nightSkin)
+        args.removeFirst();
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: pomble_asset_generator OUTDIR [--preview FILE.png]\n");
+        std::fprintf(stderr, "usage: pomble_asset_generator OUTDIR [--preview FILE.png]\n"
+                             "       pomble_asset_generator --night-skin SKINDIR [--preview FILE.png]\n");
         return 2;
     }
     const QString out = args.first();
+    if (nightSkin) {
+        if (!gen::writeNightSkin(out)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the night skin into %s\n", qPrintable(out));
+            return 1;
+        }
+        if (!preview.isEmpty() && !gen::writeWindowPreviews({out, out, out, QStringLiteral("Nocna")}, preview)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the preview %s\n", qPrintable(preview));
+            return 1;
+        }
+        return 0;
+    }
 
     const struct {
         const char *what;

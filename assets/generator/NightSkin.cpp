@@ -1,0 +1,93 @@
+#include "NightSkin.h"
+
+#include "Backgrounds.h"
+#include "Canvas.h"
+#include "Look.h"
+#include "Plates.h"
+#include "Preview.h"
+#include "SettingsWindow.h"
+#include "UserWindow.h"
+
+#include <QStringEncoder>
+
+namespace gen {
+
+namespace {
+
+// The score and the moves counter sit on candle-lit fields; midnight ink matches the sky.
+const QColor LabelInk(22, 26, 84);
+
+const struct {
+    const char *component;
+    QImage (*paint)();
+} Backgrounds[] = {
+    {"ImageBgn", mainBackground},
+    {"ImageUBgn", userBackground},
+    {"ImageSBgn", settingsBackground},
+};
+
+void addPicture(QStringList &lines, const QString &component)
+{
+    lines << QStringLiteral("[%1]").arg(component) << QStringLiteral("Image=%1.png").arg(component);
+}
+
+} // namespace
+
+int skinColourValue(const QColor &colour)
+{
+    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
+QByteArray skinFileBytes(const QStringList &lines)
+{
+    QStringEncoder cp1250("windows-1250");
+    if (!cp1250.isValid())
+        return {};
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += cp1250.encode(line);
+        bytes += "\r\n";
+    }
+    // Unencodable characters come out as "?" and only set the error flag.
+    if (cp1250.hasError())
+        return {};
+    return bytes;
+}
+
+bool writeNightSkin(const QString &skinDir)
+{
+    const LookScope evening(Look::Night);
+
+    for (const auto &b : Backgrounds) {
+        if (!writePng(skinDir + "/" + b.component + ".png", b.paint()))
+            return false;
+    }
+    QStringList buttons;
+    if (!writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons)
+        || !writeSettingsButtons(skinDir, &buttons))
+        return false;
+    // The preview is composed from the pictures just written, so it shows exactly this skin.
+    const QImage shot = mainWindowPicture(skinDir, Qt::transparent)
+                            .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!writePng(skinDir + "/SkinScreenShot.png", shot))
+        return false;
+
+    QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=Pomble")};
+    for (const auto &b : Backgrounds)
+        addPicture(lines, QString::fromLatin1(b.component));
+    addPicture(lines, QStringLiteral("SkinScreenShot"));
+    for (const QString &name : buttons) {
+        lines << QStringLiteral("[%1]").arg(name);
+        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"})
+            lines << QStringLiteral("%1=%2_%1.png").arg(QLatin1String(state), name);
+    }
+    for (const char *label : {"Punkty", "LRuchVal"})
+        lines << QStringLiteral("[%1]").arg(QLatin1String(label))
+              << QStringLiteral("FontColor=%1").arg(skinColourValue(LabelInk));
+    lines << QStringLiteral("[Messages]") << QStringLiteral("1=Brawo!");
+
+    const QByteArray bytes = skinFileBytes(lines);
+    return !bytes.isEmpty() && writeFile(skinDir + "/skin.all", bytes);
+}
+
+} // namespace gen

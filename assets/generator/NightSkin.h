@@ -1,0 +1,22 @@
+#pragma once
+// "Nocna", the skin shipped with the game: its windows painted as an evening, written as a
+// skin folder the game lists beside its own look.
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+namespace gen {
+
+// A colour as "skin.all" writes it: red + 256 green + 65536 blue.
+int skinColourValue(const QColor &colour);
+
+// The lines as "skin.all" holds them: Windows-1250 bytes, CR LF after every line. Empty when
+// a line has a character that code page lacks.
+QByteArray skinFileBytes(const QStringList &lines);
+
+// The backgrounds, the button pictures, the preview "SkinScreenShot.png" and "skin.all" into
+// skinDir; false on any failure.
+bool writeNightSkin(const QString &skinDir);
+
+} // namespace gen

@@ -1,0 +1,296 @@
+// The skin "Nocna" that the build puts beside the game: its file as the format demands, every
+// picture it names, and what the game's loader makes of it.
+#include <QtTest>
+
+#include <QLabel>
+#include <QMap>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <memory>
+
+#include "Komunikaty.h"
+#include "PictureLabel.h"
+#include "SkinFilePath.h"
+#include "SkinFileText.h"
+#include "SkinValues.h"
+#include "SkinsFolder.h"
+#include "SplitSkinLine.h"
+#include "TVqPngButton.h"
+#include "WczytajSkorke.h"
+
+using namespace pomble::skin;
+
+namespace {
+
+const QString Skins = QStringLiteral(SHIPPED_SKINS "/");
+const QString Folder = Skins + QStringLiteral("Nocna/");
+const char *const GlyphKeys[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
+
+struct Section
+{
+    QString name;
+    QMap<QString, QString> keys;
+    bool complete = true; // false when a key occurred twice: the writer should say things once
+};
+
+// The sections of the file in order, read the way the game reads them.
+QList<Section> readSections(const QStringList &lines)
+{
+    QList<Section> sections;
+    int i = 0;
+    while (i < lines.size()) {
+        const QString &line = lines.at(i);
+        if (line.startsWith('[')) {
+            const int close = line.indexOf(']');
+            sections.append({close < 0 ? QString() : line.mid(1, close - 1), {}});
+            ++i;
+            continue;
+        }
+        const TSkinKeyLine kv = SplitSkinLine(lines, i);
+        if (!sections.isEmpty()) {
+            Section &s = sections.last();
+            if (s.keys.contains(kv.Key))
+                s.complete = false;
+            s.keys.insert(kv.Key, kv.Value);
+        }
+    }
+    return sections;
+}
+
+QImage load(const QString &value)
+{
+    return QImage(ResolveSkinFile(Folder, value));
+}
+
+} // namespace
+
+class TestShippedSkin : public QObject
+{
+    Q_OBJECT
+
+private:
+    QByteArray bytes;
+    QStringList lines;
+    QMap<QString, Section> byName;
+    QList<Section> sections;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(ListSkins(Skins).contains(QStringLiteral("Nocna")), qPrintable(Skins));
+        QFile f(Folder + SkinFileName);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+        const std::optional<QStringList> read = ReadSkinLines(Folder + SkinFileName);
+        QVERIFY(read);
+        lines = *read;
+        sections = readSections(lines);
+        for (const Section &s : sections) {
+            QVERIFY2(!byName.contains(s.name), qPrintable("two sections " + s.name));
+            QVERIFY2(s.complete, qPrintable("a key twice in " + s.name));
+            byName.insert(s.name, s);
+        }
+    }
+
+    void fileIsWindows1250WithCrLfAfterEveryLine()
+    {
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        for (int i = 0; i < bytes.size(); ++i) {
+            if (bytes.at(i) == '\r')
+                QVERIFY2(i + 1 < bytes.size() && bytes.at(i + 1) == '\n', qPrintable(QString::number(i)));
+            if (bytes.at(i) == '\n')
+                QVERIFY2(i > 0 && bytes.at(i - 1) == '\r', qPrintable(QString::number(i)));
+        }
+        QStringDecoder decode("windows-1250");
+        QVERIFY(decode.isValid());
+        const QString text = decode(bytes);
+        QVERIFY(!decode.hasError());
+        QStringEncoder encode("windows-1250");
+        QCOMPARE(QByteArray(encode(text)), bytes);
+        QCOMPARE(lines.mid(0, 2), (QStringList{"Version=1", "Autor=Pomble"}));
+        QVERIFY(lines.at(2).startsWith('['));
+    }
+
+    void noSectionHeaderFollowsCaptionOrHint()
+    {
+        for (int i = 1; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith('['))
+                continue;
+            const QString before = lines.at(i - 1);
+            QVERIFY2(!before.startsWith("Caption=") && !before.startsWith("Hint="), qPrintable(lines.at(i)));
+        }
+    }
+
+    void sectionsSayWhatTheSkinChanges_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        for (const char *picture : {"ImageBgn", "ImageUBgn", "ImageSBgn", "SkinScreenShot"})
+            QTest::newRow(picture) << picture << "Image" << QStringLiteral("%1.png").arg(QLatin1String(picture));
+        QTest::newRow("congratulation") << "Messages" << "1" << QStringLiteral("Brawo!");
+        QTest::newRow("button file name") << "BtnRestart" << "GlyphDisable" << "BtnRestart_GlyphDisable.png";
+    }
+
+    void sectionsSayWhatTheSkinChanges()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QVERIFY2(byName.contains(section), qPrintable(section));
+        QCOMPARE(byName.value(section).keys.value(key), value);
+    }
+
+    void everyNamedFileLoads()
+    {
+        int files = 0;
+        for (const Section &s : sections) {
+            for (auto it = s.keys.cbegin(); it != s.keys.cend(); ++it) {
+                if (it.key() != QLatin1String("Image") && !it.key().startsWith(QLatin1String("Glyph")))
+                    continue;
+                QVERIFY2(!load(it.value()).isNull(), qPrintable(s.name + ": " + it.value()));
+                ++files;
+            }
+        }
+        QVERIFY(files > 0);
+    }
+
+    // A button section empties all four pictures first, so a section with one must have all.
+    void everyRestyledButtonHasFourMatchingStates()
+    {
+        for (const Section &s : sections) {
+            const bool button = std::any_of(s.keys.keyBegin(), s.keys.keyEnd(),
+                                            [](const QString &k) { return k.startsWith(QLatin1String("Glyph")); });
+            if (!button)
+                continue;
+            QSet<QByteArray> distinct;
+            QSize size;
+            for (const char *key : GlyphKeys) {
+                QVERIFY2(s.keys.contains(key), qPrintable(s.name + " lacks " + key));
+                const QImage state = load(s.keys.value(key));
+                if (size.isEmpty())
+                    size = state.size();
+                QVERIFY2(state.size() == size, qPrintable(s.name + " " + key));
+                distinct.insert(QByteArray(reinterpret_cast<const char *>(state.constBits()), state.sizeInBytes()));
+            }
+            QVERIFY2(distinct.size() == 4, qPrintable(s.name + ": two states look alike"));
+        }
+    }
+
+    void bigButtonsAreRestyledOnLightPlates_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("captioned");
+        for (const char *b : {"BtnRestart", "BtnUserChange", "BtnHide2", "BtnSetting", "BtnBack", "BtnNext",
+                              "BtnSSave", "BtnSHide"})
+            QTest::newRow(b) << b << true;
+        // Their middle carries a symbol, not a caption.
+        QTest::newRow("BtnUPlay") << "BtnUPlay" << false;
+        QTest::newRow("BtnUSetting") << "BtnUSetting" << false;
+    }
+
+    void bigButtonsAreRestyledOnLightPlates()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, captioned);
+        QVERIFY2(byName.contains(button), qPrintable(button));
+        const QImage up = load(byName.value(button).keys.value("GlyphUp"));
+        QVERIFY(!up.isNull());
+        if (captioned) {
+            // Blue italic captions need a light plate under them.
+            const QColor middle = up.pixelColor(up.width() / 2, up.height() / 2);
+            QCOMPARE(middle.alpha(), 255);
+            QVERIFY2(middle.lightness() >= 170, qPrintable(middle.name()));
+        }
+    }
+
+    void backgroundsTakeTheWindowsShape_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("main") << "ImageBgn";
+        QTest::newRow("player") << "ImageUBgn";
+        QTest::newRow("settings") << "ImageSBgn";
+    }
+
+    void backgroundsTakeTheWindowsShape()
+    {
+        QFETCH(QString, picture);
+        const QImage bgn = load(byName.value(picture).keys.value("Image")).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(bgn.size(), QSize(1024, 768));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(8, 8)})
+            QCOMPARE(qAlpha(bgn.pixel(corner)), 0);
+        QCOMPARE(qAlpha(bgn.pixel(512, 384)), 255);
+        QCOMPARE(qAlpha(bgn.pixel(512, 5)), 255);
+        for (int y = 0; y < bgn.height(); ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(bgn.constScanLine(y));
+            for (int x = 0; x < bgn.width(); ++x) {
+                const int a = qAlpha(row[x]);
+                if (a != 0 && a != 255)
+                    QFAIL(qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
+            }
+        }
+    }
+
+    void screenShotFitsTheSettingsPreview()
+    {
+        QCOMPARE(load(byName.value("SkinScreenShot").keys.value("Image")).size(), QSize(205, 155));
+    }
+
+    void theGameAppliesIt()
+    {
+        QWidget main;
+        main.setObjectName("Form1");
+        main.resize(1024, 768);
+        QImage red(8, 8, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        auto *restart = new TVqPngButton(&main);
+        restart->setObjectName("BtnRestart");
+        restart->setGeometry(524, 655, 173, 100);
+        restart->setGlyphUp(red);
+        restart->setGlyphDown(red);
+        restart->setGlyphDisable(red);
+        restart->setGlyphOver(red);
+        auto *bgn = new PictureLabel(&main);
+        bgn->setObjectName("ImageBgn");
+        bgn->setGeometry(0, 0, 1024, 768);
+        bgn->setPixmap(QPixmap::fromImage(red));
+        auto *punkty = new QLabel(QStringLiteral("0"), &main);
+        punkty->setObjectName("Punkty");
+        punkty->setProperty("skinKind", QStringLiteral("styledLabel"));
+
+        Komunikaty messages;
+        TSkinContext context;
+        context.SkinsFolder = Skins;
+        context.SkinName = QStringLiteral("Nocna");
+        context.Messages = &messages;
+        QVERIFY_THROWS_NO_EXCEPTION(WczytajSkorke(&main, context));
+
+        QCOMPARE(bgn->pixmap().size(), QSize(1024, 768));
+        QCOMPARE(bgn->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 load("ImageBgn.png").convertToFormat(QImage::Format_ARGB32));
+        const struct {
+            QImage (TVqPngButton::*get)() const;
+            const char *file;
+        } states[] = {
+            {&TVqPngButton::GlyphUp, "BtnRestart_GlyphUp.png"},
+            {&TVqPngButton::GlyphDown, "BtnRestart_GlyphDown.png"},
+            {&TVqPngButton::GlyphDisable, "BtnRestart_GlyphDisable.png"},
+            {&TVqPngButton::GlyphOver, "BtnRestart_GlyphOver.png"},
+        };
+        for (const auto &s : states) {
+            const QImage now = (restart->*s.get)();
+            QCOMPARE(now.convertToFormat(QImage::Format_ARGB32), load(s.file).convertToFormat(QImage::Format_ARGB32));
+        }
+        const std::optional<QColor> ink = ParseSkinColour(byName.value("Punkty").keys.value("FontColor"));
+        QVERIFY(ink);
+        QCOMPARE(punkty->palette().color(QPalette::WindowText), *ink);
+        QCOMPARE(messages.text(1), QStringLiteral("Brawo!"));
+        QCOMPARE(messages.text(3), Komunikaty().text(3));
+        QCOMPARE(context.CurrentSkinFolder, Folder);
+    }
+};
+
+QTEST_MAIN(TestShippedSkin)
+#include "tst_shipped_skin.moc"
