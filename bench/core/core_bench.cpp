@@ -1,6 +1,7 @@
 // Speed of the group search (the points preview on every ball of a full board) and of the
 // move check, on full 20 x 12 and 18 x 12 boards. Prints operations per second.
 #include "Game.h"
+#include "NullGameHost.h"
 
 #include <chrono>
 #include <cstdio>
@@ -9,25 +10,6 @@
 using namespace pomble;
 
 namespace {
-
-class NullHost : public GameHost {
-public:
-    void WaitMS(int) override {}
-    void waitUntilMainWindowEnabled() override {}
-    void setMainWindowEnabled(bool) override {}
-    void KPlaySound(const std::string &) override {}
-    int measuredFrameRate() const override { return 50; }
-    void startVanishTimer() override {}
-    void restartHintTimer() override {}
-    void stateChanged() override {}
-    void PokazWsp() override {}
-    void Kursor_Na_Wynik() override {}
-    bool ScoreQualifies() const override { return false; }
-    void Zapisz_Wynik(int) override {}
-    void PokazListe() override {}
-    void selectScoreRow(int) override {}
-    std::string Komunikat(int) const override { return {}; }
-};
 
 class NullPainter : public FramePainter {
 public:
@@ -63,7 +45,7 @@ double opsPerSecond(F &&op)
 
 void run(int columns, int colours)
 {
-    NullHost host;
+    pomble::bench::NullGameHost host;
     NullPainter painter;
     std::mt19937 engine(12345);
     Game g(host, painter, [&engine](int k) { return std::uniform_int_distribution<int>(0, k - 1)(engine); });

@@ -8,6 +8,7 @@
 #include "BallSet.h"
 #include "BoardSurface.h"
 #include "Game.h"
+#include "NullGameHost.h"
 
 #include <QApplication>
 
@@ -17,25 +18,6 @@
 #include <vector>
 
 namespace {
-
-class BenchHost : public pomble::GameHost {
-public:
-    void WaitMS(int) override {}
-    void waitUntilMainWindowEnabled() override {}
-    void setMainWindowEnabled(bool) override {}
-    void KPlaySound(const std::string &) override {}
-    int measuredFrameRate() const override { return 50; }
-    void startVanishTimer() override {}
-    void restartHintTimer() override {}
-    void stateChanged() override {}
-    void PokazWsp() override {}
-    void Kursor_Na_Wynik() override {}
-    bool ScoreQualifies() const override { return false; }
-    void Zapisz_Wynik(int) override {}
-    void PokazListe() override {}
-    void selectScoreRow(int) override {}
-    std::string Komunikat(int) const override { return {}; }
-};
 
 void worstCase(pomble::Game &g)
 {
@@ -64,7 +46,7 @@ int main(int argc, char **argv)
     const int frames = argc > 1 ? std::atoi(argv[1]) : 3000;
 
     pomble::BoardSurface surface;
-    BenchHost host;
+    pomble::bench::NullGameHost host;
     pomble::Game g(host, surface, [](int k) { return k / 2; });
     g.ZrobPlansze(true);
     const QImage strip(QStringLiteral(":/balls/builtin.png"));
