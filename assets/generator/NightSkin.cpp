@@ -56,7 +56,18 @@ QByteArray skinFileBytes(const QStringList &lines)
 
 bool writeNightSkin(const QString &skinDir)
 {
-    const LookScope evening(Look::Night);
+    return writeShippedSkin(skinDir, Look::Night, LabelInk, QStringLiteral("Brawo!"));
+}
+
+bool writeDaySkin(const QString &skinDir)
+{
+    // The built-in look as a skin of its own, so a player can always come back to it.
+    return writeShippedSkin(skinDir, Look::Day, QColor(Qt::black), QStringLiteral("Gratulacje!"));
+}
+
+bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation)
+{
+    const LookScope scope(look);
 
     for (const auto &b : Backgrounds) {
         if (!writePng(skinDir + "/" + b.component + ".png", b.paint()))
@@ -83,8 +94,8 @@ bool writeNightSkin(const QString &skinDir)
     }
     for (const char *label : {"Punkty", "LRuchVal"})
         lines << QStringLiteral("[%1]").arg(QLatin1String(label))
-              << QStringLiteral("FontColor=%1").arg(skinColourValue(LabelInk));
-    lines << QStringLiteral("[Messages]") << QStringLiteral("1=Brawo!");
+              << QStringLiteral("FontColor=%1").arg(skinColourValue(labelInk));
+    lines << QStringLiteral("[Messages]") << QStringLiteral("1=") + congratulation;
 
     const QByteArray bytes = skinFileBytes(lines);
     return !bytes.isEmpty() && writeFile(skinDir + "/skin.all", bytes);

@@ -1,6 +1,8 @@
 #pragma once
-// "Nocna", the skin shipped with the game: its windows painted as an evening, written as a
-// skin folder the game lists beside its own look.
+// The skins shipped with the game: "Nocna", its windows painted as an evening, and "Dzienna",
+// the built-in look as a skin, so that after another skin the player can always return to it.
+#include "Look.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QString>
@@ -18,5 +20,7 @@ QByteArray skinFileBytes(const QStringList &lines);
 // The backgrounds, the button pictures, the preview "SkinScreenShot.png" and "skin.all" into
 // skinDir; false on any failure.
 bool writeNightSkin(const QString &skinDir);
+bool writeDaySkin(const QString &skinDir);
+bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation);
 
 } // namespace gen

@@ -28,14 +28,23 @@ int main(int argc, char **argv)
         args.remove(at, 2);
     }
     const bool nightSkin = !args.isEmpty() && args.first() == QLatin1String("--night-skin");
-    if (nightSkin)
+    const bool daySkin = !args.isEmpty() && args.first() == QLatin1String("--day-skin");
+    if (nightSkin || daySkin)
         args.removeFirst();
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: pomble_asset_generator OUTDIR [--preview FILE.png]\n"
-                             "       pomble_asset_generator --night-skin SKINDIR [--preview FILE.png]\n");
+                             "       pomble_asset_generator --night-skin SKINDIR [--preview FILE.png]\n"
+                             "       pomble_asset_generator --day-skin SKINDIR\n");
         return 2;
     }
     const QString out = args.first();
+    if (daySkin) {
+        if (!gen::writeDaySkin(out)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the day skin into %s\n", qPrintable(out));
+            return 1;
+        }
+        return 0;
+    }
     if (nightSkin) {
         if (!gen::writeNightSkin(out)) {
             std::fprintf(stderr, "pomble_asset_generator: could not write the night skin into %s\n", qPrintable(out));

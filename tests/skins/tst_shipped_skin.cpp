@@ -1,4 +1,4 @@
-// The skin "Nocna" that the build puts beside the game: its file as the format demands, every
+// A skin that the build puts beside the game ("Nocna", or "Dzienna" on the second run): its file as the format demands, every
 // picture it names, and what the game's loader makes of it.
 #include <QtTest>
 
@@ -24,7 +24,10 @@ using namespace pomble::skin;
 namespace {
 
 const QString Skins = QStringLiteral(SHIPPED_SKINS "/");
-const QString Folder = Skins + QStringLiteral("Nocna/");
+// The build ships two skins; CMakeLists.txt runs this test once for each.
+const QString SkinName = qEnvironmentVariable("POMBLE_SHIPPED_SKIN", QStringLiteral("Nocna"));
+const QString Congratulation = qEnvironmentVariable("POMBLE_SHIPPED_MESSAGE", QStringLiteral("Brawo!"));
+const QString Folder = Skins + SkinName + QLatin1Char('/');
 const char *const GlyphKeys[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
 
 struct Section
@@ -78,7 +81,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(ListSkins(Skins).contains(QStringLiteral("Nocna")), qPrintable(Skins));
+        QVERIFY2(ListSkins(Skins).contains(SkinName), qPrintable(Skins));
         QFile f(Folder + SkinFileName);
         QVERIFY(f.open(QIODevice::ReadOnly));
         bytes = f.readAll();
@@ -130,7 +133,7 @@ private slots:
         QTest::addColumn<QString>("value");
         for (const char *picture : {"ImageBgn", "ImageUBgn", "ImageSBgn", "SkinScreenShot"})
             QTest::newRow(picture) << picture << "Image" << QStringLiteral("%1.png").arg(QLatin1String(picture));
-        QTest::newRow("congratulation") << "Messages" << "1" << QStringLiteral("Brawo!");
+        QTest::newRow("congratulation") << "Messages" << "1" << Congratulation;
         QTest::newRow("button file name") << "BtnRestart" << "GlyphDisable" << "BtnRestart_GlyphDisable.png";
     }
 
@@ -263,7 +266,7 @@ private slots:
         Komunikaty messages;
         TSkinContext context;
         context.SkinsFolder = Skins;
-        context.SkinName = QStringLiteral("Nocna");
+        context.SkinName = SkinName;
         context.Messages = &messages;
         QVERIFY_THROWS_NO_EXCEPTION(WczytajSkorke(&main, context));
 
@@ -286,7 +289,7 @@ private slots:
         const std::optional<QColor> ink = ParseSkinColour(byName.value("Punkty").keys.value("FontColor"));
         QVERIFY(ink);
         QCOMPARE(punkty->palette().color(QPalette::WindowText), *ink);
-        QCOMPARE(messages.text(1), QStringLiteral("Brawo!"));
+        QCOMPARE(messages.text(1), Congratulation);
         QCOMPARE(messages.text(3), Komunikaty().text(3));
         QCOMPARE(context.CurrentSkinFolder, Folder);
     }
