@@ -64,7 +64,8 @@ void ScoreListRenderer::ListaDrawCell(QPainter &painter, int row, int column, co
         if (column == 1) text = shown.name;
         if (column == 2) text = shown.score;
         if (column == 3) {
-            if (m_flags) {
+            // A row without a country (a row not from the server) shows no flag.
+            if (m_flags && !shown.country.isEmpty()) {
                 const QImage flag = m_flags(shown.country.toLower());
                 if (!flag.isNull())
                     painter.drawImage(cell.left() + 1, cell.top() + 5, flag);

@@ -1,6 +1,7 @@
 // Fetching the world-wide rows and sending the player's records, against a scripted
 // server on 127.0.0.1 where the network is involved.
 
+#include "AwaitReply.h"
 #include "HttpClient.h"
 #include "ReplyText.h"
 #include "ScoreFetch.h"
@@ -78,10 +79,9 @@ private slots:
     void fetchWindow();
     void fetchedFieldsGoToTheirColumns();
 
-    void fetchRequestAndResult();
-    void failedFetchChangesNothing();
-    void busyFetchReturnsAtOnce();
-    void secondFetchDuringFirstIsRefused();
+    void fetchRequestAndLines();
+    void failedFetchBringsNoLines();
+    void oneFetchPerLevelAtATime();
 
     void sendBody_data();
     void sendBody();
@@ -216,72 +216,58 @@ void TestOnlineScores::fetchedFieldsGoToTheirColumns()
     QCOMPARE(row.level, QStringLiteral("-"));
 }
 
-void TestOnlineScores::fetchRequestAndResult()
+void TestOnlineScores::fetchRequestAndLines()
 {
-    ScriptedHttpServer server({ScriptedReply::ok(scoreLines(12).join("\r\n").toLatin1() + "\r\n")});
+    const QStringList lines = scoreLines(12);
+    ScriptedHttpServer server({ScriptedReply::ok(lines.join("\r\n").toLatin1() + "\r\n")});
     HttpClient client;
-    bool busy = false;
-    TShownScores rows = oldRows();
-    const ScoreFetchResult result = ScoreFromNet(client, server.base(), 1, Id, 995, Message3, busy, rows);
-    QVERIFY(result.refilled);
-    QCOMPARE(result.LOnline.value_or(QString()), Message3 + QStringLiteral(" 7"));
-    QVERIFY(!busy);
-    QCOMPARE(rows[0].place, QStringLiteral("P0"));
-    QCOMPARE(rows[9].place, QStringLiteral("P9"));
+    const FetchedLines got = awaitCallback<FetchedLines>(
+        [&](auto done) { ScoreFromNet(client, server.base(), 1, Id, done); });
+    QVERIFY(got.has_value());
+    QCOMPARE(*got, lines);
     QCOMPARE(server.requests().size(), 1);
     QVERIFY(server.requests().first().startsWith(
         "GET /Score/getScorePomble.php?level=1&m=1A2B3C4D HTTP/1.0\r\n"));
 }
 
-void TestOnlineScores::failedFetchChangesNothing()
+void TestOnlineScores::failedFetchBringsNoLines()
 {
     ScriptedHttpServer server({ScriptedReply::ok(scoreLines(12).join("\n").toLatin1(), 404)});
     HttpClient client;
-    bool busy = false;
-    TShownScores rows = oldRows();
-    const ScoreFetchResult result = ScoreFromNet(client, server.base(), 0, Id, 0, Message3, busy, rows);
-    QVERIFY(!result.refilled);
-    QVERIFY(!result.LOnline.has_value());
-    QVERIFY(!busy);
-    QCOMPARE(rows[0].place, QStringLiteral("old"));
+    const FetchedLines got = awaitCallback<FetchedLines>(
+        [&](auto done) { ScoreFromNet(client, server.base(), 0, Id, done); });
+    QVERIFY(!got.has_value());
 }
 
-void TestOnlineScores::busyFetchReturnsAtOnce()
-{
-    ScriptedHttpServer server;
-    HttpClient client;
-    bool busy = true;
-    TShownScores rows = oldRows();
-    const ScoreFetchResult result = ScoreFromNet(client, server.base(), 0, Id, 0, Message3, busy, rows);
-    QVERIFY(!result.refilled);
-    QVERIFY(!result.LOnline.has_value());
-    QVERIFY(busy);
-    QVERIFY(server.requests().isEmpty());
-}
-
-void TestOnlineScores::secondFetchDuringFirstIsRefused()
+void TestOnlineScores::oneFetchPerLevelAtATime()
 {
     ScriptedReply late = ScriptedReply::ok(scoreLines(12).join("\n").toLatin1());
     late.delayMs = 300;
     ScriptedHttpServer server({late});
     HttpClient client;
-    bool busy = false;
-    TShownScores rows = oldRows();
-    bool innerRan = false;
-    bool innerResult = true;
-    bool busyInside = false;
-    QTimer::singleShot(50, [&] {
-        innerRan = true;
-        busyInside = busy;
-        TShownScores other = oldRows();
-        innerResult = ScoreFromNet(client, server.base(), 0, Id, 5000, Message3, busy, other).refilled;
-    });
-    QVERIFY(ScoreFromNet(client, server.base(), 0, Id, 5000, Message3, busy, rows).refilled);
-    QVERIFY(innerRan);
-    QVERIFY(busyInside);
-    QVERIFY(!innerResult);
-    QVERIFY(!busy);
-    QCOMPARE(server.requests().size(), 1);
+    OnlineScoreFetch fetch(client);
+    QStringList arrived;
+    const auto note = [&](const QString &who) {
+        return [&arrived, who](const FetchedLines &lines) { arrived << who + (lines ? "" : " failed"); };
+    };
+    fetch.start(server.base(), 0, Id, note("first"));
+    QVERIFY(fetch.OnlineBusy());
+    fetch.start(server.base(), 0, Id, note("same level"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
+
+    // Another level drops the running fetch: its reply never arrives.
+    fetch.start(server.base(), 2, Id, note("level 2"));
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 10000);
+    QCOMPARE(arrived, QStringList{"level 2"});
+    QVERIFY(!fetch.OnlineBusy());
+    QCOMPARE(server.requests().size(), 2);
+    QVERIFY(server.requests().last().startsWith("GET /Score/getScorePomble.php?level=2&"));
+
+    fetch.start(server.base(), 2, Id, note("cancelled"));
+    fetch.cancel();
+    QVERIFY(!fetch.OnlineBusy());
+    QTest::qWait(500);
+    QCOMPARE(arrived, QStringList{"level 2"});
 }
 
 void TestOnlineScores::sendBody_data()
@@ -320,7 +306,8 @@ void TestOnlineScores::sendRequestDecodesToStoredBytes()
     const QString record = QStringLiteral("25|1|3.0|Czechy|cz|Ala & Ola = 100% +1|1999|-401|-201||FF");
     TWebScoreRecords records;
     records.WWWScore3 = record;
-    const SendScoreOutcome outcome = SendScores(client, server.base(), records, Id);
+    const SendScoreOutcome outcome = awaitCallback<SendScoreOutcome>(
+        [&](auto done) { SendScores(client, server.base(), records, Id, done); });
     QCOMPARE(outcome.kind, SendScoreOutcome::Sent);
 
     QCOMPARE(server.requests().size(), 1);
@@ -347,6 +334,10 @@ void TestOnlineScores::serverErrorText_data()
     QTest::newRow("error alone") << QByteArray("error:") << true << "";
     QTest::newRow("in the code page") << QByteArray("error:Z\xB3y nick") << true << "Zły nick";
     QTest::newRow("after a UTF-8 BOM") << QByteArray("\xEF\xBB\xBF" "error:Zły nick") << true << "Zły nick";
+    QTest::newRow("after a UTF-16LE BOM") << utf16("error:za mało punktów", QStringConverter::Utf16LE) << true
+                                          << "za mało punktów";
+    QTest::newRow("after a UTF-16BE BOM") << utf16("error:za mało punktów", QStringConverter::Utf16BE) << true
+                                          << "za mało punktów";
     QTest::newRow("lines kept") << QByteArray("error:a\r\nb") << true << "a\r\nb";
     QTest::newRow("capitalised is success") << QByteArray("Error:x") << false << "";
     QTest::newRow("leading blank is success") << QByteArray(" error:x") << false << "";
@@ -402,7 +393,8 @@ void TestOnlineScores::sendOutcome()
     TWebScoreRecords records;
     if (hasRecord)
         records.WWWScore7 = QStringLiteral("5|0|3.0|Polska|pl|Jan|1990|-81|-41||");
-    const SendScoreOutcome outcome = SendScores(client, server.base(), records, Id);
+    const SendScoreOutcome outcome = awaitCallback<SendScoreOutcome>(
+        [&](auto done) { SendScores(client, server.base(), records, Id, done); });
     QCOMPARE(int(outcome.kind), kind);
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.caption, caption);

@@ -126,9 +126,12 @@ private slots:
         state.highlightedRow = 0;
         for (int i = 1; i <= 10; ++i)
             state.shown.Row(i).country = i == 2 ? "PL" : "de";
+        state.shown.Row(4).country = QString(); // a row not from the server
         const QImage img = renderer.PokazListe(grid, state);
-        QCOMPARE(asked.size(), 10);
+        QCOMPARE(asked.size(), 9);
         QCOMPARE(asked[1], QStringLiteral("pl"));
+        const QRect empty = ScoreListRenderer::CellRect(3, 3);
+        QCOMPARE(countColour(img, empty, QColor(0, 0, 200)), 0);
         const QRect cell = ScoreListRenderer::CellRect(1, 3);
         const QRect at(cell.left() + 1, cell.top() + 5, 18, 12);
         QCOMPARE(countColour(img, at, QColor(0, 0, 200)), at.intersected(img.rect()).width() * 12);

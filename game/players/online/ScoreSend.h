@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace pomble {
@@ -40,7 +41,11 @@ struct SendScoreOutcome {
     bool askOpenTopList = false; // Yes/No question; Yes opens the top-list page
 };
 
-SendScoreOutcome SendScores(HttpClient &client, const QString &server,
-                            const TWebScoreRecords &records, const QString &ComputerId);
+using SendFinished = std::function<void(const SendScoreOutcome &outcome)>;
+
+// Posts the records; `finished` gets the outcome when the reply is in. Without a record
+// there is no request: `finished` runs at once with NoRecord and the result is 0.
+HttpClient::RequestId SendScores(HttpClient &client, const QString &server, const TWebScoreRecords &records,
+                                 const QString &ComputerId, SendFinished finished);
 
 } // namespace pomble
