@@ -1,11 +1,13 @@
 #include "TFormUser.h"
 
+#include "CodePageText.h"
 #include "CountryList.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
+#include "UserDialogs.h"
 #include "WindowDrag.h"
 
 #include <QComboBox>
@@ -98,6 +100,7 @@ void TFormUser::buildComponents()
     EUserName->setProperty("skinKind", QStringLiteral("edit"));
     EUserYear->setProperty("skinKind", QStringLiteral("edit"));
     connect(EUserName, &QLineEdit::textChanged, this, &TFormUser::EUserNameChange);
+    connect(EUserName, &QLineEdit::textEdited, this, &TFormUser::EUserNameEdited);
     connect(EUserYear, &QLineEdit::textChanged, this, &TFormUser::EUserYearChange);
 
     ECountry = new QComboBox(this);
@@ -218,6 +221,7 @@ void TFormUser::GetUserName()
 
 void TFormUser::BtnUserChange(int slot)
 {
+    nameWarned_ = false;
     Registry &reg = host_.registry();
     reg.OpenKey(Registry::MainKey, true);
     for (int i = 1; i <= 4; ++i) {
@@ -252,6 +256,18 @@ void TFormUser::EUserNameChange(const QString &text)
     BtnUser[slot]->setProperty("Caption", text);
     UserSlots[std::size_t(slot)].name = text;
     CurrentUserName = text;
+}
+
+void TFormUser::EUserNameEdited(const QString &text)
+{
+    if (nameWarned_ || pomble::FitsCodePage(text))
+        return;
+    nameWarned_ = true;
+    UserDialogs::inform(this, QStringLiteral("Info"),
+                        QStringLiteral("Tej nazwy nie da się wysłać na Top Listę Internetową dokładnie tak, jak jest "
+                                       "wpisana: litery, których serwer wyników nie zna (na przykład cyrylica), "
+                                       "zostaną wysłane jako najbliższe litery łacińskie, a inne znaki (na przykład "
+                                       "emoji) jako „?”."));
 }
 
 void TFormUser::EUserYearChange(const QString &text)

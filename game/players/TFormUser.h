@@ -55,6 +55,8 @@ protected:
 private:
     void buildComponents();
     void EUserNameChange(const QString &text);
+    // Warns once per player when a typed name has characters the score server cannot take.
+    void EUserNameEdited(const QString &text);
     void EUserYearChange(const QString &text);
     void UserImageChangeClick();
     void loadPhoto();
@@ -63,6 +65,7 @@ private:
 
     PlayerWindowHost &host_;
     QImage photo_;
+    bool nameWarned_ = false;
 
     QLabel *ImageUBgn = nullptr;
     std::array<TVqPngButton *, 6> BtnUser{};

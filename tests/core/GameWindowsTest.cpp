@@ -81,6 +81,15 @@ class GameWindowsTest : public QObject {
         w->Form1.Kursor_Na_Wynik();
         w->Form1.BtnRestartClick();
     }
+    // Typing as a keyboard layout would: one key event per character, any script.
+    static void type(QWidget *target, const QString &text)
+    {
+        for (const uint c : text.toUcs4()) {
+            const char32_t point = c;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&point, 1));
+            QCoreApplication::sendEvent(target, &press);
+        }
+    }
     QLabel *onlineLabel() const { return w->Form1.findChild<QLabel *>("LOnline"); }
     QList<int> boardKinds()
     {
@@ -435,6 +444,30 @@ private slots:
         w->Form1.BtnSendScoreClick();
         QTest::qWait(700);
         QVERIFY(asked.isEmpty());
+    }
+
+    void nameOutsideTheCodePageIsSentAsNearestLetters()
+    {
+        ScriptedHttpServer server({ScriptedReply::ok("ok")});
+        useScoreServer(server.base());
+        start();
+        auto *edit = w->FormUser.findChild<QLineEdit *>("EUserName");
+        edit->selectAll();
+        type(edit, QStringLiteral("Ala"));
+        QVERIFY(asked.isEmpty());
+        type(edit, QString::fromUtf8("Ёлка"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].text.contains("Top Listę"), qPrintable(asked[0].text));
+        type(edit, QString::fromUtf8("ж\U0001F600"));
+        QCOMPARE(asked.size(), 1); // once
+        QCOMPARE(w->FormUser.CurrentUserName, QString::fromUtf8("AlaЁлкаж\U0001F600"));
+
+        asked.clear();
+        recordToSend();
+        w->Form1.BtnSendScoreClick();
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY2(server.requests()[0].contains("|AlaElkaz?|"), server.requests()[0].constData());
     }
 
     void soundSwitchAndBallSetThroughTheSettingsWindow()

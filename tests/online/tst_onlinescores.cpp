@@ -2,6 +2,7 @@
 // server on 127.0.0.1 where the network is involved.
 
 #include "AwaitReply.h"
+#include "CodePageText.h"
 #include "HttpClient.h"
 #include "ReplyText.h"
 #include "ScoreFetch.h"
@@ -83,6 +84,8 @@ private slots:
     void failedFetchBringsNoLines();
     void oneFetchPerLevelAtATime();
 
+    void codePageFit_data();
+    void codePageFit();
     void sendBody_data();
     void sendBody();
     void sendRequestDecodesToStoredBytes();
@@ -270,6 +273,29 @@ void TestOnlineScores::oneFetchPerLevelAtATime()
     QCOMPARE(arrived, QStringList{"level 2"});
 }
 
+void TestOnlineScores::codePageFit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("Polish") << QString::fromUtf8("Źdźbło Łukasz") << true << QString::fromUtf8("Źdźbło Łukasz");
+    QTest::newRow("empty") << QString() << true << QString();
+    QTest::newRow("yo") << QString::fromUtf8("ё") << false << "e";
+    QTest::newRow("Ukrainian") << QString::fromUtf8("Їжак") << false << "Izak";
+    QTest::newRow("Greek") << QString::fromUtf8("Αλέξης") << false << "Alexes";
+    QTest::newRow("emoji pair is one ?") << QString::fromUtf8("\U0001F3B1") << false << "?";
+    QTest::newRow("Latin outside") << QString::fromUtf8("Ørsted") << false << "Orsted";
+}
+
+void TestOnlineScores::codePageFit()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, fits);
+    QFETCH(QString, sent);
+    QCOMPARE(FitsCodePage(typed), fits);
+    QCOMPARE(AsSentToServer(typed), sent);
+}
+
 void TestOnlineScores::sendBody_data()
 {
     QTest::addColumn<QString>("w7");
@@ -286,6 +312,12 @@ void TestOnlineScores::sendBody_data()
                                      << QByteArray("WWWScore5=A%26B%3DC%2BD%25E&mac=1A2B3C4D");
     QTest::newRow("Polish letters in the code page") << "Łódź Wielka" << Absent << Absent
                                                      << QByteArray("WWWScore7=%A3%F3d%9F Wielka&mac=1A2B3C4D");
+    QTest::newRow("Cyrillic, transliterated") << QString::fromUtf8("Ёлка Жуков") << Absent << Absent
+                                              << QByteArray("WWWScore7=Elka Zukov&mac=1A2B3C4D");
+    QTest::newRow("emoji has no letter") << QString::fromUtf8("Ala \U0001F600!") << Absent << Absent
+                                         << QByteArray("WWWScore7=Ala ?!&mac=1A2B3C4D");
+    QTest::newRow("Latin letters outside the code page") << QString::fromUtf8("Zoë Dvořák Ørsted Māra") << Absent << Absent
+                                                         << QByteArray("WWWScore7=Zo%EB Dvo%F8%E1k Orsted Mara&mac=1A2B3C4D");
     QTest::newRow("control bytes") << "a\tb\x7F" << Absent << Absent << QByteArray("WWWScore7=a%09b%7F&mac=1A2B3C4D");
 }
 

@@ -1,22 +1,13 @@
 #include "ScoreSend.h"
 
+#include "CodePageText.h"
 #include "ReplyText.h"
 #include "ScoreServer.h"
 
 
-#include <QStringEncoder>
-
 namespace pomble {
 
 namespace {
-
-QByteArray toCodePage(const QString &text)
-{
-    QStringEncoder encoder("windows-1250");
-    if (!encoder.isValid())
-        return text.toLatin1();
-    return encoder.encode(text);
-}
 
 constexpr qsizetype MaxServerMessage = 5000;
 
@@ -30,7 +21,7 @@ bool keptAsIs(unsigned char b)
 QByteArray FormEncode(const QString &value)
 {
     static const char hex[] = "0123456789ABCDEF";
-    const QByteArray bytes = toCodePage(value);
+    const QByteArray bytes = ToCodePage(value);
     QByteArray out;
     out.reserve(bytes.size());
     for (const char c : bytes) {

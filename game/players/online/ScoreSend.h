@@ -20,8 +20,8 @@ struct TWebScoreRecords {
     bool any() const { return WWWScore7 || WWWScore5 || WWWScore3; }
 };
 
-// Windows-1250 bytes; "&", "=", "+", "%" and bytes outside printable ASCII as %XX,
-// so a form decoder on the server gets exactly these bytes back.
+// Windows-1250 bytes (see ToCodePage for characters outside it); "&", "=", "+", "%" and bytes
+// outside printable ASCII as %XX, so a form decoder on the server gets exactly these bytes back.
 QByteArray FormEncode(const QString &value);
 
 // "WWWScore7=..&WWWScore5=..&WWWScore3=.." (present ones only) + "&mac=" + id.
