@@ -101,6 +101,7 @@ void TFormUser::buildComponents()
     EUserYear->setProperty("skinKind", QStringLiteral("edit"));
     connect(EUserName, &QLineEdit::textChanged, this, &TFormUser::EUserNameChange);
     connect(EUserName, &QLineEdit::textEdited, this, &TFormUser::EUserNameEdited);
+    connect(EUserName, &QLineEdit::editingFinished, this, &TFormUser::warnIfNameCannotBeSent);
     connect(EUserYear, &QLineEdit::textChanged, this, &TFormUser::EUserYearChange);
 
     ECountry = new QComboBox(this);
@@ -221,6 +222,7 @@ void TFormUser::GetUserName()
 
 void TFormUser::BtnUserChange(int slot)
 {
+    nameTyped_ = false;
     nameWarned_ = false;
     Registry &reg = host_.registry();
     reg.OpenKey(Registry::MainKey, true);
@@ -260,14 +262,20 @@ void TFormUser::EUserNameChange(const QString &text)
 
 void TFormUser::EUserNameEdited(const QString &text)
 {
-    if (nameWarned_ || pomble::FitsCodePage(text))
+    nameTyped_ = true;
+    if (pomble::FitsCodePage(text))
+        nameWarned_ = false; // a name typed anew may warn again
+}
+
+void TFormUser::warnIfNameCannotBeSent()
+{
+    if (!nameTyped_ || nameWarned_ || pomble::FitsCodePage(CurrentUserName))
         return;
     nameWarned_ = true;
     UserDialogs::inform(this, QStringLiteral("Info"),
-                        QStringLiteral("Tej nazwy nie da się wysłać na Top Listę Internetową dokładnie tak, jak jest "
-                                       "wpisana: litery, których serwer wyników nie zna (na przykład cyrylica), "
-                                       "zostaną wysłane jako najbliższe litery łacińskie, a inne znaki (na przykład "
-                                       "emoji) jako „?”."));
+                        QStringLiteral("Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
+                                       "Internetową zostanie ona wysłana jako „%2”.")
+                            .arg(CurrentUserName, pomble::AsSentToServer(CurrentUserName)));
 }
 
 void TFormUser::EUserYearChange(const QString &text)
@@ -292,6 +300,7 @@ void TFormUser::showLevel(int k)
 
 void TFormUser::BtnUPlayClick()
 {
+    warnIfNameCannotBeSent();
     host_.setListOneCaption(CurrentUserName);
     host_.BtnListClick(3);
     if (host_.CurrentUser() < 5)

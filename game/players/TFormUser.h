@@ -55,8 +55,10 @@ protected:
 private:
     void buildComponents();
     void EUserNameChange(const QString &text);
-    // Warns once per player when a typed name has characters the score server cannot take.
     void EUserNameEdited(const QString &text);
+    // When the typing of a name ends: says once that the score server will get it spelled
+    // otherwise, if it has characters the server cannot take.
+    void warnIfNameCannotBeSent();
     void EUserYearChange(const QString &text);
     void UserImageChangeClick();
     void loadPhoto();
@@ -65,6 +67,7 @@ private:
 
     PlayerWindowHost &host_;
     QImage photo_;
+    bool nameTyped_ = false;
     bool nameWarned_ = false;
 
     QLabel *ImageUBgn = nullptr;

@@ -454,13 +454,18 @@ private slots:
         auto *edit = w->FormUser.findChild<QLineEdit *>("EUserName");
         edit->selectAll();
         type(edit, QStringLiteral("Ala"));
+        QTest::keyClick(edit, Qt::Key_Return);
         QVERIFY(asked.isEmpty());
         type(edit, QString::fromUtf8("Ёлка"));
-        QCOMPARE(asked.size(), 1);
-        QVERIFY2(asked[0].text.contains("Top Listę"), qPrintable(asked[0].text));
         type(edit, QString::fromUtf8("ж\U0001F600"));
-        QCOMPARE(asked.size(), 1); // once
+        QVERIFY(asked.isEmpty()); // not in the middle of typing
         QCOMPARE(w->FormUser.CurrentUserName, QString::fromUtf8("AlaЁлкаж\U0001F600"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].text.contains(QStringLiteral("„AlaElkaz?”")), qPrintable(asked[0].text));
+        QTest::keyClick(edit, Qt::Key_Return);
+        w->FormUser.BtnUPlayClick();
+        QCOMPARE(asked.size(), 1); // once
 
         asked.clear();
         recordToSend();
