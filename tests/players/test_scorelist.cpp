@@ -139,6 +139,14 @@ private slots:
         QCOMPARE(img.pixelColor(cell.left() + 1, cell.top() + 4), QColor(252, 251, 250));
         // The highlighted row's flag cell keeps the highlight around the flag.
         QCOMPARE(img.pixelColor(ScoreListRenderer::CellRect(0, 3).topLeft()), QColor(253, 207, 156));
+
+        // Empty rows, while the list waits for the server, carry no mark and no flag.
+        for (TScore &row : state.shown.Rows())
+            row = TScore{};
+        asked.clear();
+        const QImage waiting = renderer.PokazListe(grid, state);
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(waiting.pixelColor(ScoreListRenderer::CellRect(0, 3).topLeft()), QColor(252, 251, 250));
     }
 };
 
