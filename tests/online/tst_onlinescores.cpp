@@ -338,8 +338,7 @@ void TestOnlineScores::sendRequestDecodesToStoredBytes()
     const QString record = QStringLiteral("25|1|3.0|Czechy|cz|Ala & Ola = 100% +1|1999|-401|-201||FF");
     TWebScoreRecords records;
     records.WWWScore3 = record;
-    const SendScoreOutcome outcome = awaitCallback<SendScoreOutcome>(
-        [&](auto done) { SendScores(client, server.base(), records, Id, done); });
+    const SendScoreOutcome outcome = SendScores(client, server.base(), records, Id);
     QCOMPARE(outcome.kind, SendScoreOutcome::Sent);
 
     QCOMPARE(server.requests().size(), 1);
@@ -425,8 +424,7 @@ void TestOnlineScores::sendOutcome()
     TWebScoreRecords records;
     if (hasRecord)
         records.WWWScore7 = QStringLiteral("5|0|3.0|Polska|pl|Jan|1990|-81|-41||");
-    const SendScoreOutcome outcome = awaitCallback<SendScoreOutcome>(
-        [&](auto done) { SendScores(client, server.base(), records, Id, done); });
+    const SendScoreOutcome outcome = SendScores(client, server.base(), records, Id);
     QCOMPARE(int(outcome.kind), kind);
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.caption, caption);
