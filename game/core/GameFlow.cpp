@@ -44,6 +44,7 @@ void Game::Restart()
     if (recorded)
         host_.PokazListe();
 
+    clearHinted();
     for (int i = 1; i <= CellCount; ++i) {
         const int row = (i - 1) / GridColumns + 1;
         const int column = i - GridColumns * (row - 1);

@@ -141,6 +141,10 @@ void TForm1::buildComponents()
         wakeFrameTimer();
         game_->DXDrawMouseMove(p.x(), p.y());
     });
+    connect(DXDraw, &pomble::BoardSurface::mouseLeft, this, [this] {
+        wakeFrameTimer();
+        game_->DXDrawMouseLeave();
+    });
     connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
         wakeFrameTimer();
         const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
@@ -306,6 +310,8 @@ void TForm1::buildComponents()
         wakeFrameTimer();
         game_->TimerZnikajTimer();
     });
+    // One preview per rest of the pointer: a repeating tick would keep the board awake.
+    TimerPodpowiedz.setSingleShot(true);
     TimerPodpowiedz.setInterval(1500);
     connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
         if (game_->HoverCol >= 0)

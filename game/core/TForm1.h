@@ -113,6 +113,7 @@ public:
     int measuredFrameRate() const override { return frameRate_; }
     void startVanishTimer() override;
     void restartHintTimer() override;
+    void stopHintTimer() override;
     void stateChanged() override;
     void PokazWsp() override;
     void Kursor_Na_Wynik() override;

@@ -238,4 +238,10 @@ void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
     emit mouseReleased(event->button(), event->position().toPoint());
 }
 
+void BoardSurface::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
 } // namespace pomble

@@ -61,6 +61,7 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);
     void mouseMoved(Qt::MouseButtons buttons, QPoint pos);
     void mouseReleased(Qt::MouseButton button, QPoint pos);
+    void mouseLeft();
     // A drawn frame reached the screen.
     void framePainted();
 
@@ -69,6 +70,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     // The frame's painter stays open from the first drawing call to flip.

@@ -44,6 +44,7 @@ public:
         calls.push_back("startVanishTimer");
     }
     void restartHintTimer() override { calls.push_back("restartHintTimer"); }
+    void stopHintTimer() override { calls.push_back("stopHintTimer"); }
     void stateChanged() override {}
     void PokazWsp() override { calls.push_back("PokazWsp"); }
     void Kursor_Na_Wynik() override { calls.push_back("Kursor_Na_Wynik"); }

@@ -125,6 +125,23 @@ private slots:
         QCOMPARE(g().kindAt(1, 11), 0);
     }
 
+    void restingPointerHintGoesWhenThePointerLeaves()
+    {
+        emptyBoard(g());
+        fillBoard(g(), {{1, 12}, {2, 12}, {3, 12}}, 2);
+        QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(2, 12)), form->surface()->mapToGlobal(QPointF(cellCentre(2, 12))),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->surface(), &move);
+        QTRY_COMPARE_WITH_TIMEOUT(g().cell(1, 12).Hinted, std::uint8_t(1), 3000);
+        QCOMPARE(g().Kom.Text, std::string("9"));
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(form->surface(), &leave);
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(g().cell(c, 12).Hinted, std::uint8_t(0));
+        QCOMPARE(g().HoverCol, -1);
+    }
+
     void fKeyTogglesTheFrameRate_data()
     {
         QTest::addColumn<QString>("key");
