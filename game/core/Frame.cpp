@@ -37,6 +37,8 @@ bool Game::frameIsIdle() const
         return false;
     if (!Kom.Text.empty() && Kom.Life > 0)
         return false;
+    if (drawnCursor_ != (CursorVisible ? KtorySpeed(CursorCol, CursorRow) : 0))
+        return false;
     if (CellSize != drawnCellSize_ || painter_.surfaceWidth() != drawnWidth_ ||
         painter_.surfaceHeight() != drawnHeight_)
         return false;
@@ -139,6 +141,13 @@ void Game::DXTimerTimer()
 
     if (HintLife > 0 && --HintLife == 0)
         clearHinted();
+
+    drawnCursor_ = 0;
+    if (CursorVisible) {
+        painter_.drawCursorRing((CursorCol - 1) * CellSize + 1, (CursorRow - 1) * CellSize + 1,
+                                CellSize);
+        drawnCursor_ = KtorySpeed(CursorCol, CursorRow);
+    }
 
     FrameFont selectionFont;
     selectionFont.family = FrameFont::TimesNewRoman;

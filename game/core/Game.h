@@ -139,6 +139,16 @@ public:
     // Points of a removal over the cells whose mark (Selected or Hinted) is set.
     int removalPoints(std::uint8_t TBall::*mark) const;
 
+    // --- keyboard cursor ---------------------------------------------------------------
+    // A cell of the board in play, shown as a ring while the keyboard is in use.
+    bool CursorVisible = false;
+    int CursorCol = 1, CursorRow = GridRows;
+    // An arrow key: the first one shows the cursor on the lowest, leftmost ball; the next
+    // move it one cell, empty cells included, within the columns and rows in play.
+    void moveCursor(int dColumn, int dRow);
+    // The cell under the cursor released with this button, as the mouse would.
+    void pressAtCursor(MouseButton button);
+
     // --- vanish, collapse, frame -----------------------------------------------------
     void TimerZnikajTimer();
     void DXTimerTimer();
@@ -211,6 +221,8 @@ private:
     // What the last drawn frame showed, for skipping frames that would change nothing.
     std::array<std::int32_t, CellCount + 1> drawnKinds_{};
     int drawnCellSize_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;
+    int drawnCursor_ = 0; // cell index of the drawn ring, 0 = none
+    int lastMouseX_ = -1, lastMouseY_ = -1;
 };
 
 } // namespace pomble

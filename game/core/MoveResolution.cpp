@@ -49,6 +49,12 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
 
 void Game::DXDrawMouseMove(int x, int y)
 {
+    // A move event with the pointer where it was (a window shown under it) is not the mouse
+    // taking over from the keyboard.
+    if (x != lastMouseX_ || y != lastMouseY_)
+        CursorVisible = false;
+    lastMouseX_ = x;
+    lastMouseY_ = y;
     HoverCol = -1;
     HoverRow = -1;
     restPreviewed_ = false;

@@ -418,16 +418,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event)
-{
-    if (event->text().toUpper() == QStringLiteral("F")) {
-        game_->ShowFps = !game_->ShowFps;
-        wakeFrameTimer();
-    }
-    else
-        QWidget::keyPressEvent(event);
-}
-
 void TForm1::SpeedButtonMouseDown()
 {
     if (game_->AnimPhase <= 0)

@@ -135,6 +135,14 @@ public:
         c.y = y;
         calls.push_back(c);
     }
+    void drawCursorRing(int x, int y, int cellSize) override
+    {
+        PaintCall c{"ring"};
+        c.x = x;
+        c.y = y;
+        c.item = cellSize;
+        calls.push_back(c);
+    }
     void drawText(const std::string &utf8, int x, int y, const FrameFont &font,
                   std::uint32_t rgb) override
     {
