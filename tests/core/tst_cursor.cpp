@@ -103,6 +103,12 @@ void TestCursor::ringDrawnAndHiddenByTheMouse()
     g.DXDrawMouseMove(rig.px(6), rig.py(5));
     g.DXTimerTimer();
     QVERIFY(p.of("ring").empty());
+
+    // A new board, perhaps smaller, hides it until the next arrow key.
+    g.moveCursor(0, 0);
+    g.EKolValue = 3;
+    g.BtnRestartClick();
+    QVERIFY(!g.CursorVisible);
 }
 
 void TestCursor::pressAtCursorIsAClickThere()
