@@ -45,6 +45,7 @@ struct Outcome {
     int score = 0;
     int undoTop = 0;
     int undoMark = 0;
+    std::string movesLeft;
 };
 
 } // namespace
@@ -101,7 +102,7 @@ private:
             }
             settle();
         }
-        return {boardCodes(g()), g().Punkty, g().UndoTop, g().UndoMark};
+        return {boardCodes(g()), g().Punkty, g().UndoTop, g().UndoMark, g().LRuchVal};
     }
 
 private slots:
@@ -219,16 +220,18 @@ private slots:
             {S::Redo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, // nothing left to redo
             {S::Undo, Qt::Key_Z, Qt::ControlModifier},
             {S::Arrow, Qt::Key_Down},
-            {S::Press, Qt::Key_Enter, Qt::KeypadModifier, 3, 12}, // the three 2s again
+            {S::Press, Qt::Key_Enter, Qt::KeypadModifier, 3, 12}, // the three 2s again: game over
         };
         const Outcome mouse = playShortGame(steps, false);
         QCOMPARE(mouse.score, 4 + 9);
         QCOMPARE(mouse.undoTop, 2);
+        QCOMPARE(mouse.movesLeft, std::string("0"));
         const Outcome keys = playShortGame(steps, true);
         QCOMPARE(keys.codes, mouse.codes);
         QCOMPARE(keys.score, mouse.score);
         QCOMPARE(keys.undoTop, mouse.undoTop);
         QCOMPARE(keys.undoMark, mouse.undoMark);
+        QCOMPARE(keys.movesLeft, mouse.movesLeft);
 
         // Ctrl+N is a new game.
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
