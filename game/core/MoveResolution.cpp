@@ -68,21 +68,20 @@ void Game::DXDrawMouseMove(int x, int y)
         return;
     }
     const TBall &c = cell(column, row);
+    if (c.Kind == 0) {
+        clearHinted();
+        host_.stopHintTimer();
+        return;
+    }
     HoverCol = column;
     HoverRow = row;
-    if (c.Kind != 0 && c.Hinted) {
+    if (c.Hinted) {
         // Still on the group being shown: its preview is already there.
         restPreviewed_ = true;
         return;
     }
     clearHinted();
-    if (c.Kind != 0) {
-        host_.restartHintTimer();
-    } else {
-        HoverCol = -1;
-        HoverRow = -1;
-        host_.stopHintTimer();
-    }
+    host_.restartHintTimer();
 }
 
 void Game::DXDrawMouseLeave()
