@@ -54,14 +54,14 @@ double peakRssMb()
     return -1;
 }
 
-// A real pointer move when xdotool is there; Qt's own warp may sit unsent until a timer wakes
-// the program.
+// A real pointer move when xdotool is there. Qt's own warp sits unsent until the program
+// wakes up, so a short timer wakes it.
 void movePointer(QPoint at)
 {
     if (QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) != 0) {
         QCursor::setPos(at);
-        QGuiApplication::sync();
+        QTimer::singleShot(50, [] {});
     }
 }
 
