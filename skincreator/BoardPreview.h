@@ -1,7 +1,7 @@
 #pragma once
-// The board preview of the main page: the board area "Board" kept at 18 x 12 whole cells,
-// and the picture "ImageBoard" under it showing the page background with the tile of
-// "ImageQuad" in every cell.
+// The board preview of the main page: the board area "Board" (the rectangle "[Board]" holds)
+// kept at 18 x 12 whole cells, and the picture "ImageBoard" in the frame the game lays out
+// from it, showing the page background with the tile of "ImageQuad" in every cell.
 
 class QWidget;
 class ReplicaPicture;

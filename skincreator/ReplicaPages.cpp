@@ -1,5 +1,6 @@
 #include "ReplicaPages.h"
 
+#include "BoardLayout.h"
 #include "DemoScoreList.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
@@ -84,10 +85,12 @@ void buildMain(TReplicaPages &pages)
     QWidget *page = pages.PanelMain;
     pages.ImageBgn = makePicture(page, "ImageBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/main/ImageBgn.png"));
     // The preview lies under the board area so that a press reaches the area, not the picture.
-    pages.ImageBoard = makePicture(page, "ImageBoard", QRect(225, 105, 772, 520));
+    const QRect board(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
+                      pomble::DesignedBoardHeight);
+    pages.ImageBoard = makePicture(page, "ImageBoard", board);
     pages.ImageBoard->setAttribute(Qt::WA_TransparentForMouseEvents);
     pages.Board = new ReplicaBevel(page, QStringLiteral("Board"));
-    pages.Board->setGeometry(225, 105, 772, 520);
+    pages.Board->setGeometry(board);
 
     auto *punkty = makeLabel(page, "Punkty", QRect(64, 165, 93, 29), QStringLiteral("0"), true);
     punkty->setFont(comicFont(19, true));
@@ -158,7 +161,7 @@ void buildUser(QWidget *page, TReplicaPages &pages)
         auto *e = new ReplicaEdit(page, QString::fromLatin1(name));
         e->setFont(comicFont(13, true));
         e->setFrame(false);
-        e->setColor(QColor(0xf4, 0xee, 0xd8));
+        e->setColor(Qt::transparent); // the plate under it shows through
         e->setFontColor(QColor(0x14, 0x2a, 0x6e));
     }
     page->findChild<QWidget *>(QStringLiteral("EUserName"))->setGeometry(710, 232, 169, 18);
@@ -200,6 +203,8 @@ void buildSettings(QWidget *page, TReplicaPages &pages)
     balls->setGeometry(470, 210, 270, 40);
     balls->setFont(listFont);
     balls->setIconSize(QSize(180, 30));
+    for (ReplicaCombo *list : {skins, balls})
+        list->setColor(Qt::white);
     balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)), QStringLiteral("WBUDOWANE"));
 
     auto *sound = makeButton(page, "set", "BtnSSound", QRect(470, 290, 264, 32), QStringLiteral("Dźwięk"), {}, true);

@@ -183,6 +183,17 @@ void TFormEdytor::WczytajSkorke()
         memo[n - 1] = text;
         Page.MemoKom->setPlainText(memo.join(QLatin1Char('\n')));
     };
+    target.KeepSection = [this](const QString &name, const QStringList &section) {
+        // A later skin's section for the same name replaces the earlier one, as the pages do.
+        const TKeptSection kept{name, section, currentSkinFolder_};
+        for (TKeptSection &k : kept_) {
+            if (k.Name.compare(name, Qt::CaseInsensitive) == 0) {
+                k = kept;
+                return;
+            }
+        }
+        kept_ << kept;
+    };
     ReadSkinIntoPages(*lines, currentSkinFolder_, EDSkinSelect->text(), target);
     try {
         BoardResize();

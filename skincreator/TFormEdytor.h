@@ -3,6 +3,7 @@
 // inspector and the save fields in a column on the right.
 
 #include "ReplicaPages.h"
+#include "SkinWriter.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -42,6 +43,7 @@ public:
 
     QString SkinsFolder() const { return skinsFolder_; }
     QString CurrentSkinFolder() const { return currentSkinFolder_; }
+    const QList<TKeptSection> &KeptSections() const { return kept_; }
     bool Dragging() const { return drag_; }
 
     QListWidget *ListSkin = nullptr;
@@ -67,6 +69,7 @@ private:
     QString programFolder_;
     QString skinsFolder_;
     QString currentSkinFolder_;
+    QList<TKeptSection> kept_; // sections of the skins read that the pages cannot hold
     int fontId_ = -1;
     bool drag_ = false;
     QPoint grab_;

@@ -118,11 +118,11 @@ private slots:
         QVERIFY(button);
         button->click();
         QCOMPARE(asked, PictureFileDialogs::PngFilter);
-        const int cell = (w->Page.Board->width() - 16) / 18;
+        const int cell = w->Page.Board->width() / 18;
         const QImage board = w->Page.ImageBoard->Picture();
-        QCOMPARE(board.pixelColor(4, 4), QColor(Qt::red));
-        QCOMPARE(board.pixelColor(4 + 17 * cell + 9, 4 + 11 * cell + 9), QColor(Qt::red));
-        QVERIFY(board.pixelColor(4 + 12, 4 + 12) != QColor(Qt::red)); // the tile is drawn unscaled
+        QCOMPARE(board.pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(board.pixelColor(1 + 17 * cell + 9, 1 + 11 * cell + 9), QColor(Qt::red));
+        QVERIFY(board.pixelColor(1 + 12, 1 + 12) != QColor(Qt::red)); // the tile is drawn unscaled
 
         // A dialog closed without a choice changes nothing.
         PictureFileDialogs::setChooser([](QWidget *, const QString &) { return QString(); });

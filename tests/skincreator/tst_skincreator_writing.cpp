@@ -64,10 +64,12 @@ private slots:
         const QByteArray expected = "Version=1\r\nAutor=Ja\r\n[Board]\r\nLeft=3\r\nTop=4\r\nWidth=484\r\nHeight=328\r\n"
                                     "[BtnX]\r\nLeft=1\r\nTop=2\r\nWidth=30\r\nHeight=40\r\nCaption=Zmie\xf1\r\nto\r\n"
                                     "Visible=1\r\nTransparent=1\r\nBorder=0\r\nGlyphTransparent=1\r\nFontName=Arial\r\n"
-                                    "FontSize=10\r\nFontColor=197121\r\nFontOrientation=0\r\nFontBold=1\r\nHint=\r\n"
+                                    "FontSize=10\r\nFontColor=197121\r\nFontOrientation=0\r\nFontBold=1\r\nFontItalic=0\r\n"
+                                    "FontUnderline=0\r\nFontStrikeOut=0\r\nHint=\r\n"
                                     "TextPos=5\r\nFlat=1\r\nGlyphDown=BtnX_GlyphDown.png\r\n"
                                     "[Lab]\r\nLeft=5\r\nTop=6\r\nWidth=7\r\nHeight=8\r\nVisible=0\r\nHint=\r\n"
-                                    "FontName=Arial\r\nFontColor=0\r\nFontSize=10\r\nFontOrientation=0\r\nFontBold=1\r\n";
+                                    "FontName=Arial\r\nFontColor=0\r\nFontSize=10\r\nFontOrientation=0\r\nFontBold=1\r\n"
+                                    "FontItalic=0\r\nFontUnderline=0\r\nFontStrikeOut=0\r\n";
         QCOMPARE(EncodeSkinFile(lines), expected);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BtnX_GlyphDown.png")});
         QCOMPARE(QImage(dir.path() + QStringLiteral("/BtnX_GlyphDown.png")).pixelColor(1, 1), QColor(Qt::red));
@@ -201,7 +203,7 @@ private slots:
         QVERIFY(pomble::skin::ParseSwitch(back.value(QStringLiteral("Visible"))));
         const auto &board = sections.value(QStringLiteral("Board"));
         const int width = *pomble::skin::ParseWholeNumber(board.value(QStringLiteral("Width")));
-        QCOMPARE((width - 16) % 18, 0);
+        QCOMPARE((width - 4) % 18, 0);
         QCOMPARE(sections.value(QStringLiteral("Messages")).size(), 15);
         QCOMPARE(sections.value(QStringLiteral("Messages")).value(QStringLiteral("1")), QStringLiteral("Gratulacje!"));
         QVERIFY(QFile::exists(fx.skin(QStringLiteral("Gra")) + back.value(QStringLiteral("GlyphUp"))));
