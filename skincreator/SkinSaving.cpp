@@ -39,5 +39,6 @@ void TFormEdytor::ButtonSaveClick()
     AppendKeptSections(KeptSections(), folder, lines);
     AppendMessagesSection(Page.MemoKom->toPlainText().split(QLatin1Char('\n')), lines);
     WriteFileAtomically(folder + pomble::skin::SkinFileName, EncodeSkinFile(lines));
+    fillSkinList(name); // a new skin is listed at once
     UserDialogs::inform(this, caption, QStringLiteral("Skin \"%1\" Saved.").arg(name));
 }

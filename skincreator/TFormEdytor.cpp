@@ -121,10 +121,19 @@ void TFormEdytor::buildColumn(QSplitter *splitter)
 void TFormEdytor::FormCreate()
 {
     skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
+    fillSkinList();
+    Page.Lista->Fill();
+}
+
+void TFormEdytor::fillSkinList(const QString &current)
+{
+    const QSignalBlocker block(ListSkin);
     ListSkin->clear();
     for (const QString &name : pomble::skin::ListSkins(skinsFolder_))
         ListSkin->addItem(name);
-    Page.Lista->Fill();
+    const QList<QListWidgetItem *> found = ListSkin->findItems(current, Qt::MatchExactly);
+    if (!current.isEmpty() && !found.isEmpty())
+        ListSkin->setCurrentItem(found.first());
 }
 
 void TFormEdytor::ListSkinClick(QListWidgetItem *item)

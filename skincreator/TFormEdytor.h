@@ -61,6 +61,8 @@ protected:
 
 private:
     void buildColumn(QSplitter *splitter);
+    // The skins of the skins folder, current the one of that name when it is there.
+    void fillSkinList(const QString &current = {});
     void removeSkinFont();
     void addSkinFont();
     void showInInspector(QWidget *component);

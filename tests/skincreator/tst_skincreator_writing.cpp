@@ -116,6 +116,27 @@ private slots:
         }
     }
 
+    void savedSkinIsListedAtOnce()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Stara"), "[BtnClose]\r\nLeft=1\r\n");
+        TFormEdytor w(fx.program());
+        const auto listed = [&w] {
+            QStringList names;
+            for (int i = 0; i < w.ListSkin->count(); ++i)
+                names << w.ListSkin->item(i)->text();
+            names.sort();
+            return names;
+        };
+        for (const char *name : {"Nowa", "Stara", "Nowa"}) {
+            w.EDSkinSelect->setText(QString::fromLatin1(name));
+            w.ButtonSaveClick();
+            QCOMPARE(listed(), (QStringList{QStringLiteral("Nowa"), QStringLiteral("Stara")}));
+            QVERIFY(w.ListSkin->currentItem());
+            QCOMPARE(w.ListSkin->currentItem()->text(), QString::fromLatin1(name));
+        }
+    }
+
     void overwriteIsAskedAndNoLeavesTheFolder()
     {
         SkinFixture fx;
