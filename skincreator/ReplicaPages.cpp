@@ -84,6 +84,14 @@ void buildMain(TReplicaPages &pages)
 {
     QWidget *page = pages.PanelMain;
     pages.ImageBgn = makePicture(page, "ImageBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/main/ImageBgn.png"));
+    // Hidden in the game; shown here so they can be picked with the mouse, but under every
+    // other component so that they never take a press meant for a button. Pictures carry no
+    // Visible key, so this does not reach the saved skin.
+    auto *start = makePicture(page, "ImageStart", QRect(326, 648, 405, 45), QStringLiteral(":/balls/builtin.png"));
+    start->setHiddenInGame(true);
+    pages.ImageQuad = makePicture(page, "ImageQuad", QRect(304, 648, 42, 42));
+    pages.ImageQuad->setPicture(DesignedBoardTile());
+    pages.ImageQuad->setHiddenInGame(false);
     // The preview lies under the board area so that a press reaches the area, not the picture.
     const QRect board(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
                       pomble::DesignedBoardHeight);
@@ -132,12 +140,6 @@ void buildMain(TReplicaPages &pages)
     makeButton(page, "main", "BtnClose", QRect(969, 16, 33, 35), {}, QStringLiteral("Wyłącz gre :-("));
     makeButton(page, "main", "BtnHide2", QRect(762, 622, 234, 118), QStringLiteral("Schowaj"),
                QStringLiteral("Schowaj się bo idzie szef !"));
-
-    // Hidden in the game; shown here so they can be picked with the mouse. Pictures carry no
-    // Visible key, so this does not reach the saved skin.
-    makePicture(page, "ImageStart", QRect(326, 648, 405, 45), QStringLiteral(":/balls/builtin.png"));
-    pages.ImageQuad = makePicture(page, "ImageQuad", QRect(304, 648, 42, 42));
-    pages.ImageQuad->setPicture(DesignedBoardTile());
 
     pages.Lista = new DemoScoreList(page);
     pages.Lista->move(13, 300);

@@ -105,6 +105,39 @@ private slots:
         QVERIFY(w->JInsp->ItemNames().contains(QStringLiteral("Text")));
     }
 
+    // The pictures the game never shows lie under the buttons they overlap.
+    void hiddenPicturesLeaveTheButtonsPickable_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("Restart over the ball strip") << QPoint(600, 670) << "BtnRestart";
+        QTest::newRow("Zmień Gracza over the ball strip") << QPoint(400, 670) << "BtnUserChange";
+        QTest::newRow("Zmień Gracza over the tile") << QPoint(320, 680) << "BtnUserChange";
+        QTest::newRow("the strip where no button is") << QPoint(460, 650) << "ImageStart";
+    }
+
+    void hiddenPicturesLeaveTheButtonsPickable()
+    {
+        QFETCH(QPoint, at);
+        QWidget *hit = w->Page.PanelMain->childAt(at);
+        QVERIFY(hit);
+        QTEST(hit->objectName(), "picked");
+        send(hit, QEvent::MouseButtonPress, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton, Qt::LeftButton);
+        send(hit, QEvent::MouseButtonRelease, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton, Qt::NoButton);
+        QTEST(w->ComboComp->currentText(), "picked");
+    }
+
+    void ballStripIsShownWithoutItsKeyColour()
+    {
+        auto *strip = w->findChild<ReplicaPicture *>(QStringLiteral("ImageStart"));
+        QVERIFY(strip);
+        const QColor magenta(255, 0, 255);
+        QCOMPARE(strip->Picture().pixelColor(45, 0), magenta); // what a saved skin gets
+        const QImage shown = strip->grab().toImage();
+        QVERIFY(shown.pixelColor(46, 1) != magenta);
+        QVERIFY(shown.pixelColor(2 * 45 + 2, 2) != magenta);
+    }
+
     void replacingTheTileRedrawsTheBoardPreview()
     {
         fx.writePicture(QStringLiteral("Pusta"), QStringLiteral("red.png"), Qt::red);
