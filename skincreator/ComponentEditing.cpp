@@ -90,6 +90,7 @@ void TFormEdytor::showInInspector(QWidget *component)
 {
     JInsp->Clear();
     JInsp->Show(component);
+    widenColumnFor(JInsp->WidthNeeded());
 }
 
 void TFormEdytor::CompMouseDown(QWidget *component, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)

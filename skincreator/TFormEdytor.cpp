@@ -60,6 +60,7 @@ TFormEdytor::TFormEdytor(const QString &programFolder, QWidget *parent)
     buildColumn(splitter);
     splitter->setStretchFactor(0, 1);
     splitter->setSizes({1060, 200});
+    splitter_ = splitter;
 
     Page.Board->installEventFilter(this);
     connect(ComboComp, &QComboBox::currentTextChanged, this, [this] { ComboCompChange(); });
@@ -116,6 +117,7 @@ void TFormEdytor::buildColumn(QSplitter *splitter)
     column->setStretchFactor(1, 1);
     column->setMinimumWidth(200);
     splitter->addWidget(column);
+    column_ = column;
 }
 
 void TFormEdytor::FormCreate()
@@ -214,6 +216,20 @@ void TFormEdytor::WczytajSkorke()
 void TFormEdytor::BoardResize()
 {
     ::BoardResize(Page.Board, Page.ImageBoard, Page.ImageBgn, Page.ImageQuad);
+}
+
+void TFormEdytor::widenColumnFor(int inspectorWidth)
+{
+    if (!splitter_ || !column_)
+        return;
+    // The column holds the inspector with a small margin on each side.
+    const int wanted = qMin(inspectorWidth + column_->width() - JInsp->width(), width() / 2);
+    QList<int> sizes = splitter_->sizes();
+    if (sizes.size() != 2 || sizes.at(1) >= wanted)
+        return;
+    sizes[0] -= wanted - sizes.at(1);
+    sizes[1] = wanted;
+    splitter_->setSizes(sizes);
 }
 
 void TFormEdytor::PokazListe() { ::PokazListe(Page.Lista, Page.ImageScore); }

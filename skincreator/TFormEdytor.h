@@ -66,8 +66,13 @@ private:
     void removeSkinFont();
     void addSkinFont();
     void showInInspector(QWidget *component);
+    // Widens the right column so that the inspector gets width, never past half the window;
+    // the splitter still lets the user make it wider or narrower.
+    void widenColumnFor(int inspectorWidth);
     bool routeComponentEvent(QObject *watched, QEvent *event);
 
+    QSplitter *splitter_ = nullptr;
+    QWidget *column_ = nullptr;
     QString programFolder_;
     QString skinsFolder_;
     QString currentSkinFolder_;

@@ -6,6 +6,7 @@
 #include "TVqPngButton.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
@@ -136,6 +137,28 @@ private slots:
         const QImage shown = strip->grab().toImage();
         QVERIFY(shown.pixelColor(46, 1) != magenta);
         QVERIFY(shown.pixelColor(2 * 45 + 2, 2) != magenta);
+    }
+
+    // In the window as it starts, the inspector's values are not cut off.
+    void inspectorValuesAreReadWhole()
+    {
+        w->resize(1260, 786);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->ComboComp->setCurrentText(QStringLiteral("BtnRestart"));
+        QCoreApplication::processEvents();
+        for (const char *item : {"Caption", "Hint", "Left"}) {
+            auto *line = w->JInsp->Editor(QString::fromLatin1(item))->findChild<QLineEdit *>();
+            if (!line)
+                line = qobject_cast<QLineEdit *>(w->JInsp->Editor(QString::fromLatin1(item)));
+            QVERIFY2(line, item);
+            QVERIFY2(line->width() > line->fontMetrics().horizontalAdvance(line->text()), item);
+        }
+        auto *position = qobject_cast<QComboBox *>(w->JInsp->Editor(QStringLiteral("TextPosition")));
+        QVERIFY(position);
+        QCOMPARE(position->currentText(), QStringLiteral("tpOnGlyph"));
+        QVERIFY(position->width() >= position->sizeHint().width());
+        QVERIFY(w->JInsp->width() < w->width() / 2 + 1);
     }
 
     void replacingTheTileRedrawsTheBoardPreview()
