@@ -131,9 +131,10 @@ void TFormEdytor::BallsListEnter(QWidget *component)
 
 void TFormEdytor::ComboCompChange()
 {
-    JInsp->Clear();
     if (QWidget *w = FindComponent(Page.PanelMain->parentWidget(), ComboComp->currentText()))
-        JInsp->Show(w);
+        showInInspector(w);
+    else
+        JInsp->Clear();
 }
 
 void TFormEdytor::JInspItemEdit(const QString &itemName, const QString &displayedValue)

@@ -145,6 +145,7 @@ private slots:
         w->resize(1260, 786);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->findChild<TVqPngButton *>(QStringLiteral("BtnRestart"))->setHint(QStringLiteral("Gram od nowa, zanim szef wróci!"));
         w->ComboComp->setCurrentText(QStringLiteral("BtnRestart"));
         QCoreApplication::processEvents();
         for (const char *item : {"Caption", "Hint", "Left"}) {
@@ -152,7 +153,8 @@ private slots:
             if (!line)
                 line = qobject_cast<QLineEdit *>(w->JInsp->Editor(QString::fromLatin1(item)));
             QVERIFY2(line, item);
-            QVERIFY2(line->width() > line->fontMetrics().horizontalAdvance(line->text()), item);
+            // The text plus the editor's frame and inner margins.
+            QVERIFY2(line->width() >= line->fontMetrics().horizontalAdvance(line->text()) + 10, item);
         }
         auto *position = qobject_cast<QComboBox *>(w->JInsp->Editor(QStringLiteral("TextPosition")));
         QVERIFY(position);
