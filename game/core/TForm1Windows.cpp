@@ -137,8 +137,10 @@ void TForm1::applySkin(const QString &skinName)
     }
     if (FormUser) {
         FormUser->GetUserName();
-        // The list button carries the player's name, whatever caption the skin gave it.
+        // The list button carries the player's name and the photo frame the player's photo,
+        // whatever caption and picture the skin gave them.
         if (!FormUser->CurrentUserName.isEmpty())
             setListOneCaption(FormUser->CurrentUserName);
+        FormUser->showPhotoAgain();
     }
 }

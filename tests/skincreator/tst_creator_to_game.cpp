@@ -9,6 +9,7 @@
 #include "UserDialogs.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -117,6 +118,37 @@ private slots:
         QCOMPARE(restart->property("Caption").toString(), QStringLiteral("Zagraj\r\nznowu"));
         // The board keeps 18 x 12 whole cells after the creator's "[Board]".
         QCOMPARE(game.Form1.game().CellSize * 18 + 4, game.Form1.game().Board.Width);
+    }
+
+    // What belongs to the player stays on the game's windows after a skin from the creator,
+    // which writes its own caption for the list button and its own picture for the photo.
+    void playersOwnDataSurvivesASkin()
+    {
+        Machine machine;
+        machine.enter();
+        {
+            TFormEdytor creator(machine.program());
+            creator.EDSkinSelect->setText(QStringLiteral("Nowa"));
+            creator.ButtonSaveClick();
+        }
+        QImage photo(81, 81, QImage::Format_RGB32);
+        photo.fill(QColor(200, 30, 40));
+        QDir().mkpath(machine.home.path() + "/data/Pomble/Users");
+        QVERIFY(photo.save(machine.home.path() + "/data/Pomble/Users/1.jpg", "JPEG", 100));
+
+        GameWindows game(machine.program());
+        game.FrmSet.FormCreate();
+        game.FormUser.FormCreate();
+        game.FormUser.nameField()->setText(QStringLiteral("Ania"));
+        game.FormUser.BtnUPlayClick();
+        game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText("Nowa"));
+        game.FrmSet.SkinListChange();
+        QCOMPARE(game.Form1.findChild<TVqPngButton *>("BtnListOne")->property("Caption").toString(),
+                 QStringLiteral("Ania"));
+        const QLabel *frame = game.FormUser.findChild<QLabel *>("UserPhoto");
+        QVERIFY(frame);
+        const QColor shown = frame->pixmap().toImage().pixelColor(40, 40);
+        QVERIFY2(qAbs(shown.red() - 200) < 8 && shown.green() < 40, qPrintable(shown.name()));
     }
 
     // The creator's board preview shows the board the game draws for the same "[Board]", and
