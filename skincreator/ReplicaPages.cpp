@@ -1,6 +1,7 @@
 #include "ReplicaPages.h"
 
 #include "BoardLayout.h"
+#include "BoardPreview.h"
 #include "DemoScoreList.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
@@ -89,7 +90,7 @@ void buildMain(TReplicaPages &pages)
     // Visible key, so this does not reach the saved skin.
     auto *start = makePicture(page, "ImageStart", QRect(326, 648, 405, 45), QStringLiteral(":/balls/builtin.png"));
     start->setHiddenInGame(true);
-    pages.ImageQuad = makePicture(page, "ImageQuad", QRect(304, 648, 42, 42));
+    pages.ImageQuad = makePicture(page, "ImageQuad", QRect(304, 648, DesignedPreviewCell, DesignedPreviewCell));
     pages.ImageQuad->setPicture(DesignedBoardTile());
     pages.ImageQuad->setHiddenInGame(false);
     // The preview lies under the board area so that a press reaches the area, not the picture.
@@ -259,7 +260,7 @@ QStringList DefaultMessageLines()
 
 QImage DesignedBoardTile()
 {
-    const int size = 42;
+    const int size = DesignedPreviewCell;
     QImage tile(size, size, QImage::Format_ARGB32);
     tile.fill(Qt::transparent);
     QPainter p(&tile);
