@@ -116,6 +116,27 @@ private slots:
         }
     }
 
+    // Sections for components only the game has come back unchanged, with their pictures.
+    void sectionsTheCreatorCannotHoldAreHandedOn()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Stara"), "[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\n"
+                                              "Left=7\r\n[ECountry]\r\nColor=255\r\n");
+        QDir().mkpath(fx.skin(QStringLiteral("Stara")) + QStringLiteral("pod"));
+        fx.writePicture(QStringLiteral("Stara"), QStringLiteral("pod/Plyta.png"), Qt::green);
+        TFormEdytor w(fx.program());
+        w.ListSkinClick(w.ListSkin->findItems(QStringLiteral("Stara"), Qt::MatchExactly).value(0));
+        w.EDSkinSelect->setText(QStringLiteral("Nowa"));
+        w.ButtonSaveClick();
+
+        const QByteArray file = bytes(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("skin.all"));
+        QVERIFY(file.contains("[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\nLeft=7\r\n"));
+        QVERIFY(file.contains("[ECountry]\r\nColor=255\r\n"));
+        QVERIFY(file.indexOf("[PunktyPanel]") < file.indexOf("[Messages]"));
+        QCOMPARE(QImage(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("pod/Plyta.png")).pixelColor(1, 1),
+                 QColor(Qt::green));
+    }
+
     void savedSkinIsListedAtOnce()
     {
         SkinFixture fx;
