@@ -195,7 +195,8 @@ void buildUser(QWidget *page, TReplicaPages &pages)
 void buildSettings(QWidget *page, TReplicaPages &pages)
 {
     pages.ImageSBgn = makePicture(page, "ImageSBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/set/ImageSBgn.png"));
-    makePicture(page, "SkinScreenShot", QRect(120, 250, 205, 155), QStringLiteral(":/skin/main/ImageBgn.png"));
+    // Empty until a skin brings its preview, as in the game.
+    makePicture(page, "SkinScreenShot", QRect(120, 250, 205, 155));
     QFont listFont(QStringLiteral("Comic Sans MS"));
     listFont.setPixelSize(14);
     auto *skins = new ReplicaCombo(page, QStringLiteral("SkinList"), QStringLiteral("combo"));

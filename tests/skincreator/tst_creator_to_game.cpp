@@ -72,6 +72,7 @@ QList<QImage> windowsWithSkin(const QString &skinFolder, const QString &skinName
     g.CzyJestRuch();
     g.invalidateFrame();
     game.Form1.DXTimerTimer();
+    game.FrmSet.show(); // it reads its own background when first shown
     return {picture(game.Form1), picture(game.FormUser), picture(game.FrmSet)};
 }
 
@@ -200,19 +201,36 @@ private slots:
     void roundTripKeepsTheLook_data()
     {
         QTest::addColumn<QString>("skin");
-        QTest::newRow("Dzienna") << "Dzienna";
-        QTest::newRow("Nocna") << "Nocna";
+        QTest::addColumn<QByteArray>("handMade"); // a skin.all of its own instead of a shipped skin
+        QTest::newRow("Dzienna") << "Dzienna" << QByteArray();
+        QTest::newRow("Nocna") << "Nocna" << QByteArray();
+        // Says almost nothing, so the creator's own look shows in what it writes.
+        QTest::newRow("hand-made") << "Mala" << QByteArray("[LRuchVal]\r\nFontColor=255\r\n");
+        QTest::newRow("hand-made, several kinds")
+            << "Rozne"
+            << QByteArray("[BtnRestart]\r\nLeft=500\r\nCaption=Nowa gra\r\nTextPos=1\r\n[EUserName]\r\nColor=65280\r\n"
+                          "[SkinList]\r\nFontBold=1\r\nFontSize=11\r\n[Punkty]\r\nFontItalic=1\r\n[Board]\r\nLeft=240\r\n"
+                          "Width=700\r\n[BtnUser3]\r\nVisible=0\r\n");
     }
 
     void roundTripKeepsTheLook()
     {
         QFETCH(QString, skin);
-        const QList<QImage> original = windowsWithSkin(ShippedSkins + skin, skin);
+        QFETCH(QByteArray, handMade);
+        QTemporaryDir made;
+        QString source = ShippedSkins + skin;
+        if (!handMade.isEmpty()) {
+            source = made.path();
+            QFile file(source + "/skin.all");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(handMade);
+        }
+        const QList<QImage> original = windowsWithSkin(source, skin);
         QCOMPARE(original.size(), 3);
 
         Machine author;
         author.enter();
-        QVERIFY(copyFolder(ShippedSkins + skin, author.skins() + skin));
+        QVERIFY(copyFolder(source, author.skins() + skin));
         {
             TFormEdytor creator(author.program());
             creator.FormCreate();
