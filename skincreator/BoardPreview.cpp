@@ -1,6 +1,5 @@
 #include "BoardPreview.h"
 
-#include "BoardLayout.h"
 #include "ReplicaComponents.h"
 
 #include <QPainter>
