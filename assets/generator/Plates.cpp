@@ -484,7 +484,10 @@ bool writeMainButtons(const QString &dir, QStringList *names)
 
 bool writePlates(const QString &outDir)
 {
-    return writeMainButtons(outDir + "/skin/main", nullptr);
+    // The message boxes' buttons: one plate for OK, Tak and Nie.
+    return writeMainButtons(outDir + "/skin/main", nullptr)
+        && writeButtonStates(outDir + "/dialog/Button",
+                             [](PlateState s) { return plateImage(QSize(112, 36), PlateTone::Cream, s); });
 }
 
 } // namespace gen
