@@ -6,6 +6,7 @@
 #include "GameMessageBox.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
+#include "../players/TestHome.h"
 #include "UserDialogs.h"
 #include "WindowManager.h"
 
@@ -104,7 +105,7 @@ OpenBox lookAtBox(const std::function<void()> &open)
 
 class GameWindowsOnScreenTest : public QObject {
     Q_OBJECT
-    QTemporaryDir home;
+    TestHome home;
     WindowManager wm;
     std::unique_ptr<GameWindows> w;
 
@@ -126,9 +127,6 @@ class GameWindowsOnScreenTest : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
         QDir().mkpath(home.path() + "/data/Pomble");
         wm.start(home.path());
         qInfo(wm.running() ? "under openbox" : "no window manager: the windows run on the bare X server");
