@@ -127,7 +127,15 @@ QWidget *GameMessageBox::ownerFor(QWidget *parent)
 GameMessageBox::Answer GameMessageBox::ask()
 {
     exec();
+    giveBackFocus(parentWidget());
     return answer_;
+}
+
+void GameMessageBox::giveBackFocus(QWidget *owner)
+{
+    // Without a window manager nobody else hands the keyboard back.
+    if (owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
 }
 
 void GameMessageBox::finish(Answer a)

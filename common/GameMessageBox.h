@@ -29,6 +29,8 @@ public:
     // The window a box opened for `parent` belongs to: the window the user works in, else the
     // parent's window.
     static QWidget *ownerFor(QWidget *parent);
+    // After a box or dialog closes, its window takes the keyboard again.
+    static void giveBackFocus(QWidget *owner);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -49,9 +49,9 @@ QString chooseFile(QWidget *parent, const QString &caption, const QString &filte
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    GameMessageBox::giveBackFocus(owner);
+    return chosen ? dialog.selectedFiles().first() : QString();
 }
 
 void openInBrowser(const QString &url)
