@@ -145,6 +145,10 @@ void TForm1::buildComponents()
         wakeFrameTimer();
         game_->DXDrawMouseMove(p.x(), p.y());
     });
+    connect(DXDraw, &pomble::BoardSurface::mouseLeft, this, [this] {
+        wakeFrameTimer();
+        game_->DXDrawMouseLeave();
+    });
     connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
         wakeFrameTimer();
         const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
@@ -310,6 +314,8 @@ void TForm1::buildComponents()
         wakeFrameTimer();
         game_->TimerZnikajTimer();
     });
+    // One preview per rest of the pointer: a repeating tick would keep the board awake.
+    TimerPodpowiedz.setSingleShot(true);
     TimerPodpowiedz.setInterval(1500);
     connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
         if (game_->HoverCol >= 0)
@@ -416,16 +422,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent *event)
-{
-    if (event->text().toUpper() == QStringLiteral("F")) {
-        game_->ShowFps = !game_->ShowFps;
-        wakeFrameTimer();
-    }
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void TForm1::SpeedButtonMouseDown()
