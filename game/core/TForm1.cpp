@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "HiddenGame.h"
+
 #include "BallSet.h"
 #include "BoardSurface.h"
 #include "DataFolder.h"
@@ -88,6 +90,7 @@ TForm1::TForm1(QWidget *parent)
     resize(1024, 768);
     setFocusPolicy(Qt::StrongFocus);
     clips_ = std::make_unique<pomble::ClipBank>();
+    hidden_ = std::make_unique<pomble::HiddenGame>(*this);
     for (const char *clip : {"SoundClick", "SoundZnik", "SoundClap"})
         clips_->addClip(QString::fromLatin1(clip), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
     buildComponents();
@@ -344,6 +347,8 @@ void TForm1::FormCreate()
         BallPictures = *pictures;
     game_->ZrobPlansze(true);
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);
+    // The game's title is also the application's: message boxes and the task bar carry it.
+    QGuiApplication::setApplicationDisplayName(windowTitle());
     scoreState_.highlightedRow = 9;
     ComputerId = ComputerId::GetMAC();
     SkinDefaultIndex = 0;

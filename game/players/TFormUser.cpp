@@ -15,11 +15,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <stdexcept>
@@ -354,9 +352,8 @@ void TFormUser::UserImageChangeClick()
 {
     if (host_.CurrentUser() > 4)
         return;
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Wybierz zdjęcie"), QString(),
-        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    const QString file = UserDialogs::chooseFile(this, QStringLiteral("Wybierz zdjęcie"),
+                                                 QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (!file.isEmpty())
         setPhotoFromFile(file);
 }
