@@ -361,7 +361,9 @@ void TForm1::FormClose()
     if (closed_)
         return;
     closed_ = true;
-    pomble::HttpClient::abandonAll();
+    // Replies that come after this would speak to a window that has gone.
+    onlineFetch_.cancel();
+    http_.cancelAll();
     DXTimer.stop();
     surfaceUp_ = false;
     DXDraw->close();

@@ -7,6 +7,7 @@
 #include "Komunikaty.h"
 #include "PlayerWindowHost.h"
 #include "Registry.h"
+#include "ScoreFetch.h"
 #include "ScoreListRenderer.h"
 #include "ShownScores.h"
 #include "ScoreTable.h"
@@ -99,7 +100,12 @@ public:
 
     // Score list and the score server.
     void ImageScoreClick();
-    bool ScoreFromNet(ShownScores &rows);
+    // Starts fetching the online rows (or keeps the fetch running for this level); the
+    // reply fills the list when it arrives, if the list still waits for it.
+    bool ScoreFromNet();
+    bool OnlineBusy() const { return onlineFetch_.OnlineBusy(); }
+    bool sendingScores() const { return sending_; }
+    pomble::HttpClient &httpClient() { return http_; }
     // Handlers of the settings window's buttons.
     void KasujWszystkieWyniki1Click() override;
     void WyborMenuKasuj(int colourCount) override;
@@ -162,7 +168,10 @@ private:
     void placeClient();
     void buildEditor();
     ScoreCursorInput cursorInput();
-    void showScoreView();
+    // The view buttons; with `label` also the online-count label, which only a press on a
+    // view button shows or hides.
+    void showScoreView(bool label);
+    void OnlineReplyArrived(int level, const pomble::FetchedLines &lines);
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 
@@ -170,7 +179,6 @@ private:
     std::unique_ptr<Registry> registry_;
     TFormUser *FormUser = nullptr;
     int CurrentUser_ = 1;
-    bool OnlineBusy = false;
     QString ComputerId;
     int SkinDefaultIndex = 0;
     TFrmSet *FrmSet = nullptr;
@@ -181,6 +189,8 @@ private:
     Komunikaty komunikaty_;
     pomble::skin::TSkinContext skinContext_;
     pomble::HttpClient http_;
+    pomble::OnlineScoreFetch onlineFetch_{http_};
+    bool sending_ = false;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::unique_ptr<pomble::HiddenGame> hidden_;
     // Where the window was before full screen, to go back there.

@@ -1,5 +1,6 @@
 #include "TFormUser.h"
 
+#include "CodePageText.h"
 #include "CountryList.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
@@ -97,6 +98,8 @@ void TFormUser::buildComponents()
     EUserName->setProperty("skinKind", QStringLiteral("edit"));
     EUserYear->setProperty("skinKind", QStringLiteral("edit"));
     connect(EUserName, &QLineEdit::textChanged, this, &TFormUser::EUserNameChange);
+    connect(EUserName, &QLineEdit::textEdited, this, &TFormUser::EUserNameEdited);
+    connect(EUserName, &QLineEdit::editingFinished, this, &TFormUser::warnIfNameCannotBeSent);
     connect(EUserYear, &QLineEdit::textChanged, this, &TFormUser::EUserYearChange);
 
     ECountry = new QComboBox(this);
@@ -217,6 +220,8 @@ void TFormUser::GetUserName()
 
 void TFormUser::BtnUserChange(int slot)
 {
+    nameTyped_ = false;
+    nameWarned_ = false;
     Registry &reg = host_.registry();
     reg.OpenKey(Registry::MainKey, true);
     for (int i = 1; i <= 4; ++i) {
@@ -253,6 +258,24 @@ void TFormUser::EUserNameChange(const QString &text)
     CurrentUserName = text;
 }
 
+void TFormUser::EUserNameEdited(const QString &text)
+{
+    nameTyped_ = true;
+    if (pomble::FitsCodePage(text))
+        nameWarned_ = false; // a name typed anew may warn again
+}
+
+void TFormUser::warnIfNameCannotBeSent()
+{
+    if (!nameTyped_ || nameWarned_ || pomble::FitsCodePage(CurrentUserName))
+        return;
+    nameWarned_ = true;
+    UserDialogs::inform(this, QStringLiteral("Info"),
+                        QStringLiteral("Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
+                                       "Internetową zostanie ona wysłana jako „%2”.")
+                            .arg(CurrentUserName, pomble::AsSentToServer(CurrentUserName)));
+}
+
 void TFormUser::EUserYearChange(const QString &text)
 {
     const int slot = host_.CurrentUser();
@@ -275,6 +298,7 @@ void TFormUser::showLevel(int k)
 
 void TFormUser::BtnUPlayClick()
 {
+    warnIfNameCannotBeSent();
     host_.setListOneCaption(CurrentUserName);
     host_.BtnListClick(3);
     if (host_.CurrentUser() < 5)

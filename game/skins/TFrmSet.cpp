@@ -158,6 +158,8 @@ bool TFrmSet::grafikError() const { return BtnSGrafikError->property("Down").toB
 
 void TFrmSet::setGrafikError(bool down) { BtnSGrafikError->setProperty("Down", down); }
 
+void TFrmSet::setSendScoreEnabled(bool enabled) { BtnSendScore->setEnabled(enabled); }
+
 void TFrmSet::showEvent(QShowEvent *event)
 {
     // The window is rarely opened: its built-in background is read only then, unless a skin
