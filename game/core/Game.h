@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -156,7 +157,14 @@ public:
     // --- vanish, collapse, frame -----------------------------------------------------
     void TimerZnikajTimer();
     void DXTimerTimer();
+    // Starts the collapse: it runs at once up to its first pause, and each pause ends on a
+    // tick of the frame clock (DXTimerTimer).
     void TimerCzyscTimer();
+    // The collapse has steps left to run.
+    bool collapseRunning() const { return collapse_.stage != CollapseStage::Idle; }
+    // Runs what is left of the collapse without its pauses.
+    void finishCollapse();
+    // The whole gravity pass at once.
     bool Spadnijcie();
     bool ShiftColumnLeft(int column, int firstRow, int lastRow);
     // The drift seeding of BuildBallImages (surface size, placeholder picture size).
@@ -167,6 +175,8 @@ public:
     bool frameIsIdle() const;
 
     // --- game flow -------------------------------------------------------------------
+    // New game, undo, redo and the editor's changes asked for while the collapse runs
+    // wait until it ends.
     void Restart();
     void BtnRestartClick();
     // k = 1, 2, 3; withSender restarts the game.
@@ -204,13 +214,53 @@ public:
     int random(int k) { return k > 0 ? random_(k) : 0; }
 
 private:
+    // Where the gravity pass stands: pass 0 runs each column down to its line row, pass 1
+    // the rows under the line; row is the next cell to look at, top the row a fall empties.
+    struct FallScan {
+        int pass = 0;
+        int column = 0; // 0 = before the first column
+        int row = 0;
+        int top = 1;
+        int last = 0;
+        bool seen = false;
+    };
+    enum class CollapseStage { Idle, Falling, Closing, SectionClosed };
+    enum class CollapsePause { None, Fall, Closing };
+    struct CollapseRun {
+        CollapseStage stage = CollapseStage::Idle;
+        CollapsePause pause = CollapsePause::None;
+        int elapsedMs = 0;       // of the pause under way, carried over from the last one
+        FallScan fall;
+        bool fallAfterPass = false; // this gravity pass follows a closing pass
+        bool fell = false;          // ... and moved a ball
+        int lineRow = 0;
+        int section = 0; // 0 above the line, 1 below it (the whole board without a line)
+        int pass = 0;    // closing passes done in the section
+    };
+
+    int bottomLineRow(int column) const;
+    // Moves the scan to the next hole under a ball; false when both passes are done.
+    bool nextFall(FallScan &scan) const;
+    void applyFall(FallScan &scan);
+    // One closing pass over the rows; true when some column in them was empty.
+    bool closeEmptyColumns(int firstRow, int lastRow);
+    void runCollapse();
+    // One tick of the frame clock: ends the pause under way when its time is up.
+    void advanceCollapse();
+    void endCollapse();
+    // A request made while the collapse runs is kept and carried out, in order, once the
+    // board rests; true when it was kept.
+    bool waitForCollapse(std::function<void()> request);
+    void runWaiting();
+
+    // Restart without waiting.
+    void newGame();
+    void drawFrame();
     void groupSearch(std::uint8_t TBall::*mark);
     void searchWave(int colour, std::uint8_t TBall::*mark);
     void clearHitQueue();
     bool hitQueueBusy() const;
     void setKomOnAnchor(int points);
-    // Closes empty columns of rows firstRow..lastRow; true when a fall restarted the collapse.
-    bool closeColumns(int firstRow, int lastRow);
     void dropOldestEntry();
     // Presses and previews wait while the board is in motion.
     bool boardBusy() const;
@@ -221,7 +271,8 @@ private:
     bool frameValid_ = false;
     // The pointer has not moved since the hint timer showed its preview.
     bool restPreviewed_ = false;
-    int collapseDepth_ = 0; // TimerCzyscTimer runs (it pumps events in its pauses)
+    CollapseRun collapse_;
+    std::deque<std::function<void()>> waiting_;
     // What the last drawn frame showed, for skipping frames that would change nothing.
     std::array<std::int32_t, CellCount + 1> drawnKinds_{};
     int drawnCellSize_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;

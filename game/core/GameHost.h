@@ -1,5 +1,5 @@
 #pragma once
-// What the rules need from the program around them: pauses, sound, timers and the
+// What the rules need from the program around them: sound, timers and the
 // window's controls. The main window implements it; tests use a recorder.
 
 #include <string>
@@ -10,11 +10,6 @@ class GameHost {
 public:
     virtual ~GameHost() = default;
 
-    // The collapse pause: wait n div 10 ms letting the world run, then draw one frame
-    // (call Game::DXTimerTimer once).
-    virtual void WaitMS(int n) = 0;
-    // New game: wait, letting the world run, until the main window is enabled again.
-    virtual void waitUntilMainWindowEnabled() = 0;
     virtual void setMainWindowEnabled(bool enabled) = 0;
 
     virtual void KPlaySound(const std::string &name) = 0;

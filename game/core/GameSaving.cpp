@@ -6,6 +6,8 @@ namespace pomble {
 
 void Game::storeShownPosition()
 {
+    // The position kept is the settled one.
+    finishCollapse();
     const int mark = UndoMark;
     ZapiszCofnij();
     UndoTop -= 1;
@@ -15,6 +17,9 @@ void Game::storeShownPosition()
 void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
                           const std::vector<TUndoEntry> &entries)
 {
+    // The board is replaced: nothing of the old one may go on moving or wait to be pressed.
+    finishCollapse();
+    waiting_.clear();
     LevelIndex = levelIndex;
     if (levelIndex >= 0 && levelIndex <= 2)
         BtnLevelClick(levelIndex + 1, false);
@@ -45,9 +50,11 @@ void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns
 
 void Game::startWithoutSavedGame()
 {
+    finishCollapse();
+    waiting_.clear();
     LevelIndex = 1;
     ColourCount = 5;
-    Restart();
+    newGame();
 }
 
 } // namespace pomble

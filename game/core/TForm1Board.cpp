@@ -87,7 +87,9 @@ void TForm1::WybGrafChange(const QString &name)
 
 void TForm1::updateFrameTimer()
 {
-    const bool run = surfaceUp_ && !closed_ && QGuiApplication::applicationState() == Qt::ApplicationActive;
+    // A collapse under way keeps its pace even when the game loses the focus.
+    const bool run = surfaceUp_ && !closed_ &&
+                     (QGuiApplication::applicationState() == Qt::ApplicationActive || game_->collapseRunning());
     if (run && !parked_ && !DXTimer.isActive()) {
         fpsClock_.start();
         ticksThisSecond_ = 0;
@@ -127,20 +129,6 @@ void TForm1::DXTimerTimer()
         if (ran >= 150)
             frameRate_ = int((ticksThisSecond_ * 1000 + ran / 2) / ran);
     }
-}
-
-void TForm1::WaitMS(int n)
-{
-    QEventLoop loop;
-    QTimer::singleShot(n / 10, &loop, &QEventLoop::quit);
-    loop.exec();
-    game_->DXTimerTimer();
-}
-
-void TForm1::waitUntilMainWindowEnabled()
-{
-    while (!isEnabled() && !closed_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 void TForm1::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
