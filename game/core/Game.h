@@ -69,6 +69,8 @@ struct TRect {
 
 enum class MouseButton { Left, Right, Middle };
 
+struct SavedGameData;
+
 class Game {
 public:
     using RandomFn = std::function<int(int)>; // uniform 0..k-1
@@ -83,8 +85,6 @@ public:
 
     std::array<TBall, CellCount + 1> Cells{};
     std::array<TBall, CellCount + 1> FlyingBalls{};
-    std::array<THitEntry, 601> HitQueue{};          // entries 1..600
-    std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
 
     // The board's rectangle as designed or as the last skin gave it, and the frame laid out
     // from it, where the board is drawn.
@@ -97,11 +97,9 @@ public:
     int ColourCount = 5;
 
     int TargetCol = 0, TargetRow = 0;
-    int HoverCol = -1, HoverRow = -1;
-    int AnchorCol = 0, AnchorRow = 0;
+    int HoverCol = -1;
     int GroupCount = 0;
     int AnimPhase = 0;
-    int HintLife = 0; // frames a shown preview keeps shaking; 0 = until something clears it
     bool ShowFps = false;
     TKom Kom;
 
@@ -109,7 +107,6 @@ public:
     std::string LRuchVal = "???";    // moves label caption
     std::vector<std::string> ListBoxRuch; // move log, oldest first
     std::string MemoRuch;
-    std::string LWspCaption = "Pozycja: ";
 
     std::array<TUndoEntry, HistorySize> UndoHistory{};
     int UndoTop = 0;
@@ -134,9 +131,6 @@ public:
     void TimerPodpowiedzTimer();
     void SpeedButtonClick();
     void PokazIleBedzie();
-    void Trafiony(int colour);
-    void Trafiony2(int colour);
-    int Kulka_Trafiona(int column, int row);
     void ShowMoveLog();
     void clearHinted();
     // A removal was accepted and its balls have not vanished yet.
@@ -182,14 +176,11 @@ public:
     // k = 1, 2, 3; withSender restarts the game.
     void BtnLevelClick(int k, bool withSender);
     bool CzyJestRuch();
-    void TrafionyRuch(int colour);
 
     // --- undo and redo ---------------------------------------------------------------
     void ZapiszCofnij();
     void BCofnijClick();
     void BtnNextClick();
-    // Kind from the entry, Selected and Scale cleared; returns whether a line cell came back.
-    bool restoreEntry(int t);
     // What every recorded move does before the board changes: log label, history entry,
     // redo chain cut, buttons. Drops the oldest entry when the history is full.
     void recordMove(const std::string &label);
@@ -198,6 +189,11 @@ public:
     // Save, before the bytes are written: entry UndoTop takes the shown position, score and
     // last label; the counters stay as they were.
     void storeShownPosition();
+    // What the saved file holds: the shown position stored, then level, counters, size and
+    // the history up to the last entry the file can keep.
+    SavedGameData savedGame();
+    // A file that was read and checked, as applySavedGame takes it.
+    void loadSavedGame(const SavedGameData &data);
     // Load of a file that was read and checked: level, counters, size, history, board, log,
     // buttons, score and move count.
     void applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
@@ -213,7 +209,40 @@ public:
 
     int random(int k) { return k > 0 ? random_(k) : 0; }
 
+    // --- what the window shows and sets ------------------------------------------------
+    // After the host's stateChanged the window reads these; it writes no field itself.
+    int score() const { return Punkty; }
+    bool canUndo() const { return BtnBackEnabled; }
+    bool canRedo() const { return BtnNextEnabled; }
+    // The moves label: the groups left, "0" after the last one, "???" before the first count.
+    const std::string &movesLeft() const { return LRuchVal; }
+    const std::vector<std::string> &moveLog() const { return ListBoxRuch; }
+    // The log as one line, the labels of the moves up to the shown position.
+    const std::string &moveLogText() const { return MemoRuch; }
+    int levelButton() const { return LevelButtonDown; }
+    // The size a new game gets (a loaded game sets it to its own).
+    int newGameColumns() const { return EKolValue; }
+    int newGameRows() const { return ERowValue; }
+    void setNewGameSize(int columns, int rows);
+    // The tag of row label 7..11; 0 once a line is placed.
+    int rowLabelTag(int labelNumber) const { return RowLabelTag[labelNumber]; }
+    void setEditorShown(bool shown) { PanelEditVisible = shown; }
+
 private:
+    std::array<THitEntry, 601> HitQueue{};          // entries 1..600
+    std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
+    int HoverRow = -1;
+    int AnchorCol = 0, AnchorRow = 0;
+    int HintLife = 0; // frames a shown preview keeps shaking; 0 = until something clears it
+    std::string LWspCaption = "Pozycja: ";
+
+    void Trafiony(int colour);
+    void Trafiony2(int colour);
+    int Kulka_Trafiona(int column, int row);
+    void TrafionyRuch(int colour);
+    // Kind from the entry, Selected and Scale cleared; returns whether a line cell came back.
+    bool restoreEntry(int t);
+
     // Where the gravity pass stands: pass 0 runs each column down to its line row, pass 1
     // the rows under the line; row is the next cell to look at, top the row a fall empties.
     struct FallScan {

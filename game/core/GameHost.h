@@ -22,8 +22,8 @@ public:
     // TimerPodpowiedz off until the next restart.
     virtual void stopHintTimer() = 0;
 
-    // Score, moves label, undo/redo and level buttons or the board frame changed:
-    // the window refreshes its controls from the game's state.
+    // The change notification: score, moves left, undo/redo, the move log, the level or
+    // the board frame may have changed; the window reads them through Game's queries.
     virtual void stateChanged() = 0;
     // Hides the column and row labels.
     virtual void PokazWsp() = 0;

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "SavedGame.h"
 
 #include <algorithm>
 
@@ -46,6 +47,32 @@ void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns
     CzyJestRuch();
     host_.stateChanged();
     host_.Kursor_Na_Wynik();
+}
+
+SavedGameData Game::savedGame()
+{
+    storeShownPosition();
+    SavedGameData data;
+    data.LevelIndex = LevelIndex;
+    // An undo at the very top of the history counts one entry past the last one written.
+    data.UndoMark = std::min(UndoMark, SavedGameMaxUndoMark);
+    data.UndoTop = std::min(UndoTop, data.UndoMark);
+    data.ColumnCount = ColumnCount;
+    data.RowCount = RowCount;
+    data.entries.assign(UndoHistory.begin(), UndoHistory.begin() + data.UndoMark + 1);
+    return data;
+}
+
+void Game::loadSavedGame(const SavedGameData &data)
+{
+    applySavedGame(data.LevelIndex, data.UndoTop, data.UndoMark, data.ColumnCount, data.RowCount,
+                   data.entries);
+}
+
+void Game::setNewGameSize(int columns, int rows)
+{
+    EKolValue = columns;
+    ERowValue = rows;
 }
 
 void Game::startWithoutSavedGame()

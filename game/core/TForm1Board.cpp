@@ -158,28 +158,31 @@ void TForm1::stateChanged()
 {
     wakeFrameTimer();
     const pomble::Game &g = *game_;
-    Punkty->setText(QString::number(g.Punkty));
-    LRuchVal->setText(QString::fromStdString(g.LRuchVal));
-    BtnBack->setEnabled(g.BtnBackEnabled);
-    BtnNext->setEnabled(g.BtnNextEnabled);
-    BtnLevel1->setProperty("Down", g.LevelButtonDown == 1);
-    BtnLevel2->setProperty("Down", g.LevelButtonDown == 2);
-    BtnLevel3->setProperty("Down", g.LevelButtonDown == 3);
+    Punkty->setText(QString::number(g.score()));
+    LRuchVal->setText(QString::fromStdString(g.movesLeft()));
+    BtnBack->setEnabled(g.canUndo());
+    BtnNext->setEnabled(g.canRedo());
+    const int level = g.levelButton();
+    BtnLevel1->setProperty("Down", level == 1);
+    BtnLevel2->setProperty("Down", level == 2);
+    BtnLevel3->setProperty("Down", level == 3);
     if (FormUser)
-        FormUser->showLevel(g.LevelButtonDown);
+        FormUser->showLevel(level);
     Board->setGeometry(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
-    if (EKol->value() != g.EKolValue)
-        EKol->setValue(g.EKolValue);
-    if (ERow->value() != g.ERowValue)
-        ERow->setValue(g.ERowValue);
-    if (ListBoxRuch->count() != int(g.ListBoxRuch.size()) || MemoRuch->toPlainText() != QString::fromStdString(g.MemoRuch)) {
+    if (EKol->value() != g.newGameColumns())
+        EKol->setValue(g.newGameColumns());
+    if (ERow->value() != g.newGameRows())
+        ERow->setValue(g.newGameRows());
+    const std::vector<std::string> &log = g.moveLog();
+    const QString logText = QString::fromStdString(g.moveLogText());
+    if (ListBoxRuch->count() != int(log.size()) || MemoRuch->toPlainText() != logText) {
         ListBoxRuch->clear();
-        for (const std::string &m : g.ListBoxRuch)
+        for (const std::string &m : log)
             ListBoxRuch->addItem(QString::fromStdString(m));
-        MemoRuch->setPlainText(QString::fromStdString(g.MemoRuch));
+        MemoRuch->setPlainText(logText);
     }
     for (int r = 7; r <= 11; ++r)
-        LRow[r]->setProperty("Tag", g.RowLabelTag[r]);
+        LRow[r]->setProperty("Tag", g.rowLabelTag(r));
 }
 
 void TForm1::PokazWsp()

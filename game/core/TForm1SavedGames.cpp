@@ -55,17 +55,7 @@ QString TForm1::saveFileName() const
 void TForm1::BtnSaveClick()
 {
     const QString file = saveFileName();
-    pomble::Game &g = *game_;
-    g.storeShownPosition();
-    pomble::SavedGameData data;
-    data.LevelIndex = g.LevelIndex;
-    // An undo at the very top of the history counts one entry past the last one written.
-    data.UndoMark = std::min(g.UndoMark, pomble::SavedGameMaxUndoMark);
-    data.UndoTop = std::min(g.UndoTop, data.UndoMark);
-    data.ColumnCount = g.ColumnCount;
-    data.RowCount = g.RowCount;
-    data.entries.assign(g.UndoHistory.begin(), g.UndoHistory.begin() + data.UndoMark + 1);
-    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(data);
+    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(game_->savedGame());
 
     QSaveFile f(file);
     if (!f.open(QIODevice::WriteOnly) ||
@@ -102,15 +92,14 @@ void TForm1::BtnLoadClick()
                 .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
         return;
     }
-    const pomble::SavedGameData &d = result.data;
-    game_->applySavedGame(d.LevelIndex, d.UndoTop, d.UndoMark, d.ColumnCount, d.RowCount, d.entries);
+    game_->loadSavedGame(result.data);
 }
 
 void TForm1::BtnEditClick()
 {
     const bool show = BtnEdit->property("Down").toBool();
     PanelEdit->setVisible(show);
-    game_->PanelEditVisible = show;
+    game_->setEditorShown(show);
 }
 
 void TForm1::buildEditor()
