@@ -3,6 +3,7 @@
 #include "CountryList.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
+#include "PlayerPhoto.h"
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -332,9 +332,7 @@ void TFormUser::UserImageChangeClick()
 
 void TFormUser::setPhotoFromFile(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage photo = reader.format() == "jpeg" ? reader.read() : QImage();
+    const QImage photo = ReadJpegPhoto(path);
     if (photo.isNull())
         throw std::runtime_error(QStringLiteral("Plik „%1” nie jest zdjęciem JPEG.")
                                      .arg(QDir::toNativeSeparators(path))
