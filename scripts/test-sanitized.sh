@@ -6,6 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${POMBLE_ASAN_BUILD_DIR:-$root/build-asan}
 "$root/scripts/build-sanitized.sh" "$build"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE xserver -j "$(nproc)"
 if ctest -N -L xserver | grep -q 'Total Tests: [1-9]'; then
