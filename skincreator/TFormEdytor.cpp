@@ -9,6 +9,7 @@
 #include "SkinFileText.h"
 #include "SkinReader.h"
 #include "SkinsFolder.h"
+#include "UserDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -153,9 +154,10 @@ void TFormEdytor::removeSkinFont()
 
 void TFormEdytor::addSkinFont()
 {
-    const QString font = pomble::skin::ResolveSkinFile(currentSkinFolder_, QStringLiteral("MyFont.TTF"));
-    if (QFileInfo(font).isFile())
-        fontId_ = QFontDatabase::addApplicationFont(font);
+    const std::optional<QString> font =
+        pomble::skin::ResolveSkinFileInside(currentSkinFolder_, QStringLiteral("MyFont.TTF"));
+    if (font && QFileInfo(*font).isFile())
+        fontId_ = QFontDatabase::addApplicationFont(*font);
 }
 
 void TFormEdytor::WczytajSkorke()
@@ -189,6 +191,8 @@ void TFormEdytor::WczytajSkorke()
     } catch (...) {
         // the preview is only a picture; the skin itself has been read
     }
+    if (!target.Refusals.isEmpty())
+        UserDialogs::inform(this, windowTitle(), target.Refusals.join(QLatin1Char('\n')));
 }
 
 void TFormEdytor::BoardResize()

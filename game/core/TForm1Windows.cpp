@@ -112,11 +112,22 @@ void TForm1::applySkin(const QString &skinName)
         }
         Board->setGeometry(b.Left, b.Top, b.Width, b.Height);
     };
+    skinContext_.BoardFrame = [this] {
+        const pomble::TRect &b = game_->Board;
+        return QRect(b.Left, b.Top, b.Width, b.Height);
+    };
+    skinContext_.Refusals.clear();
     QList<QWidget *> windows{this, FrmSet};
     if (FormUser)
         windows << FormUser;
     // A fault of the skin stops here and reaches the player as a message.
     pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
+    if (!skinContext_.Refusals.isEmpty()) {
+        // Shown once the skin is in place: at start-up the windows are not up yet.
+        const QString text = skinContext_.Refusals.join(QLatin1Char('\n'));
+        skinContext_.Refusals.clear();
+        QTimer::singleShot(0, this, [this, text] { UserDialogs::inform(this, windowTitle(), text); });
+    }
 
     // The board frame may have come as "[Board]" or as the frame's own section.
     const QRect frame = Board->geometry();

@@ -343,6 +343,36 @@ private slots:
         QCOMPARE(restart->pos(), QPoint(500, 600));
     }
 
+    void boardThatDoesNotFitIsRefusedOnceAtEveryStart()
+    {
+        QDir().mkpath(programDir() + "Skins/Ogromna");
+        QFile f(programDir() + "Skins/Ogromna/skin.all");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Board]\r\nWidth=40000");
+        f.close();
+        start();
+        const pomble::TRect before = g().Board;
+        const QSize surface = w->Form1.surface()->size();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Ogromna"));
+        w->FrmSet.SkinListChange();
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].text.contains("\"Ogromna\""), qPrintable(asked[0].text));
+        QCOMPARE(g().Board.Width, before.Width);
+        QCOMPARE(g().Board.Height, before.Height);
+        QCOMPARE(w->Form1.surface()->size(), surface);
+        closeGame();
+
+        // The choice is remembered: the next start says so again, once, and plays on.
+        asked.clear();
+        start();
+        QCOMPARE(w->FrmSet.skinList()->currentText(), QStringLiteral("Ogromna"));
+        QTRY_COMPARE(asked.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(w->Form1.surface()->size(), surface);
+        QVERIFY(reported.isEmpty());
+    }
+
     void photosAreJpegsAndNeverLost()
     {
         QDir().mkpath(dataDir() + "Users");

@@ -2,7 +2,9 @@
 // What the skin loader keeps between passes: the folders, the skin's font and the ways out to
 // the message table and the board frame, which the settings window hands in.
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +26,12 @@ struct TSkinContext
     Komunikaty *Messages = nullptr;
     // Sets one bound of the main window's board frame, which lives in the game's rules.
     std::function<void(TBoardBound, int)> SetBoardBound;
+    // The board frame as it stands, which a "[Board]" section changes only as a whole; none:
+    // the section's bounds are judged on their own.
+    std::function<QRect()> BoardFrame;
+    // What the passes refused and passed over (a picture or size beyond the limit, a board
+    // that does not fit), each once, in words for the player; the caller shows and clears it.
+    QStringList Refusals;
     // The registered "MyFont.TTF" of the skin in use; -1 when none is registered.
     int SkinFontId = -1;
 };
