@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -170,6 +171,8 @@ private:
     bool OnlineBusy = false;
     QString ComputerId;
     int SkinDefaultIndex = 0;
+    // "SkinDefaultName", which wins over SkinDefaultIndex while that skin is listed.
+    std::optional<QString> skinDefaultName_;
     TFrmSet *FrmSet = nullptr;
     TFormInfo *FormInfo = nullptr;
     ScoreTable Lista;

@@ -373,6 +373,71 @@ private slots:
         QVERIFY(reported.isEmpty());
     }
 
+    void choicesAreFoundByNameFirst_data()
+    {
+        QTest::addColumn<QString>("list");       // "skin" or "balls"
+        QTest::addColumn<QString>("name");       // stored name; "-": none stored
+        QTest::addColumn<QString>("positionOf"); // the entry whose position is stored; "-": none, "#7": out of range
+        QTest::addColumn<QString>("expected");   // "": the first entry
+        QTest::newRow("skin: name wins over a moved position") << "skin" << "B" << "C" << "B";
+        QTest::newRow("skin: older registry keeps the position") << "skin" << "-" << "C" << "C";
+        QTest::newRow("skin: empty name keeps the position") << "skin" << "" << "B" << "B";
+        QTest::newRow("skin: vanished name, first entry") << "skin" << "Usunieta" << "C" << "";
+        QTest::newRow("skin: position past the end, first entry") << "skin" << "-" << "#7" << "";
+        QTest::newRow("balls: name wins over a moved position") << "balls" << "Moje.png" << "Twoje.png" << "Moje.png";
+        QTest::newRow("balls: older registry keeps the position") << "balls" << "-" << "Twoje.png" << "Twoje.png";
+        QTest::newRow("balls: vanished name, first entry") << "balls" << "Stare.png" << "Twoje.png" << "";
+    }
+    void choicesAreFoundByNameFirst()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        QFETCH(QString, positionOf);
+        QFETCH(QString, expected);
+        for (const char *skin : {"A", "B", "C"}) {
+            QDir().mkpath(programDir() + "Skins/" + skin);
+            QFile f(programDir() + "Skins/" + skin + "/skin.all");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[BtnRestart]\r\nLeft=500\r\n");
+        }
+        QDir().mkpath(programDir() + "Balls");
+        QImage strip(405, 45, QImage::Format_RGB32);
+        strip.fill(QColor(255, 0, 255));
+        QVERIFY(strip.save(programDir() + "Balls/Moje.png"));
+        QVERIFY(strip.save(programDir() + "Balls/Twoje.png"));
+        start();
+        QComboBox *combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
+        const int position = positionOf == "-" ? -2 : positionOf == "#7" ? 7 : combo->findText(positionOf);
+        const QString first = combo->itemText(0);
+        closeGame();
+        {
+            const QString key = list == "skin" ? "UserSkin" : "UserBalls";
+            Registry reg;
+            QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+            reg.DeleteValue(key + "Name");
+            reg.DeleteValue(key);
+            if (name != "-")
+                reg.WriteString(key + "Name", name);
+            if (position != -2)
+                reg.WriteInteger(key, position);
+            reg.CloseKey();
+        }
+        asked.clear();
+        start();
+        combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
+        QCOMPARE(combo->currentText(), expected.isEmpty() ? first : expected);
+        QVERIFY(asked.isEmpty());
+        QVERIFY(reported.isEmpty());
+        closeGame();
+
+        // Both ways of finding it are written again.
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+        const QString key = list == "skin" ? "UserSkin" : "UserBalls";
+        QCOMPARE(reg.ReadString(key + "Name"), expected.isEmpty() ? first : expected);
+        QVERIFY(reg.ValueExists(key));
+    }
+
     void photosAreJpegsAndNeverLost()
     {
         QDir().mkpath(dataDir() + "Users");
