@@ -143,5 +143,5 @@ void TForm1::applySkin(const QString &skinName)
         // The board keeps its previous look; the skin itself was applied.
     }
     if (FormUser)
-        FormUser->GetUserName();
+        FormUser->showSlotNames();
 }

@@ -216,6 +216,12 @@ void TFormUser::GetUserName()
     reg.CloseKey();
 }
 
+void TFormUser::showSlotNames()
+{
+    for (int i = 1; i <= 4; ++i)
+        BtnUser[i]->setProperty("Caption", UserSlots[std::size_t(i)].name);
+}
+
 void TFormUser::BtnUserChange(int slot)
 {
     Registry &reg = host_.registry();

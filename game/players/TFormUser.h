@@ -23,6 +23,9 @@ public:
     // Runs the creation handler: country list, default slots, stored values, last player.
     void FormCreate();
     void GetUserName();
+    // The slot buttons show the names held now, typed ones included (a skin may have
+    // captioned them).
+    void showSlotNames();
     void BtnUserChange(int slot);
     void BtnUPlayClick();
     void BtnLevelClick(int k);

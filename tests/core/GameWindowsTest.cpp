@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(w->Form1.Komunikat(1), std::string("Brawo!"));
         QCOMPARE(g().CellSize, 520 / 18);                    // the board follows the skin
         QCOMPARE(w->Form1.surface()->width(), 28 * 18 + 4);
-        // The player window's names come back from the registry after a skin change.
+        // The player window's names win over a skin's captions.
         QCOMPARE(w->FormUser.slotButton(2)->property("Caption").toString(), QStringLiteral("Player2"));
 
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zepsuta"));
@@ -436,6 +436,39 @@ private slots:
         const QString key = list == "skin" ? "UserSkin" : "UserBalls";
         QCOMPARE(reg.ReadString(key + "Name"), expected.isEmpty() ? first : expected);
         QVERIFY(reg.ValueExists(key));
+    }
+
+    void skinChangeKeepsWhatThePlayerTyped_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("first player") << 1;
+        QTest::newRow("player whose button the skin captions") << 2;
+    }
+    void skinChangeKeepsWhatThePlayerTyped()
+    {
+        QFETCH(int, slot);
+        QDir().mkpath(programDir() + "Skins/Zielona");
+        QFile f(programDir() + "Skins/Zielona/skin.all");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[BtnUser2]\r\nCaption=Ala\r\n");
+        f.close();
+        start();
+        w->FormUser.BtnUserChange(slot);
+        w->FormUser.nameField()->setText("Zenek");
+        w->FormUser.yearField()->setText("1999");
+
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zielona"));
+        w->FrmSet.SkinListChange();
+
+        QCOMPARE(w->FormUser.nameField()->text(), QStringLiteral("Zenek"));
+        QCOMPARE(w->FormUser.slotButton(slot)->property("Caption").toString(), QStringLiteral("Zenek"));
+        QCOMPARE(w->FormUser.UserSlots[std::size_t(slot)].name, QStringLiteral("Zenek"));
+        QCOMPARE(w->FormUser.UserSlots[std::size_t(slot)].year, QStringLiteral("1999"));
+        closeGame();
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QCOMPARE(reg.ReadString(QStringLiteral("User%1Name").arg(slot)), QStringLiteral("Zenek"));
+        QCOMPARE(reg.ReadString(QStringLiteral("User%1Year").arg(slot)), QStringLiteral("1999"));
     }
 
     void photosAreJpegsAndNeverLost()
