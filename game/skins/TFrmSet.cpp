@@ -118,6 +118,7 @@ void TFrmSet::FormCreate()
     if (!builtIn.isNull())
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), BuiltInSet);
     BallsList->setCurrentIndex(0);
+    ballsInUse_ = 0;
 
     skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
     SkinList->clear();
@@ -139,7 +140,14 @@ void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
 void TFrmSet::BallsListChange()
 {
     const QString text = BallsList->currentText();
-    host_.WybGrafChange(text == BuiltInSet ? text : programFolder_ + QStringLiteral("Balls/") + text);
+    try {
+        host_.WybGrafChange(text == BuiltInSet ? text : programFolder_ + QStringLiteral("Balls/") + text);
+    } catch (...) {
+        // The list shows the set that is drawing, so a refused one is never remembered.
+        BallsList->setCurrentIndex(ballsInUse_);
+        throw;
+    }
+    ballsInUse_ = BallsList->currentIndex();
 }
 
 bool TFrmSet::soundOn() const { return BtnSSound->property("Down").toBool(); }

@@ -40,6 +40,7 @@ private:
     SettingsHost &host_;
     QString programFolder_;
     QString skinsFolder_;
+    int ballsInUse_ = 0; // the list's position of the set drawing now
 
     QLabel *ImageSBgn = nullptr;
     QLabel *SkinScreenShot = nullptr;

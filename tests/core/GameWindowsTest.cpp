@@ -293,18 +293,38 @@ private slots:
 
     void soundSwitchAndBallSetThroughTheSettingsWindow()
     {
+        // A green set, and one with an alpha channel, which the game refuses.
+        QDir().mkpath(programDir() + "Balls");
+        QImage green(405, 45, QImage::Format_RGB32);
+        green.fill(QColor(20, 160, 40));
+        for (int i = 0; i < 9; ++i)
+            green.setPixelColor(45 * i, 0, QColor(255, 0, 255));
+        QVERIFY(green.save(programDir() + "Balls/Zielone.png"));
+        QImage alpha(405, 45, QImage::Format_ARGB32);
+        alpha.fill(QColor(200, 0, 0, 128));
+        QVERIFY(alpha.save(programDir() + "Balls/Alfa.png"));
         start();
         QVERIFY(w->FrmSet.soundOn());
         QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
-        // A set file beside the program would be listed after the built-in one; here there is
-        // none, so choosing the first entry keeps the built-in set drawing.
-        w->FrmSet.ballsList()->setCurrentIndex(0);
+        const QColor builtIn = w->Form1.surface()->sprite(1).pixelColor(22, 22);
+
+        const int zielone = w->FrmSet.ballsList()->findText("Zielone.png");
+        w->FrmSet.ballsList()->setCurrentIndex(zielone);
         w->FrmSet.BallsListChange();
         QVERIFY(w->Form1.surface()->isInitialized());
+        QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(22, 22), QColor(20, 160, 40));
+        QVERIFY(builtIn != QColor(20, 160, 40));
+
+        // The refused set goes back out of the list: the green set is shown, drawn and stored.
+        w->FrmSet.ballsList()->setCurrentIndex(w->FrmSet.ballsList()->findText("Alfa.png"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.BallsListChange());
+        QCOMPARE(w->FrmSet.ballsList()->currentText(), QStringLiteral("Zielone.png"));
+        QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(22, 22), QColor(20, 160, 40));
         closeGame();
         Registry reg;
         QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
-        QCOMPARE(reg.ReadInteger("UserBalls"), 0);
+        QCOMPARE(reg.ReadInteger("UserBalls"), zielone);
+        QCOMPARE(reg.ReadString("UserBallsName"), QStringLiteral("Zielone.png"));
         QCOMPARE(reg.ReadInteger("UserSkin"), -1); // no skin folder, so no skin chosen
     }
 
