@@ -198,6 +198,8 @@ private:
     // What the last drawn frame showed, for skipping frames that would change nothing.
     std::array<std::int32_t, CellCount + 1> drawnKinds_{};
     int drawnCellSize_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;
+    // The last frame ZrobPlansze laid out, and the frame it was laid out from.
+    TRect laidOutFrame_{-1, -1, -1, -1}, layoutSource_;
 };
 
 } // namespace pomble
