@@ -155,6 +155,10 @@ private:
     // Something may change the board: the parked frame timer runs again.
     void wakeFrameTimer();
     void applyWindowShape();
+    // The outlines of the three skinned windows, after their backgrounds may have changed.
+    void shapeWindows();
+    // The main window's background as it is shown, in window coordinates.
+    QImage shownBackground() const;
     // Full screen keeps the game's 1024 x 768 in the middle of the display, on black.
     void setFullScreenView(bool on);
     void placeClient();

@@ -120,8 +120,14 @@ void TForm1::applySkin(const QString &skinName)
     QList<QWidget *> windows{this, FrmSet};
     if (FormUser)
         windows << FormUser;
-    // A fault of the skin stops here and reaches the player as a message.
-    pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
+    // A fault of the skin stops here and reaches the player as a message; what it changed
+    // before the fault, a background perhaps, is shown with its outline.
+    try {
+        pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
+    } catch (...) {
+        shapeWindows();
+        throw;
+    }
     if (!skinContext_.Refusals.isEmpty()) {
         // Shown once the skin is in place: at start-up the windows are not up yet.
         const QString text = skinContext_.Refusals.join(QLatin1Char('\n'));
@@ -144,4 +150,15 @@ void TForm1::applySkin(const QString &skinName)
     }
     if (FormUser)
         FormUser->showSlotNames();
+    shapeWindows();
+}
+
+void TForm1::shapeWindows()
+{
+    if (FormUser)
+        FormUser->applyWindowShape();
+    if (FrmSet)
+        FrmSet->applyWindowShape();
+    if (!isFullScreen())
+        applyWindowShape();
 }

@@ -216,6 +216,11 @@ void TFormUser::GetUserName()
     reg.CloseKey();
 }
 
+void TFormUser::applyWindowShape()
+{
+    pomble::ShapeWindow(*this, ImageUBgn->pixmap().toImage(), ImageUBgn->size());
+}
+
 void TFormUser::showSlotNames()
 {
     for (int i = 1; i <= 4; ++i)
@@ -380,8 +385,7 @@ bool TFormUser::eventFilter(QObject *watched, QEvent *event)
 void TFormUser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageUBgn->pixmap().toImage(), 200))
-        setMask(*region);
+    applyWindowShape();
     host_.PokazListe();
     QCoreApplication::processEvents();
 }

@@ -26,6 +26,8 @@ public:
     // The slot buttons show the names held now, typed ones included (a skin may have
     // captioned them).
     void showSlotNames();
+    // The outline of the background in use.
+    void applyWindowShape();
     void BtnUserChange(int slot);
     void BtnUPlayClick();
     void BtnLevelClick(int k);

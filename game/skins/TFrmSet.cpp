@@ -163,8 +163,12 @@ void TFrmSet::showEvent(QShowEvent *event)
     if (ImageSBgn->pixmap().isNull())
         ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageSBgn->pixmap().toImage(), 200))
-        setMask(*region);
+    applyWindowShape();
+}
+
+void TFrmSet::applyWindowShape()
+{
+    pomble::ShapeWindow(*this, ImageSBgn->pixmap().toImage(), ImageSBgn->size());
 }
 
 void TFrmSet::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

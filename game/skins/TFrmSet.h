@@ -26,6 +26,8 @@ public:
     bool soundOn() const;
     bool grafikError() const;
     void setGrafikError(bool down);
+    // The outline of the background in use.
+    void applyWindowShape();
     // 180 x 30: six balls of a strip, the cells after the empty one.
     static QImage ballSetPreview(const QImage &strip);
 

@@ -491,6 +491,80 @@ private slots:
         QCOMPARE(reg.ReadString(QStringLiteral("User%1Year").arg(slot)), QStringLiteral("1999"));
     }
 
+    void outlinesFollowTheSkinsBackgrounds_data()
+    {
+        QTest::addColumn<QStringList>("skins"); // applied in this order to windows shown cut out
+        QTest::addColumn<bool>("cornerShown");  // (0, 0)
+        QTest::addColumn<bool>("stretchedCornerShown"); // (60, 60): inside the rounded skin's cut-out as shown
+        QTest::newRow("no alpha") << QStringList{"Prosta"} << true << true;
+        QTest::newRow("cut-out corner after no alpha") << QStringList{"Prosta", "Wycieta"} << false << false;
+        QTest::newRow("no alpha after a cut-out corner") << QStringList{"Wycieta", "Prosta"} << true << true;
+    }
+    void outlinesFollowTheSkinsBackgrounds()
+    {
+        QFETCH(QStringList, skins);
+        QFETCH(bool, cornerShown);
+        QFETCH(bool, stretchedCornerShown);
+        // Half the window's size, so a 40-pixel cut-out corner is shown 80 pixels wide.
+        QImage cut(512, 384, QImage::Format_ARGB32);
+        cut.fill(QColor(30, 90, 200));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                cut.setPixelColor(x, y, Qt::transparent);
+        QImage plain(512, 384, QImage::Format_RGB32);
+        plain.fill(QColor(200, 90, 30));
+        const QByteArray skinAll = "[ImageBgn]\r\nImage=tlo.png\r\n[ImageSBgn]\r\nImage=tlo.png\r\n"
+                                   "[ImageUBgn]\r\nImage=tlo.png\r\n";
+        for (const auto &[name, picture] : {std::pair{QString("Wycieta"), cut}, std::pair{QString("Prosta"), plain}}) {
+            QDir().mkpath(programDir() + "Skins/" + name);
+            QVERIFY(picture.save(programDir() + "Skins/" + name + "/tlo.png"));
+            QFile f(programDir() + "Skins/" + name + "/skin.all");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(skinAll);
+        }
+        start();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Wycieta"));
+        w->FrmSet.SkinListChange();
+        w->Form1.show();
+        w->FormUser.show();
+        w->FrmSet.show();
+        for (const QString &skin : skins) {
+            w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText(skin));
+            w->FrmSet.SkinListChange();
+        }
+        for (QWidget *window : QList<QWidget *>{&w->Form1, &w->FormUser, &w->FrmSet}) {
+            const QRegion mask = window->mask();
+            auto shown = [&mask](QPoint p) { return mask.isEmpty() || mask.contains(p); };
+            QVERIFY2(shown(QPoint(0, 0)) == cornerShown, qPrintable(window->objectName()));
+            QVERIFY2(shown(QPoint(60, 60)) == stretchedCornerShown, qPrintable(window->objectName()));
+            QVERIFY(shown(QPoint(512, 384)));
+        }
+    }
+
+    void boardBackgroundIsTheWindowBackgroundAsShown()
+    {
+        // Half the window's size, red on the left half and blue on the right: shown
+        // stretched, the window is red up to x 511.
+        QImage half(512, 384, QImage::Format_RGB32);
+        half.fill(Qt::blue);
+        for (int y = 0; y < 384; ++y)
+            for (int x = 0; x < 256; ++x)
+                half.setPixelColor(x, y, Qt::red);
+        QDir().mkpath(programDir() + "Skins/Mala");
+        QVERIFY(half.save(programDir() + "Skins/Mala/tlo.png"));
+        QFile f(programDir() + "Skins/Mala/skin.all");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[ImageBgn]\r\nImage=tlo.png\r\n");
+        f.close();
+        start();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Mala"));
+        w->FrmSet.SkinListChange();
+        const QImage board = w->Form1.surface()->boardBackground();
+        const int left = g().Board.Left;
+        QCOMPARE(board.pixelColor(480 - left, 200 - g().Board.Top), QColor(Qt::red));
+        QCOMPARE(board.pixelColor(800 - left, 600 - g().Board.Top), QColor(Qt::blue));
+    }
+
     void photosAreJpegsAndNeverLost()
     {
         QDir().mkpath(dataDir() + "Users");
