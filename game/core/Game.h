@@ -81,7 +81,8 @@ public:
     std::array<THitEntry, 601> HitQueue{};          // entries 1..600
     std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
 
-    TRect Board{225, 105, 787, 532}; // the board frame on the main window
+    static constexpr TRect DesignedBoard{225, 105, 787, 532};
+    TRect Board = DesignedBoard; // the board frame on the main window
     int ColumnCount = 18;
     int RowCount = 12;
     int CellSize = 0;

@@ -116,6 +116,11 @@ void TForm1::applySkin(const QString &skinName)
         const pomble::TRect &b = game_->Board;
         return QRect(b.Left, b.Top, b.Width, b.Height);
     };
+    skinContext_.ResetBoard = [this] {
+        game_->Board = pomble::Game::DesignedBoard;
+        const pomble::TRect &b = game_->Board;
+        Board->setGeometry(b.Left, b.Top, b.Width, b.Height);
+    };
     skinContext_.Refusals.clear();
     QList<QWidget *> windows{this, FrmSet};
     if (FormUser)
@@ -131,7 +136,12 @@ void TForm1::applySkin(const QString &skinName)
     if (!skinContext_.Refusals.isEmpty()) {
         // Shown once the skin is in place: at start-up the windows are not up yet.
         const QString text = skinContext_.Refusals.join(QLatin1Char('\n'));
-        skinContext_.Refusals.clear();
+        skinContext_.ResetBoard = [this] {
+        game_->Board = pomble::Game::DesignedBoard;
+        const pomble::TRect &b = game_->Board;
+        Board->setGeometry(b.Left, b.Top, b.Width, b.Height);
+    };
+    skinContext_.Refusals.clear();
         QTimer::singleShot(0, this, [this, text] { UserDialogs::inform(this, windowTitle(), text); });
     }
 

@@ -158,16 +158,23 @@ void TFrmSet::setGrafikError(bool down) { BtnSGrafikError->setProperty("Down", d
 
 void TFrmSet::showEvent(QShowEvent *event)
 {
-    // The window is rarely opened: its built-in background is read only then, unless a skin
-    // gave it one already.
-    if (ImageSBgn->pixmap().isNull())
-        ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+    ensureBackground();
     QWidget::showEvent(event);
     applyWindowShape();
 }
 
+void TFrmSet::ensureBackground()
+{
+    // The window is rarely opened: its built-in background is read only then, unless a skin
+    // gave it one already (or put the built-in look back while the window is open).
+    if (ImageSBgn->pixmap().isNull())
+        ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+}
+
 void TFrmSet::applyWindowShape()
 {
+    if (isVisible())
+        ensureBackground();
     pomble::ShapeWindow(*this, ImageSBgn->pixmap().toImage(), ImageSBgn->size());
 }
 

@@ -38,6 +38,7 @@ protected:
 
 private:
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+    void ensureBackground();
 
     SettingsHost &host_;
     QString programFolder_;

@@ -565,6 +565,79 @@ private slots:
         QCOMPARE(board.pixelColor(800 - left, 600 - g().Board.Top), QColor(Qt::blue));
     }
 
+    void dziennaAfterAnySkinLooksLikeAFreshStart_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::newRow("after Nocna") << QStringList{"Nocna"};
+        QTest::newRow("after a made skin") << QStringList{"Zrobiona"};
+        QTest::newRow("after a made skin and Nocna") << QStringList{"Zrobiona", "Nocna"};
+    }
+    void dziennaAfterAnySkinLooksLikeAFreshStart()
+    {
+        QFETCH(QStringList, before);
+        for (const char *shipped : {"Dzienna", "Nocna"}) {
+            const QString from = QStringLiteral(SHIPPED_SKINS "/") + shipped;
+            const QString to = programDir() + "Skins/" + shipped;
+            QDir().mkpath(to);
+            for (const QString &file : QDir(from).entryList(QDir::Files))
+                QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
+        }
+        // What a skin author may change in each window, none of which Dzienna mentions.
+        QDir().mkpath(programDir() + "Skins/Zrobiona");
+        QImage stripes(300, 200, QImage::Format_ARGB32);
+        stripes.fill(Qt::transparent);
+        for (int y = 0; y < 200; y += 4)
+            for (int x = 20; x < 300; ++x)
+                stripes.setPixelColor(x, y, Qt::darkMagenta);
+        QVERIFY(stripes.save(programDir() + "Skins/Zrobiona/paski.png"));
+        QFile f(programDir() + "Skins/Zrobiona/skin.all");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Version=1\r\nAutor=Ktos\r\n[Board]\r\nLeft=20\r\nTop=20\r\nWidth=600\r\nHeight=400\r\n"
+                "[ImageBgn]\r\nImage=paski.png\r\n[BtnRestart]\r\nLeft=30\r\nTop=40\r\nWidth=90\r\n"
+                "Caption=Jeszcze raz\r\nTextPos=3\r\nFlat=1\r\nFontName=Times New Roman\r\nFontSize=20\r\n"
+                "FontBold=0\r\nFontColor=255\r\nGlyphUp=paski.png\r\n[BtnHide2]\r\nVisible=0\r\n"
+                "[Punkty]\r\nLeft=400\r\nFontSize=30\r\nFontColor=65280\r\n[LRuchVal]\r\nFontBold=0\r\n"
+                "[ImageUBgn]\r\nImage=paski.png\r\n[BtnUPlay]\r\nLeft=10\r\nTop=10\r\n[EUserName]\r\n"
+                "Color=255\r\nFontSize=22\r\nWidth=300\r\n[ImageSBgn]\r\nImage=paski.png\r\n[SkinList]\r\n"
+                "Left=600\r\nColor=65535\r\n[BtnSSound]\r\nTop=100\r\nBorder=0\r\nTransparent=0\r\n"
+                "[Messages]\r\n1=Hurra\r\n");
+        f.close();
+
+        start();
+        auto choose = [this](const QString &skin) {
+            w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText(skin));
+            w->FrmSet.SkinListChange();
+        };
+        auto looks = [this] {
+            for (int i = 1; i <= pomble::CellCount; ++i)
+                g().Cells[i].Kind = 0; // no drifting balls in the picture
+            g().invalidateFrame();
+            w->Form1.DXTimerTimer();
+            QList<QImage> shots;
+            for (QWidget *window : QList<QWidget *>{&w->Form1, &w->FormUser, &w->FrmSet})
+                shots << window->grab().toImage();
+            return shots;
+        };
+        choose("Dzienna");
+        w->Form1.show();
+        w->FormUser.show();
+        w->FrmSet.show();
+        const QList<QImage> fresh = looks();
+        const std::string congratulation = w->Form1.Komunikat(1);
+
+        for (const QString &skin : before)
+            choose(skin);
+        QVERIFY(looks() != fresh); // the skins before do change the look
+        choose("Dzienna");
+
+        const QList<QImage> back = looks();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(back[i] == fresh[i], qPrintable(QString("window %1").arg(i)));
+        QCOMPARE(w->Form1.Komunikat(1), congratulation);
+        QCOMPARE(g().Board.Left, 224);
+        QCOMPARE(g().Board.Width, 778);
+    }
+
     void photosAreJpegsAndNeverLost()
     {
         QDir().mkpath(dataDir() + "Users");

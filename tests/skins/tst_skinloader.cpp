@@ -243,6 +243,7 @@ private slots:
     void filesOutsideTheSkinAreNotRead_data();
     void filesOutsideTheSkinAreNotRead();
     void fontOutsideTheSkinIsNotRegistered();
+    void resetSkinStartsFromTheGamesOwnLook();
 
 private:
     void writeSkin(const QString &name, const QByteArray &text);
@@ -796,6 +797,40 @@ void TestSkinLoader::fontOutsideTheSkinIsNotRegistered()
     apply(w_->main.get(), "Obca");
     QCOMPARE(context_.SkinFontId, -1);
     QCOMPARE(w_->BtnClose->x(), 1);
+}
+
+void TestSkinLoader::resetSkinStartsFromTheGamesOwnLook()
+{
+    writePicture("Inna", "up.png", Qt::magenta, "PNG");
+    writePicture("Inna", "tlo.png", Qt::magenta, "PNG");
+    writeSkin("Inna", "[BtnClose]\nLeft=1\nCaption=X\nGlyphUp=up.png\nFontSize=30\nHint=H\n"
+                      "[Punkty]\nVisible=0\nFontColor=255\n[ImageBgn]\nImage=tlo.png\n[Messages]\n1=Hurra\n");
+    writeSkin("Bez", "Version=1\n[BtnRestart]\nTop=7\n");
+    writeSkin("Od nowa", "Version=1\nReset=1\n[BtnRestart]\nTop=9\n");
+    const QFont font = w_->BtnClose->font();
+    const QColor ink = w_->Punkty->palette().color(QPalette::WindowText);
+    int boardResets = 0;
+    context_.ResetBoard = [&boardResets] { ++boardResets; };
+
+    apply(w_->main.get(), "Inna");
+    apply(w_->main.get(), "Bez"); // without Reset=1 a skin keeps what came before
+    QCOMPARE(w_->BtnClose->x(), 1);
+    QCOMPARE(messages_.text(1), QStringLiteral("Hurra"));
+    QCOMPARE(boardResets, 0);
+
+    apply(w_->main.get(), "Od nowa");
+    QCOMPARE(w_->BtnClose->geometry(), QRect(10, 20, 40, 40));
+    QCOMPARE(w_->BtnClose->Caption(), QString());
+    QCOMPARE(w_->BtnClose->Hint(), QString());
+    QCOMPARE(w_->BtnClose->font(), font);
+    QCOMPARE(centre(w_->BtnClose->GlyphUp()), QColor(Qt::red));
+    QCOMPARE(centre(w_->BtnClose->GlyphDown()), QColor(Qt::green));
+    QVERIFY(!w_->Punkty->isHidden());
+    QCOMPARE(w_->Punkty->palette().color(QPalette::WindowText), ink);
+    QCOMPARE(centre(w_->ImageBgn->pixmap().toImage()), QColor(Qt::darkGreen));
+    QCOMPARE(messages_.text(1), QStringLiteral("Gratulacje!"));
+    QCOMPARE(boardResets, 1);
+    QCOMPARE(w_->BtnRestart->y(), 9);
 }
 
 QTEST_MAIN(TestSkinLoader)

@@ -3,6 +3,8 @@
 // the message table and the board frame, which the settings window hands in.
 
 #include <QRect>
+#include "DesignLook.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,12 @@ struct TSkinContext
     // What the passes refused and passed over (a picture or size beyond the limit, a board
     // that does not fit), each once, in words for the player; the caller shows and clears it.
     QStringList Refusals;
+    // What skins changed, as the game had it; a skin with "Reset=1" in its header starts from
+    // it again.
+    TDesignLook Design;
+    // Puts the board frame back as designed, for such a skin; the message table is put back
+    // by the loader itself.
+    std::function<void()> ResetBoard;
     // The registered "MyFont.TTF" of the skin in use; -1 when none is registered.
     int SkinFontId = -1;
 };

@@ -146,12 +146,15 @@ private:
         const TSkinKind kind = SkinKindOf(target);
         if (kind == TSkinKind::None)
             return; // the section's lines are skipped by the header search
+        if (kind == TSkinKind::Button)
+            context_.Design.RememberGlyphs(target);
         BeginComponentSection(target, kind);
         const int start = i;
         const QRect before = target->geometry();
         while (!atSectionEnd(i)) {
             const int at = i;
             const TSkinKeyLine line = SplitSkinLine(lines_, i);
+            context_.Design.Remember(target, line.Key);
             QString refusal;
             if (const std::optional<QString> problem =
                     ApplyComponentKey(target, kind, line, context_.CurrentSkinFolder, &refusal))
@@ -175,6 +178,19 @@ private:
     const QStringList &lines_;
     const QString filePath_;
 };
+
+// "Reset=1" among the lines before the first section.
+bool startsFromDesign(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (isHeader(line))
+            break;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).trimmed().compare(QLatin1String("Reset"), Qt::CaseInsensitive) == 0)
+            return ParseSwitch(line.mid(eq + 1).trimmed());
+    }
+    return false;
+}
 
 } // namespace
 
@@ -202,6 +218,14 @@ void WczytajSkorke(QWidget *window, TSkinContext &context)
                         QStringLiteral("nie można odczytać pliku"));
     if (!window)
         return;
+    // Once per skin, with the main window: the look of all windows goes back together.
+    if (mainWindow && startsFromDesign(*lines)) {
+        context.Design.Restore();
+        if (context.Messages)
+            *context.Messages = Komunikaty();
+        if (context.ResetBoard)
+            context.ResetBoard();
+    }
     SkinPass(window, context, *lines).Run();
 }
 
