@@ -1,6 +1,7 @@
 #include "BoardPreview.h"
 
 #include "ReplicaComponents.h"
+#include "SkinLimits.h"
 
 #include <QPainter>
 
@@ -17,9 +18,13 @@ void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPictur
     if (Board->width() != width || Board->height() != height)
         Board->resize(width, height); // the resize comes back here once, with nothing to change
     ImageBoard->resize(Board->size());
+    // A frame widened past the limit in the inspector gets no preview picture.
+    if (!pomble::skin::FitsSkinLimit(Board->size()))
+        return;
 
     QImage background;
-    if (ImageBgn) {
+    // A background widened past the limit in the inspector is not drawn into memory.
+    if (ImageBgn && pomble::skin::FitsSkinLimit(ImageBgn->size())) {
         background = QImage(ImageBgn->size(), QImage::Format_ARGB32);
         background.fill(Qt::transparent);
         const QImage bgn = ImageBgn->Picture();
