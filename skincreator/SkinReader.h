@@ -21,6 +21,9 @@ struct TSkinReadTarget
     // Lines passed over because they ask for more than a skin may have (a picture or a size
     // beyond the limit, a board that does not fit), each once, in words for the user.
     QStringList Refusals;
+    // A section the pages cannot take (a component only the game has, or one the creator does
+    // not edit), header line included, so that saving can hand it on unchanged.
+    std::function<void(const QString &name, const QStringList &lines)> KeepSection;
 };
 
 // Throws pomble::skin::SkinError at the first fault of the file; what came before stays. Files

@@ -27,29 +27,13 @@ Game::Game(GameHost &host, FramePainter &painter, RandomFn random)
     CellSize = Board.Width / ColumnCount;
 }
 
-namespace {
-
-bool sameRect(const TRect &a, const TRect &b)
-{
-    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
-}
-
-} // namespace
-
 void Game::ZrobPlansze(bool resize)
 {
-    // A frame this made is laid out again from what it was made from, so laying out twice (a
-    // skin switch, a new column count) never walks the board up and left.
-    if (resize && sameRect(Board, laidOutFrame_))
-        Board = layoutSource_;
     CellSize = Board.Width / (ColumnCount > 0 ? ColumnCount : 1);
     if (resize) {
-        layoutSource_ = Board;
-        Board.Left -= 1;
-        Board.Top -= 1;
-        Board.Width = CellSize * ColumnCount + 4;
-        Board.Height = CellSize * RowCount + 4;
-        laidOutFrame_ = Board;
+        const TBoardLayout laid = LayOutBoard(BoardRect.Left, BoardRect.Top, BoardRect.Width, ColumnCount, RowCount);
+        CellSize = laid.CellSize;
+        Board = {laid.Left, laid.Top, laid.Width, laid.Height};
         host_.PokazWsp();
     }
     host_.stateChanged();
