@@ -101,6 +101,8 @@ public:
             if (!isHeader(line)) {
                 if (i < 5 && line.startsWith(QLatin1String("Autor=")) && target_.SetAuthor)
                     target_.SetAuthor(line.mid(6, MaxSkinValueLength));
+                if (line.startsWith(QLatin1String("Reset="), Qt::CaseInsensitive) && target_.SetReset)
+                    target_.SetReset(ParseSwitch(line.mid(6).trimmed()));
                 ++i;
                 continue;
             }

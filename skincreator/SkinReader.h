@@ -16,6 +16,8 @@ struct TSkinReadTarget
     QWidget *Root = nullptr;  // where components are looked up
     QWidget *Board = nullptr; // the board area that "[Board]" sets
     std::function<void(const QString &)> SetAuthor;
+    // "Reset=1" in the header: the game puts its own look back before this skin.
+    std::function<void(bool)> SetReset;
     // Replaces message line n (from 1); a line that does not exist is left alone.
     std::function<void(int, const QString &)> SetMessageLine;
     // Lines passed over because they ask for more than a skin may have (a picture or a size

@@ -189,6 +189,8 @@ void TFormEdytor::WczytajSkorke()
     target.Root = Page.PanelMain->parentWidget();
     target.Board = Page.Board;
     target.SetAuthor = [this](const QString &author) { EDEditAutor->setText(author); };
+    reset_ = false;
+    target.SetReset = [this](bool reset) { reset_ = reset; };
     target.SetMessageLine = [this](int n, const QString &text) {
         QStringList memo = Page.MemoKom->toPlainText().split(QLatin1Char('\n'));
         if (n < 1 || n > memo.size())

@@ -247,11 +247,20 @@ void BeginComponentSection(QWidget *component, TSkinKind kind)
     }
 }
 
+bool ComponentTakesKey(const QWidget *w, TSkinKind kind, const QString &key)
+{
+    const auto found = keyTable().constFind(key);
+    if (found == keyTable().constEnd() || !(found.value() & bit(kind)))
+        return false;
+    // The score list is drawn by the game; its picture only matters to the skin creator.
+    return key != QLatin1String("Image")
+           || w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) != 0;
+}
+
 std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkinKeyLine &line,
                                          const QString &skinFolder, QString *refusal)
 {
-    const auto found = keyTable().constFind(line.Key);
-    if (found == keyTable().constEnd() || !(found.value() & bit(kind)))
+    if (!ComponentTakesKey(w, kind, line.Key))
         return std::nullopt;
     const QString &key = line.Key;
 
@@ -273,9 +282,6 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
     } else if (key == QLatin1String("Visible")) {
         w->setVisible(ParseSwitch(line.Value));
     } else if (key == QLatin1String("Image")) {
-        // The score list is drawn by the game; its picture only matters to the skin creator.
-        if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
-            return std::nullopt;
         const std::optional<QString> path = pictureFile(skinFolder, line.Value, refusal);
         const QImage picture = path ? LoadPictureByExtension(*path) : QImage();
         auto *label = qobject_cast<QLabel *>(w);

@@ -16,6 +16,9 @@ namespace pomble::skin {
 // state the section does not name stays without one.
 void BeginComponentSection(QWidget *component, TSkinKind kind);
 
+// Whether ApplyComponentKey does anything with key for this component.
+bool ComponentTakesKey(const QWidget *component, TSkinKind kind, const QString &key);
+
 // Applies one key line; keys the kind does not use do nothing. Returns the fault, in words
 // for the player, when the line is an error of the file (a whole number that is not one, a
 // button picture or slider bitmap that cannot be read); what the line changed before the

@@ -154,7 +154,8 @@ private:
         while (!atSectionEnd(i)) {
             const int at = i;
             const TSkinKeyLine line = SplitSkinLine(lines_, i);
-            context_.Design.Remember(target, line.Key);
+            if (ComponentTakesKey(target, kind, line.Key))
+                context_.Design.Remember(target, line.Key);
             QString refusal;
             if (const std::optional<QString> problem =
                     ApplyComponentKey(target, kind, line, context_.CurrentSkinFolder, &refusal))
