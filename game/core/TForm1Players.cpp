@@ -59,26 +59,26 @@ QStringList entriesOf(const QComboBox *list)
 }
 
 // A value that is missing or of the wrong kind reads as nothing.
-std::optional<int> storedInteger(Registry &reg, const QString &name)
+template<typename Read>
+auto stored(Registry &reg, const QString &name, Read read) -> std::optional<decltype(read(name))>
 {
     if (!reg.ValueExists(name))
         return std::nullopt;
     try {
-        return reg.ReadInteger(name);
+        return read(name);
     } catch (const std::exception &) {
         return std::nullopt;
     }
 }
 
+std::optional<int> storedInteger(Registry &reg, const QString &name)
+{
+    return stored(reg, name, [&reg](const QString &n) { return reg.ReadInteger(n); });
+}
+
 std::optional<QString> storedText(Registry &reg, const QString &name)
 {
-    if (!reg.ValueExists(name))
-        return std::nullopt;
-    try {
-        return reg.ReadString(name);
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+    return stored(reg, name, [&reg](const QString &n) { return reg.ReadString(n); });
 }
 
 } // namespace

@@ -55,6 +55,13 @@ class GameWindowsTest : public QObject {
         w->Form1.close();
         w.reset();
     }
+    void writeSkin(const QString &name, const QByteArray &text)
+    {
+        QDir().mkpath(programDir() + "Skins/" + name);
+        QFile f(programDir() + "Skins/" + name + "/skin.all");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
     // Two adjacent balls of one colour at the bottom left, the rest empty.
     void pairBoard()
     {
@@ -365,11 +372,7 @@ private slots:
 
     void boardThatDoesNotFitIsRefusedOnceAtEveryStart()
     {
-        QDir().mkpath(programDir() + "Skins/Ogromna");
-        QFile f(programDir() + "Skins/Ogromna/skin.all");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Board]\r\nWidth=40000");
-        f.close();
+        writeSkin("Ogromna", "[Board]\r\nWidth=40000");
         start();
         const pomble::TRect before = g().Board;
         const QSize surface = w->Form1.surface()->size();
@@ -414,12 +417,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, positionOf);
         QFETCH(QString, expected);
-        for (const char *skin : {"A", "B", "C"}) {
-            QDir().mkpath(programDir() + "Skins/" + skin);
-            QFile f(programDir() + "Skins/" + skin + "/skin.all");
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[BtnRestart]\r\nLeft=500\r\n");
-        }
+        for (const char *skin : {"A", "B", "C"})
+            writeSkin(skin, "[BtnRestart]\r\nLeft=500\r\n");
         QDir().mkpath(programDir() + "Balls");
         QImage strip(405, 45, QImage::Format_RGB32);
         strip.fill(QColor(255, 0, 255));
@@ -467,11 +466,7 @@ private slots:
     void skinChangeKeepsWhatThePlayerTyped()
     {
         QFETCH(int, slot);
-        QDir().mkpath(programDir() + "Skins/Zielona");
-        QFile f(programDir() + "Skins/Zielona/skin.all");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[BtnUser2]\r\nCaption=Ala\r\n");
-        f.close();
+        writeSkin("Zielona", "[BtnUser2]\r\nCaption=Ala\r\n");
         start();
         w->FormUser.BtnUserChange(slot);
         w->FormUser.nameField()->setText("Zenek");
@@ -516,11 +511,8 @@ private slots:
         const QByteArray skinAll = "[ImageBgn]\r\nImage=tlo.png\r\n[ImageSBgn]\r\nImage=tlo.png\r\n"
                                    "[ImageUBgn]\r\nImage=tlo.png\r\n";
         for (const auto &[name, picture] : {std::pair{QString("Wycieta"), cut}, std::pair{QString("Prosta"), plain}}) {
-            QDir().mkpath(programDir() + "Skins/" + name);
+            writeSkin(name, skinAll);
             QVERIFY(picture.save(programDir() + "Skins/" + name + "/tlo.png"));
-            QFile f(programDir() + "Skins/" + name + "/skin.all");
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(skinAll);
         }
         start();
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Wycieta"));
@@ -550,12 +542,8 @@ private slots:
         for (int y = 0; y < 384; ++y)
             for (int x = 0; x < 256; ++x)
                 half.setPixelColor(x, y, Qt::red);
-        QDir().mkpath(programDir() + "Skins/Mala");
+        writeSkin("Mala", "[ImageBgn]\r\nImage=tlo.png\r\n");
         QVERIFY(half.save(programDir() + "Skins/Mala/tlo.png"));
-        QFile f(programDir() + "Skins/Mala/skin.all");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[ImageBgn]\r\nImage=tlo.png\r\n");
-        f.close();
         start();
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Mala"));
         w->FrmSet.SkinListChange();
@@ -583,16 +571,12 @@ private slots:
                 QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
         }
         // What a skin author may change in each window, none of which Dzienna mentions.
-        QDir().mkpath(programDir() + "Skins/Zrobiona");
         QImage stripes(300, 200, QImage::Format_ARGB32);
         stripes.fill(Qt::transparent);
         for (int y = 0; y < 200; y += 4)
             for (int x = 20; x < 300; ++x)
                 stripes.setPixelColor(x, y, Qt::darkMagenta);
-        QVERIFY(stripes.save(programDir() + "Skins/Zrobiona/paski.png"));
-        QFile f(programDir() + "Skins/Zrobiona/skin.all");
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Version=1\r\nAutor=Ktos\r\n[Board]\r\nLeft=20\r\nTop=20\r\nWidth=600\r\nHeight=400\r\n"
+        writeSkin("Zrobiona", "Version=1\r\nAutor=Ktos\r\n[Board]\r\nLeft=20\r\nTop=20\r\nWidth=600\r\nHeight=400\r\n"
                 "[ImageBgn]\r\nImage=paski.png\r\n[BtnRestart]\r\nLeft=30\r\nTop=40\r\nWidth=90\r\n"
                 "Caption=Jeszcze raz\r\nTextPos=3\r\nFlat=1\r\nFontName=Times New Roman\r\nFontSize=20\r\n"
                 "FontBold=0\r\nFontColor=255\r\nGlyphUp=paski.png\r\n[BtnHide2]\r\nVisible=0\r\n"
@@ -601,7 +585,7 @@ private slots:
                 "Color=255\r\nFontSize=22\r\nWidth=300\r\n[ImageSBgn]\r\nImage=paski.png\r\n[SkinList]\r\n"
                 "Left=600\r\nColor=65535\r\n[BtnSSound]\r\nTop=100\r\nBorder=0\r\nTransparent=0\r\n"
                 "[Messages]\r\n1=Hurra\r\n");
-        f.close();
+        QVERIFY(stripes.save(programDir() + "Skins/Zrobiona/paski.png"));
 
         start();
         auto choose = [this](const QString &skin) {
