@@ -35,6 +35,7 @@ class TVqPngButton;
 namespace pomble {
 class BoardSurface;
 class ClipBank;
+class HiddenGame;
 }
 
 class TForm1 : public QWidget, public pomble::GameHost, public PlayerWindowHost, public SettingsHost {
@@ -56,9 +57,9 @@ public:
     void enableZmienGraf() { ZmienGraf.start(); }
 
     // The player window, created after the main window at start-up.
-    void setPlayerWindow(TFormUser *window) { FormUser = window; }
-    void setSettingsWindow(TFrmSet *window) { FrmSet = window; }
-    void setInfoWindow(TFormInfo *window) { FormInfo = window; }
+    void setPlayerWindow(TFormUser *window);
+    void setSettingsWindow(TFrmSet *window);
+    void setInfoWindow(TFormInfo *window);
     TFormUser *playerWindow() const { return FormUser; }
     const ScoreTable &scoreTable() const { return Lista; }
     const ScoreListState &scoreList() const { return scoreState_; }
@@ -114,6 +115,7 @@ public:
     int measuredFrameRate() const override { return frameRate_; }
     void startVanishTimer() override;
     void restartHintTimer() override;
+    void stopHintTimer() override;
     void stateChanged() override;
     void PokazWsp() override;
     void Kursor_Na_Wynik() override;
@@ -136,6 +138,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -186,6 +189,9 @@ private:
     pomble::skin::TSkinContext skinContext_;
     pomble::HttpClient http_;
     std::unique_ptr<pomble::ClipBank> clips_;
+    std::unique_ptr<pomble::HiddenGame> hidden_;
+    // Where the window was before full screen, to go back there.
+    QPoint windowedPos_;
     std::array<QImage, 9> BallPictures;
     QString dataFolder_;
 

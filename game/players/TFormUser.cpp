@@ -6,6 +6,7 @@
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
+#include "UserDialogs.h"
 #include "WindowDrag.h"
 
 #include <QComboBox>
@@ -13,11 +14,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <stdexcept>
@@ -340,9 +339,8 @@ void TFormUser::UserImageChangeClick()
 {
     if (host_.CurrentUser() > 4)
         return;
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Wybierz zdjęcie"), QString(),
-        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    const QString file = UserDialogs::chooseFile(this, QStringLiteral("Wybierz zdjęcie"),
+                                                 QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (!file.isEmpty())
         setPhotoFromFile(file);
 }
