@@ -441,8 +441,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::applyWindowShape()
 {
-    if (auto region = pomble::PngToRgn(ImageBgn->pixmap().toImage(), 200))
-        setMask(*region);
+    pomble::ShapeWindow(*this, ImageBgn->pixmap().toImage(), ImageBgn->size());
 }
 
 void TForm1::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -163,6 +164,10 @@ private:
     // Something may change the board: the parked frame timer runs again.
     void wakeFrameTimer();
     void applyWindowShape();
+    // The outlines of the three skinned windows, after their backgrounds may have changed.
+    void shapeWindows();
+    // The main window's background as it is shown, in window coordinates.
+    QImage shownBackground() const;
     // Full screen keeps the game's 1024 x 768 in the middle of the display, on black.
     void setFullScreenView(bool on);
     void placeClient();
@@ -181,6 +186,8 @@ private:
     int CurrentUser_ = 1;
     QString ComputerId;
     int SkinDefaultIndex = 0;
+    // "SkinDefaultName", which wins over SkinDefaultIndex while that skin is listed.
+    std::optional<QString> skinDefaultName_;
     TFrmSet *FrmSet = nullptr;
     TFormInfo *FormInfo = nullptr;
     ScoreTable Lista;

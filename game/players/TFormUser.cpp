@@ -218,6 +218,17 @@ void TFormUser::GetUserName()
     reg.CloseKey();
 }
 
+void TFormUser::applyWindowShape()
+{
+    pomble::ShapeWindow(*this, ImageUBgn->pixmap().toImage(), ImageUBgn->size());
+}
+
+void TFormUser::showSlotNames()
+{
+    for (int i = 1; i <= 4; ++i)
+        BtnUser[i]->setProperty("Caption", UserSlots[std::size_t(i)].name);
+}
+
 void TFormUser::BtnUserChange(int slot)
 {
     nameTyped_ = false;
@@ -402,8 +413,7 @@ bool TFormUser::eventFilter(QObject *watched, QEvent *event)
 void TFormUser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageUBgn->pixmap().toImage(), 200))
-        setMask(*region);
+    applyWindowShape();
     host_.PokazListe();
     QCoreApplication::processEvents();
 }

@@ -23,6 +23,11 @@ public:
     // Runs the creation handler: country list, default slots, stored values, last player.
     void FormCreate();
     void GetUserName();
+    // The slot buttons show the names held now, typed ones included (a skin may have
+    // captioned them).
+    void showSlotNames();
+    // The outline of the background in use.
+    void applyWindowShape();
     void BtnUserChange(int slot);
     void BtnUPlayClick();
     void BtnLevelClick(int k);
