@@ -11,6 +11,7 @@
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "RememberedChoice.h"
 #include "SavedGame.h"
 #include "SkinFont.h"
 #include "WczytajSkorke.h"
@@ -47,6 +48,41 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+namespace {
+
+QStringList entriesOf(const QComboBox *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+// A value that is missing or of the wrong kind reads as nothing.
+template<typename Read>
+auto stored(Registry &reg, const QString &name, Read read) -> std::optional<decltype(read(name))>
+{
+    if (!reg.ValueExists(name))
+        return std::nullopt;
+    try {
+        return read(name);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int> storedInteger(Registry &reg, const QString &name)
+{
+    return stored(reg, name, [&reg](const QString &n) { return reg.ReadInteger(n); });
+}
+
+std::optional<QString> storedText(Registry &reg, const QString &name)
+{
+    return stored(reg, name, [&reg](const QString &n) { return reg.ReadString(n); });
+}
+
+} // namespace
+
 void TForm1::BtnUserChangeClick()
 {
     ZapiszUsera();
@@ -67,6 +103,7 @@ void TForm1::WczytajUsera(int slot)
     reg.OpenKey(Registry::MainKey, true);
     if (reg.ValueExists(QStringLiteral("SkinDefault")))
         SkinDefaultIndex = reg.ReadInteger(QStringLiteral("SkinDefault"));
+    skinDefaultName_ = storedText(reg, QStringLiteral("SkinDefaultName"));
     reg.CloseKey();
 
     if (!reg.KeyExists(Registry::PlayerKey(slot))) {
@@ -96,28 +133,26 @@ void TForm1::WczytajUsera(int slot)
     scoreState_.ScoreQualifies = false;
 
     reg.OpenKey(Registry::PlayerKey(slot), false);
-    const bool stored = reg.ValueExists(QStringLiteral("UserSkin"));
-    int balls = 0, skin = -1;
-    // Read failures of the stored positions are ignored, as is a failing set or skin.
-    try {
-        balls = reg.ReadInteger(QStringLiteral("UserBalls"));
-    } catch (const std::exception &) {
-    }
-    try {
-        skin = reg.ReadInteger(QStringLiteral("UserSkin"));
-    } catch (const std::exception &) {
-    }
+    const bool stored =
+        reg.ValueExists(QStringLiteral("UserSkin")) || reg.ValueExists(QStringLiteral("UserSkinName"));
+    // Read failures of the stored choices are ignored, as is a failing set or skin.
+    const std::optional<int> balls = storedInteger(reg, QStringLiteral("UserBalls"));
+    const std::optional<int> skin = storedInteger(reg, QStringLiteral("UserSkin"));
+    const std::optional<QString> ballsName = storedText(reg, QStringLiteral("UserBallsName"));
+    const std::optional<QString> skinName = storedText(reg, QStringLiteral("UserSkinName"));
     reg.CloseKey();
     if (FrmSet && stored) {
-        if (FrmSet->ballsList()->currentIndex() != balls && balls >= 0 && balls < FrmSet->ballsList()->count()) {
-            FrmSet->ballsList()->setCurrentIndex(balls);
+        const int ballsAt = RememberedEntry(entriesOf(FrmSet->ballsList()), ballsName, balls);
+        if (FrmSet->ballsList()->currentIndex() != ballsAt && ballsAt >= 0) {
+            FrmSet->ballsList()->setCurrentIndex(ballsAt);
             try {
                 FrmSet->BallsListChange();
             } catch (const std::exception &) {
             }
         }
-        if (FrmSet->skinList()->currentIndex() != skin && skin >= 0 && skin < FrmSet->skinList()->count()) {
-            FrmSet->skinList()->setCurrentIndex(skin);
+        const int skinAt = RememberedEntry(entriesOf(FrmSet->skinList()), skinName, skin);
+        if (FrmSet->skinList()->currentIndex() != skinAt && skinAt >= 0) {
+            FrmSet->skinList()->setCurrentIndex(skinAt);
             try {
                 FrmSet->SkinListChange();
             } catch (const std::exception &) {
@@ -131,11 +166,12 @@ void TForm1::WczytajUsera(int slot)
 
 void TForm1::selectDefaultSkin()
 {
-    if (!FrmSet || FrmSet->skinList()->currentIndex() == SkinDefaultIndex)
+    if (!FrmSet)
         return;
-    if (SkinDefaultIndex < 0 || SkinDefaultIndex >= FrmSet->skinList()->count())
+    const int at = RememberedEntry(entriesOf(FrmSet->skinList()), skinDefaultName_, SkinDefaultIndex);
+    if (at < 0 || FrmSet->skinList()->currentIndex() == at)
         return;
-    FrmSet->skinList()->setCurrentIndex(SkinDefaultIndex);
+    FrmSet->skinList()->setCurrentIndex(at);
     FrmSet->SkinListChange();
 }
 
@@ -150,6 +186,9 @@ void TForm1::ZapiszUsera()
     reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
     reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
     reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
+    // The names find the same entries again when folders or set files come and go.
+    reg.WriteString(QStringLiteral("UserBallsName"), FrmSet ? FrmSet->ballsList()->currentText() : QString());
+    reg.WriteString(QStringLiteral("UserSkinName"), FrmSet ? FrmSet->skinList()->currentText() : QString());
     if (isEnabled())
         reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
     reg.CloseKey();

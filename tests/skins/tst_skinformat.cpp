@@ -6,6 +6,8 @@
 
 #include "SkinFilePath.h"
 #include "SkinFileText.h"
+#include "SkinLimits.h"
+#include "SkinFontKeys.h"
 #include "SkinValues.h"
 #include "SkinsFolder.h"
 #include "SplitSkinLine.h"
@@ -49,6 +51,12 @@ private slots:
     void orientation_data();
     void orientation();
     void skinFilesMatchWithoutCase();
+    void skinFilesStayInsideTheFolder_data();
+    void skinFilesStayInsideTheFolder();
+    void boardFrames_data();
+    void boardFrames();
+    void fontKeysKeepTheFont_data();
+    void fontKeysKeepTheFont();
 };
 
 void TestSkinFormat::skinsFolderIsBesideTheProgram()
@@ -232,6 +240,7 @@ void TestSkinFormat::colours_data()
     QTest::newRow("desktop keeps its classic colour") << "-16777215" << true << QColor(0x3A, 0x6E, 0xA5);
     QTest::newRow("undefined index is black") << "-16777191" << true << QColor(Qt::black);
     QTest::newRow("index beyond the table") << "-16777116" << true << QColor(Qt::black);
+    QTest::newRow("no colour is see-through") << "536870911" << true << QColor(Qt::transparent);
     QTest::newRow("not a number") << "clRed" << false << QColor();
     QTest::newRow("empty") << "" << false << QColor();
 }
@@ -242,8 +251,12 @@ void TestSkinFormat::colours()
     QFETCH(bool, valid);
     const std::optional<QColor> c = ParseSkinColour(text);
     QCOMPARE(bool(c), valid);
-    if (valid)
+    if (valid) {
         QTEST(*c, "colour");
+        // What is read is written back as the same colour, see-through included.
+        if (c->alpha() == 0 || (text.toLongLong() >= 0))
+            QCOMPARE(SkinColour(SkinColourValue(*c)), *c);
+    }
 }
 
 void TestSkinFormat::textPositionCodes()
@@ -311,6 +324,132 @@ void TestSkinFormat::skinFilesMatchWithoutCase()
     QCOMPARE(ResolveSkinFile(skin, "przyciski\\btnclose_glyphup.png"), skin + "Przyciski/BtnClose_GlyphUp.PNG");
     QCOMPARE(ResolveSkinFile(skin, "brak.png"), skin + "brak.png");
     QCOMPARE(ResolveSkinFile(skin, "Brak/ImageBgn.png"), skin + "Brak/ImageBgn.png");
+}
+
+void TestSkinFormat::skinFilesStayInsideTheFolder_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("found"); // relative to the skin folder; empty: not to be read
+
+    QTest::newRow("own file") << "ImageBgn.png" << "ImageBgn.png";
+    QTest::newRow("own file, other case") << "przyciski\\btnclose_glyphup.png" << "Przyciski/BtnClose_GlyphUp.PNG";
+    QTest::newRow("link to an own file") << "wlasny.png" << "wlasny.png";
+    QTest::newRow("missing file keeps its path") << "brak.png" << "brak.png";
+    QTest::newRow("climbing with backslashes") << "..\\..\\outside\\secret.png" << "";
+    QTest::newRow("climbing with slashes") << "../../outside/secret.png" << "";
+    QTest::newRow("down and up again") << "Przyciski/../ImageBgn.png" << "";
+    QTest::newRow("link to a file outside") << "sekret.png" << "";
+    QTest::newRow("link to a folder outside") << "obce/secret.png" << "";
+    QTest::newRow("slash-led name stays inside") << "/ImageBgn.png" << "/ImageBgn.png";
+}
+
+void TestSkinFormat::skinFilesStayInsideTheFolder()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, found);
+    QTemporaryDir tmp;
+    const QString skins = tmp.path() + "/Skins/";
+    const QString skin = skins + "Zielona/";
+    writeFile(skin + "Przyciski/BtnClose_GlyphUp.PNG", "x");
+    writeFile(skin + "ImageBgn.png", "x");
+    writeFile(tmp.path() + "/outside/secret.png", "secret");
+    QVERIFY(QFile::link(skin + "ImageBgn.png", skin + "wlasny.png"));
+    QVERIFY(QFile::link(tmp.path() + "/outside/secret.png", skin + "sekret.png"));
+    QVERIFY(QFile::link(tmp.path() + "/outside", skin + "obce"));
+
+    const std::optional<QString> path = ResolveSkinFileInside(skin, value);
+    if (found.isEmpty()) {
+        QVERIFY2(!path, qPrintable(path.value_or(QString())));
+    } else {
+        QVERIFY(path);
+        QCOMPARE(QDir::cleanPath(*path), QDir::cleanPath(skin + found));
+    }
+}
+
+void TestSkinFormat::boardFrames_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("fault");
+    const int none = int(TBoardFrameFault::None), outside = int(TBoardFrameFault::OutsideWindow),
+              small = int(TBoardFrameFault::CellsTooSmall);
+
+    QTest::newRow("designed frame") << 225 << 105 << 787 << 532 << none;
+    QTest::newRow("whole window") << 0 << 0 << 1024 << 768 << none;
+    QTest::newRow("cells of 8 at 20 columns") << 0 << 0 << 160 << 100 << none;
+    QTest::newRow("cells of 7 at 20 columns") << 0 << 0 << 159 << 100 << small;
+    QTest::newRow("zero width") << 225 << 105 << 0 << 532 << outside;
+    QTest::newRow("negative width") << 225 << 105 << -500 << 532 << outside;
+    QTest::newRow("zero height") << 225 << 105 << 787 << 0 << outside;
+    QTest::newRow("40000 wide") << 225 << 105 << 40000 << 532 << outside;
+    QTest::newRow("one pixel past the right") << 238 << 105 << 787 << 532 << outside;
+    QTest::newRow("one pixel past the bottom") << 225 << 237 << 787 << 532 << outside;
+    QTest::newRow("left of the window") << -1 << 105 << 787 << 532 << outside;
+    QTest::newRow("sum beyond int") << 2147483000 << 0 << 1000 << 100 << outside;
+}
+
+void TestSkinFormat::boardFrames()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QTEST(int(CheckBoardFrame(left, top, width, height)), "fault");
+}
+
+namespace {
+
+QFont font(const char *family, int size, bool pixels, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QFont f(QString::fromLatin1(family));
+    if (pixels)
+        f.setPixelSize(size);
+    else
+        f.setPointSize(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    return f;
+}
+
+} // namespace
+
+void TestSkinFormat::fontKeysKeepTheFont_data()
+{
+    QTest::addColumn<QFont>("written");
+    QTest::addColumn<QString>("oldBold"); // what a reader of FontBold and FontSize alone sees
+    QTest::addColumn<QString>("oldSize");
+    QTest::newRow("caption: bold italic, 16 pixels") << font("Times New Roman", 16, true, true, true, false, false) << "1" << "12";
+    QTest::newRow("bold alone, 19 pixels") << font("Comic Sans MS", 19, true, true, false, false, false) << "1" << "14";
+    QTest::newRow("plain, 10 points") << font("Arial", 10, false, false, false, false, false) << "0" << "10";
+    QTest::newRow("every style") << font("Arial", 9, false, true, true, true, true) << "1" << "9";
+    QTest::newRow("italic alone") << font("Arial", 13, true, false, true, false, false) << "0" << "10";
+}
+
+void TestSkinFormat::fontKeysKeepTheFont()
+{
+    QFETCH(QFont, written);
+    QMap<QString, QString> keys;
+    for (const TSkinFontKey &k : FontSizeKeys(written) + FontStyleKeys(written))
+        keys.insert(QLatin1String(k.Key), k.Value);
+    QTEST(keys.value("FontBold"), "oldBold");
+    QTEST(keys.value("FontSize"), "oldSize");
+
+    // Read back in the order written onto a font that differs in everything.
+    QFont read = font("Arial", 40, false, !written.bold(), !written.italic(), !written.underline(), !written.strikeOut());
+    for (const TSkinFontKey &k : FontSizeKeys(written))
+        SetSkinFontSize(read, QLatin1String(k.Key), k.Value.toInt());
+    for (const TSkinFontKey &k : FontStyleKeys(written))
+        SetSkinFontStyle(read, QLatin1String(k.Key), ParseSwitch(k.Value));
+    QCOMPARE(read.pixelSize(), written.pixelSize());
+    QCOMPARE(read.pointSize(), written.pointSize());
+    QCOMPARE(read.bold(), written.bold());
+    QCOMPARE(read.italic(), written.italic());
+    QCOMPARE(read.underline(), written.underline());
+    QCOMPARE(read.strikeOut(), written.strikeOut());
 }
 
 QTEST_MAIN(TestSkinFormat)
