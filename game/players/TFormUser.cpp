@@ -16,11 +16,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-<<<<<<< HEAD
-#include <QFileDialog>
-=======
-#include <QImageReader>
->>>>>>> main
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
