@@ -146,6 +146,8 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    // Tells the player, once, of registry values that were of the wrong kind and read as absent.
+    void noteWrongKindValues();
     void buildComponents();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);

@@ -12,6 +12,7 @@
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "SavedGame.h"
+#include "StepFailures.h"
 #include "SkinFont.h"
 #include "WczytajSkorke.h"
 #include "ScoreClearing.h"
@@ -46,6 +47,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTimer>
 
 void TForm1::BtnUserChangeClick()
 {
@@ -65,7 +67,7 @@ void TForm1::WczytajUsera(int slot)
     Registry &reg = *registry_;
     SkinDefaultIndex = 0;
     reg.OpenKey(Registry::MainKey, true);
-    if (reg.ValueExists(QStringLiteral("SkinDefault")))
+    if (reg.HasInteger(QStringLiteral("SkinDefault")))
         SkinDefaultIndex = reg.ReadInteger(QStringLiteral("SkinDefault"));
     reg.CloseKey();
 
@@ -87,7 +89,11 @@ void TForm1::WczytajUsera(int slot)
         setEnabled(true);
         game_->invalidateFrame();
         stateChanged();
-        Lista.Store(reg, slot);
+        reg.Update([&] {
+            // Another copy of the game may have made this player meanwhile: keep its table.
+            Lista.ReloadStored(reg, slot);
+            Lista.Store(reg, slot);
+        });
         game_->Restart();
         return;
     }
@@ -96,7 +102,7 @@ void TForm1::WczytajUsera(int slot)
     scoreState_.ScoreQualifies = false;
 
     reg.OpenKey(Registry::PlayerKey(slot), false);
-    const bool stored = reg.ValueExists(QStringLiteral("UserSkin"));
+    const bool stored = reg.HasInteger(QStringLiteral("UserSkin"));
     int balls = 0, skin = -1;
     // Read failures of the stored positions are ignored, as is a failing set or skin.
     try {
@@ -127,6 +133,24 @@ void TForm1::WczytajUsera(int slot)
         selectDefaultSkin();
     }
     Kursor_Na_Wynik();
+    noteWrongKindValues();
+}
+
+void TForm1::noteWrongKindValues()
+{
+    QStringList names = registry_->TakeWrongKindNotice();
+    if (names.isEmpty())
+        return;
+    for (QString &name : names)
+        name = QStringLiteral("„%1”").arg(name);
+    const QString text = names.size() == 1
+        ? QStringLiteral("Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
+                         "domyślnej, a przy najbliższym zapisie zastąpi ją poprawną.").arg(names.first())
+        : QStringLiteral("Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
+                         "domyślnych, a przy najbliższym zapisie zastąpi je poprawnymi.")
+              .arg(names.join(QStringLiteral(", ")));
+    // After the operation that read them, which may be the start-up itself.
+    QTimer::singleShot(0, this, [this, text] { UserDialogs::inform(this, QStringLiteral("Info"), text); });
 }
 
 void TForm1::selectDefaultSkin()
@@ -143,15 +167,20 @@ void TForm1::ZapiszUsera()
 {
     if (CurrentUser_ < 1 || CurrentUser_ > 4)
         return;
-    Registry &reg = *registry_;
-    reg.OpenKey(Registry::MainKey, true);
-    reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
-    reg.CloseKey();
-    reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
-    reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
-    reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
-    if (isEnabled())
-        reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
-    reg.CloseKey();
-    BtnSaveClick();
+    // The saved game and the registry values do not depend on each other: both are tried.
+    StepFailures failures;
+    failures.attempt([this] {
+        Registry &reg = *registry_;
+        reg.OpenKey(Registry::MainKey, true);
+        reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
+        reg.CloseKey();
+        reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
+        reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
+        reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
+        if (isEnabled())
+            reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
+        reg.CloseKey();
+    });
+    failures.attempt([this] { BtnSaveClick(); });
+    failures.throwIfAny();
 }

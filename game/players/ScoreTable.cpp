@@ -133,6 +133,16 @@ qint32 ScoreTable::StoredScore(const Registry &registry, int row, bool *ok)
     return 0;
 }
 
+void ScoreTable::ReloadStored(Registry &registry, int slot)
+{
+    if (!registry.OpenKey(Registry::PlayerKey(slot), false))
+        return;
+    const bool stored = registry.ValueExists(QStringLiteral("N1"));
+    registry.CloseKey();
+    if (stored)
+        Load(registry, slot);
+}
+
 void ScoreTable::Load(Registry &registry, int slot)
 {
     const QString key = Registry::PlayerKey(slot);
