@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <stdexcept>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,6 +96,7 @@ void TForm1::WczytajUsera(int slot)
             Lista.Store(reg, slot);
         });
         game_->Restart();
+        noteWrongKindValues();
         return;
     }
     Lista.Load(reg, slot);
@@ -149,8 +151,19 @@ void TForm1::noteWrongKindValues()
         : QStringLiteral("Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
                          "domyślnych, a przy najbliższym zapisie zastąpi je poprawnymi.")
               .arg(names.join(QStringLiteral(", ")));
-    // After the operation that read them, which may be the start-up itself.
-    QTimer::singleShot(0, this, [this, text] { UserDialogs::inform(this, QStringLiteral("Info"), text); });
+    pendingNotices_ << text;
+    // After the operation that read them, and not before the game's windows are on screen.
+    if (isVisible())
+        QTimer::singleShot(0, this, &TForm1::showPendingNotices);
+}
+
+void TForm1::showPendingNotices()
+{
+    // In front of the player window when that is shown, as it is at start.
+    QWidget *owner = FormUser && FormUser->isVisible() ? static_cast<QWidget *>(FormUser) : this;
+    const QStringList texts = std::exchange(pendingNotices_, {});
+    for (const QString &text : texts)
+        UserDialogs::inform(owner, QStringLiteral("Info"), text);
 }
 
 void TForm1::selectDefaultSkin()

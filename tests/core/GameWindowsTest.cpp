@@ -224,7 +224,10 @@ private slots:
         QCOMPARE(w->Form1.CurrentUser(), 1);
         QCOMPARE(w->FrmSet.grafikError(), false);
         QCOMPARE(w->FormUser.countryName(), country);
-        QTRY_COMPARE(asked.size(), 1);
+        QTest::qWait(20);
+        QVERIFY(asked.isEmpty());   // not before the game's windows are on screen
+        w->Form1.showPendingNotices();
+        QCOMPARE(asked.size(), 1);
         QVERIFY2(asked[0].text.contains(name), qPrintable(asked[0].text));
         QVERIFY(reported.isEmpty());
         closeGame();
