@@ -219,7 +219,7 @@ void TFormUser::GetUserName()
     Registry &reg = host_.registry();
     if (!reg.OpenKey(Registry::MainKey, false))
         return;
-    if (reg.ValueExists(QStringLiteral("User1Name"))) {
+    if (reg.HasString(QStringLiteral("User1Name"))) {
         for (int i = 1; i <= 4; ++i) {
             try {
                 UserSlots[std::size_t(i)].name = reg.ReadString(QStringLiteral("User%1Name").arg(i));

@@ -199,11 +199,14 @@ private slots:
         registry.DeleteValue("P2");
         registry.WriteString("P3", "sześćset");
         registry.DeleteValue("NP4");
+        registry.WriteInteger("N0", 24);   // values of the wrong kind
+        registry.WriteInteger("NP1", 7);
         registry.CloseKey();
 
         ScoreTable t;
         t.Load(registry, 1);
-        QCOMPARE(t.Row(0), dated(900, 7));
+        QCOMPARE(t.Row(0), (ScoreRow{ScoreTable::Placeholder, "    900", "7"}));
+        QCOMPARE(t.Row(1), (ScoreRow{" 24-12-2026", "    800", " "}));
         QCOMPARE(t.Row(2), ScoreTable::DefaultRow(2));
         QCOMPARE(t.Row(3), ScoreTable::DefaultRow(3));
         QCOMPARE(t.Row(4), (ScoreRow{" 24-12-2026", "    500", " "}));
@@ -347,6 +350,11 @@ private slots:
         Registry registry;
         storeTable(registry, 1, {dated(900, 7), dated(100, 5)});
         storeTable(registry, 3, {dated(900, 3)});
+        // Slot 2's only row has a date of the wrong kind: it is left out.
+        storeTable(registry, 2, {dated(2000, 7)});
+        registry.OpenKey(Registry::PlayerKey(2), false);
+        registry.WriteInteger("N0", 1);
+        registry.CloseKey();
         // Slot 4 has values but no "N1": not a stored table.
         registry.OpenKey(Registry::PlayerKey(4), true);
         registry.WriteString("N0", " 01-01-2001");
