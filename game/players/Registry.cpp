@@ -16,12 +16,15 @@ const QString Registry::DefaultScoreServer = QStringLiteral("http://127.0.0.1:86
 
 namespace {
 
+// Throws when the file exists but cannot be read: writing over it would lose its values.
 QByteArray readWhole(const QString &path, bool *exists)
 {
     QFile file(path);
     *exists = file.exists();
-    if (!*exists || !file.open(QIODevice::ReadOnly))
+    if (!*exists)
         return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw RegistryError(QStringLiteral("Nie można odczytać rejestru %1: %2").arg(path, file.errorString()));
     return file.readAll();
 }
 
@@ -45,7 +48,14 @@ Registry::Registry(const QString &filePath)
     // Files are replaced whole, so reading needs no lock; a damaged one is judged again
     // under the lock before it is moved aside.
     bool exists = false;
-    const QByteArray text = readWhole(m_filePath, &exists);
+    QByteArray text;
+    try {
+        text = readWhole(m_filePath, &exists);
+    } catch (const RegistryError &) {
+        // The game runs without its settings; every write reports the file instead of
+        // replacing it.
+        return;
+    }
     if (!exists || RegistryFormat::parse(text, &m_values))
         return;
     lock();

@@ -356,6 +356,21 @@ private slots:
         QVERIFY(r.ValueExists("WK_0"));
     }
 
+    // A file that cannot be read (here a folder in its place) is never written over.
+    void unreadableFileIsNeverReplaced()
+    {
+        QVERIFY(QDir().mkpath(file() + "/inside"));
+        {
+            Registry r;
+            QVERIFY(!r.KeyExists(Registry::MainKey));
+            QVERIFY(r.OpenKey(Registry::MainKey, true));
+            r.WriteInteger("LastUser", 1);
+            QVERIFY_THROWS_EXCEPTION(RegistryError, r.CloseKey());
+        }
+        QVERIFY(QFileInfo(file() + "/inside").isDir());
+        QVERIFY(QDir(file()).removeRecursively());
+    }
+
     void twoWritersAtOnce()
     {
         const int count = 120;
