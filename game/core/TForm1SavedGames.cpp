@@ -88,7 +88,8 @@ void TForm1::BtnLoadClick()
         throw std::runtime_error(QStringLiteral("Nie można odczytać zapisanej gry z pliku „%1”: %2")
                                      .arg(QDir::toNativeSeparators(file), f.errorString())
                                      .toStdString());
-    const QByteArray raw = f.readAll();
+    // No saved game is longer than a full history; a link to an endless file stops there too.
+    const QByteArray raw = f.read(qint64(pomble::savedGameSize(pomble::SavedGameMaxUndoMark)) + 1);
     f.close();
     const auto result = pomble::decodeSavedGame(std::vector<std::uint8_t>(raw.begin(), raw.end()));
     if (!result.ok) {

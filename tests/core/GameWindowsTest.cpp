@@ -356,6 +356,19 @@ private slots:
         QCOMPARE(QDir(users).entryList({"*.writing-*"}, QDir::Files), QStringList());
     }
 
+    void savedGameLinkedToAnEndlessFileIsRefused()
+    {
+        start();
+        closeGame();
+        QVERIFY(QFile::remove(dataDir() + "Users/Save1.cls"));
+        QVERIFY(QFile::link("/dev/zero", dataDir() + "Users/Save1.cls"));
+        start();
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        QCOMPARE(g().UndoTop, 0);
+        QCOMPARE(g().LevelIndex, 1);
+    }
+
     void qualifyingScoreEntersTheTableWithApplause()
     {
         start();
