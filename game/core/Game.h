@@ -3,6 +3,7 @@
 // mouse events and timer ticks; it paints through a FramePainter and reaches the rest of
 // the program through a GameHost.
 
+#include "BoardLayout.h"
 #include "FramePainter.h"
 #include "GameHost.h"
 
@@ -81,7 +82,10 @@ public:
     std::array<THitEntry, 601> HitQueue{};          // entries 1..600
     std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
 
-    TRect Board{225, 105, 787, 532}; // the board frame on the main window
+    // The board's rectangle as designed or as the last skin gave it, and the frame laid out
+    // from it, where the board is drawn.
+    TRect BoardRect{DesignedBoardLeft, DesignedBoardTop, DesignedBoardWidth, DesignedBoardHeight};
+    TRect Board = BoardRect;
     int ColumnCount = 18;
     int RowCount = 12;
     int CellSize = 0;

@@ -129,7 +129,8 @@ void TForm1::buildComponents()
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
     Board->setProperty("skinKind", QStringLiteral("bevel"));
-    Board->setGeometry(225, 105, 787, 532);
+    Board->setGeometry(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
+                       pomble::DesignedBoardHeight);
     Board->hide();
 
     DXDraw = new pomble::BoardSurface(client_);
