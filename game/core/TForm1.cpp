@@ -1,7 +1,5 @@
 #include "TForm1.h"
 
-#include "StepFailures.h"
-
 #include "BallSet.h"
 #include "BoardSurface.h"
 #include "DataFolder.h"
@@ -12,6 +10,7 @@
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "StepFailures.h"
 #include "SavedGame.h"
 #include "SkinFont.h"
 #include "WczytajSkorke.h"

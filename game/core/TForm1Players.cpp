@@ -147,10 +147,9 @@ void TForm1::noteWrongKindValues()
         name = QStringLiteral("„%1”").arg(name);
     const QString text = names.size() == 1
         ? QStringLiteral("Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
-                         "domyślnej, a przy najbliższym zapisie zastąpi ją poprawną.").arg(names.first())
+                         "domyślnej.").arg(names.first())
         : QStringLiteral("Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
-                         "domyślnych, a przy najbliższym zapisie zastąpi je poprawnymi.")
-              .arg(names.join(QStringLiteral(", ")));
+                         "domyślnych.").arg(names.join(QStringLiteral(", ")));
     pendingNotices_ << text;
     // After the operation that read them, and not before the game's windows are on screen.
     if (isVisible())
