@@ -73,6 +73,9 @@ public:
     void setCurrentUser(int slot) override { CurrentUser_ = slot; }
     void WczytajUsera(int slot) override;
     void ZapiszUsera() override;
+    // Shows the notices about the registry that came up while the windows were not on screen
+    // yet (start-up runs this once they are).
+    void showPendingNotices();
     void Restart() override { game_->Restart(); }
     void setLevel(int k) override { game_->BtnLevelClick(k, false); }
     void setListOneCaption(const QString &caption) override;
@@ -156,6 +159,9 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    // Tells the player, once, of registry values that were of the wrong kind and read as absent.
+    void noteWrongKindValues();
+    QStringList pendingNotices_;
     void buildComponents();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);

@@ -13,6 +13,7 @@
 #include "PngToRgn.h"
 #include "RememberedChoice.h"
 #include "SavedGame.h"
+#include "StepFailures.h"
 #include "SkinFont.h"
 #include "WczytajSkorke.h"
 #include "ScoreClearing.h"
@@ -35,6 +36,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <stdexcept>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,6 +49,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace {
 
@@ -58,11 +61,11 @@ QStringList entriesOf(const QComboBox *list)
     return entries;
 }
 
-// A value that is missing or of the wrong kind reads as nothing.
+// A value that is missing, of the wrong kind or unreadable reads as nothing.
 template<typename Read>
-auto stored(Registry &reg, const QString &name, Read read) -> std::optional<decltype(read(name))>
+auto stored(bool present, const QString &name, Read read) -> std::optional<decltype(read(name))>
 {
-    if (!reg.ValueExists(name))
+    if (!present)
         return std::nullopt;
     try {
         return read(name);
@@ -73,12 +76,12 @@ auto stored(Registry &reg, const QString &name, Read read) -> std::optional<decl
 
 std::optional<int> storedInteger(Registry &reg, const QString &name)
 {
-    return stored(reg, name, [&reg](const QString &n) { return reg.ReadInteger(n); });
+    return stored(reg.HasInteger(name), name, [&reg](const QString &n) { return reg.ReadInteger(n); });
 }
 
 std::optional<QString> storedText(Registry &reg, const QString &name)
 {
-    return stored(reg, name, [&reg](const QString &n) { return reg.ReadString(n); });
+    return stored(reg.HasString(name), name, [&reg](const QString &n) { return reg.ReadString(n); });
 }
 
 } // namespace
@@ -101,7 +104,7 @@ void TForm1::WczytajUsera(int slot)
     Registry &reg = *registry_;
     SkinDefaultIndex = 0;
     reg.OpenKey(Registry::MainKey, true);
-    if (reg.ValueExists(QStringLiteral("SkinDefault")))
+    if (reg.HasInteger(QStringLiteral("SkinDefault")))
         SkinDefaultIndex = reg.ReadInteger(QStringLiteral("SkinDefault"));
     skinDefaultName_ = storedText(reg, QStringLiteral("SkinDefaultName"));
     reg.CloseKey();
@@ -124,8 +127,13 @@ void TForm1::WczytajUsera(int slot)
         setEnabled(true);
         game_->invalidateFrame();
         stateChanged();
-        Lista.Store(reg, slot);
+        reg.Update([&] {
+            // Another copy of the game may have made this player meanwhile: keep its table.
+            Lista.ReloadStored(reg, slot);
+            Lista.Store(reg, slot);
+        });
         game_->Restart();
+        noteWrongKindValues();
         return;
     }
     Lista.Load(reg, slot);
@@ -134,7 +142,7 @@ void TForm1::WczytajUsera(int slot)
 
     reg.OpenKey(Registry::PlayerKey(slot), false);
     const bool stored =
-        reg.ValueExists(QStringLiteral("UserSkin")) || reg.ValueExists(QStringLiteral("UserSkinName"));
+        reg.HasInteger(QStringLiteral("UserSkin")) || reg.HasString(QStringLiteral("UserSkinName"));
     // Read failures of the stored choices are ignored, as is a failing set or skin.
     const std::optional<int> balls = storedInteger(reg, QStringLiteral("UserBalls"));
     const std::optional<int> skin = storedInteger(reg, QStringLiteral("UserSkin"));
@@ -162,6 +170,34 @@ void TForm1::WczytajUsera(int slot)
         selectDefaultSkin();
     }
     Kursor_Na_Wynik();
+    noteWrongKindValues();
+}
+
+void TForm1::noteWrongKindValues()
+{
+    QStringList names = registry_->TakeWrongKindNotice();
+    if (names.isEmpty())
+        return;
+    for (QString &name : names)
+        name = QStringLiteral("„%1”").arg(name);
+    const QString text = names.size() == 1
+        ? QStringLiteral("Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
+                         "domyślnej.").arg(names.first())
+        : QStringLiteral("Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
+                         "domyślnych.").arg(names.join(QStringLiteral(", ")));
+    pendingNotices_ << text;
+    // After the operation that read them, and not before the game's windows are on screen.
+    if (isVisible())
+        QTimer::singleShot(0, this, &TForm1::showPendingNotices);
+}
+
+void TForm1::showPendingNotices()
+{
+    // In front of the player window when that is shown, as it is at start.
+    QWidget *owner = FormUser && FormUser->isVisible() ? static_cast<QWidget *>(FormUser) : this;
+    const QStringList texts = std::exchange(pendingNotices_, {});
+    for (const QString &text : texts)
+        UserDialogs::inform(owner, QStringLiteral("Info"), text);
 }
 
 void TForm1::selectDefaultSkin()
@@ -179,18 +215,23 @@ void TForm1::ZapiszUsera()
 {
     if (CurrentUser_ < 1 || CurrentUser_ > 4)
         return;
-    Registry &reg = *registry_;
-    reg.OpenKey(Registry::MainKey, true);
-    reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
-    reg.CloseKey();
-    reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
-    reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
-    reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
-    // The names find the same entries again when folders or set files come and go.
-    reg.WriteString(QStringLiteral("UserBallsName"), FrmSet ? FrmSet->ballsList()->currentText() : QString());
-    reg.WriteString(QStringLiteral("UserSkinName"), FrmSet ? FrmSet->skinList()->currentText() : QString());
-    if (isEnabled())
-        reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
-    reg.CloseKey();
-    BtnSaveClick();
+    // The saved game and the registry values do not depend on each other: both are tried.
+    StepFailures failures;
+    failures.attempt([this] {
+        Registry &reg = *registry_;
+        reg.OpenKey(Registry::MainKey, true);
+        reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
+        reg.CloseKey();
+        reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
+        reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
+        reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
+        // The names find the same entries again when folders or set files come and go.
+        reg.WriteString(QStringLiteral("UserBallsName"), FrmSet ? FrmSet->ballsList()->currentText() : QString());
+        reg.WriteString(QStringLiteral("UserSkinName"), FrmSet ? FrmSet->skinList()->currentText() : QString());
+        if (isEnabled())
+            reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
+        reg.CloseKey();
+    });
+    failures.attempt([this] { BtnSaveClick(); });
+    failures.throwIfAny();
 }

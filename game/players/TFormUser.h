@@ -69,6 +69,8 @@ private:
     void EUserYearChange(const QString &text);
     void UserImageChangeClick();
     void loadPhoto();
+    // By the stored alpha-2 code when it agrees with the stored name, else by the name.
+    void selectStoredCountry(const QString &name, const QString &code);
     QString photoPath() const;
     void setPhoto(const QImage &photo);
 

@@ -207,6 +207,16 @@ private slots:
         level[4] = 12;
         QTest::newRow("level out of range") << level;
         QTest::newRow("empty") << QByteArray();
+        // A whole file of one position, but with a code the game never writes on its board.
+        for (const int code : {9, 11, 15, 200, 255}) {
+            QByteArray game(250, '\0');
+            game[0] = 1;
+            game[3] = 18;
+            game[4] = 12;
+            game[5 + 5 + 239] = char(1);
+            game[5 + 5 + 238] = char(code);
+            QTest::addRow("cell code %d", code) << game;
+        }
     }
     void damagedSavedGameIsKeptAsideAndANewGameStarts()
     {
@@ -229,6 +239,185 @@ private slots:
         QCOMPARE(g().LevelIndex, 1);
         QCOMPARE(g().UndoTop, 0);
         QCOMPARE(g().Punkty, 0);
+    }
+
+    // Values that the game reads as one kind but that hold another: the game starts with
+    // the value's default, says so once, and its next write puts the right kind back.
+    void wrongKindValuesReadAsTheirDefault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("wrong");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("LastUser as text") << "LastUser" << QVariant(QStringLiteral("2")) << true;
+        QTest::newRow("GrafikError as text") << "GrafikError" << QVariant(QStringLiteral("1")) << true;
+        QTest::newRow("ECountry as a number") << "ECountry" << QVariant(7) << true;
+        QTest::newRow("SkinDefault as text") << "SkinDefault" << QVariant(QStringLiteral("0")) << false;
+    }
+    void wrongKindValuesReadAsTheirDefault()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, wrong);
+        QFETCH(bool, rewritten);
+        start();
+        const QString country = w->FormUser.countryName();
+        closeGame();
+        {
+            Registry reg;
+            QVERIFY(reg.OpenKey(Registry::MainKey, false));
+            if (wrong.typeId() == QMetaType::QString)
+                reg.WriteString(name, wrong.toString());
+            else
+                reg.WriteInteger(name, wrong.toInt());
+            reg.CloseKey();
+        }
+
+        start();
+        QCOMPARE(w->Form1.CurrentUser(), 1);
+        QCOMPARE(w->FrmSet.grafikError(), false);
+        QCOMPARE(w->FormUser.countryName(), country);
+        QTest::qWait(20);
+        QVERIFY(asked.isEmpty());   // not before the game's windows are on screen
+        w->Form1.showPendingNotices();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].text.contains(name), qPrintable(asked[0].text));
+        QVERIFY(reported.isEmpty());
+        closeGame();
+        QCOMPARE(asked.size(), 1);
+
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QCOMPARE(name == "ECountry" ? reg.HasString(name) : reg.HasInteger(name), rewritten);
+    }
+
+    // The list has two rows named "Korea" and two named "Congo".
+    void countryComesBackAsChosen_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("first Korea") << "kr";
+        QTest::newRow("second Korea") << "kp";
+        QTest::newRow("first Congo") << "cd";
+        QTest::newRow("second Congo") << "cg";
+        QTest::newRow("Aruba, the first row") << "aw";
+    }
+    void countryComesBackAsChosen()
+    {
+        QFETCH(QString, code);
+        start();
+        int index = 0;
+        while (w->FormUser.selectCountry(index), w->FormUser.countryCode() != code)
+            ++index;
+        closeGame();
+        start();
+        QCOMPARE(w->FormUser.countryIndex(), index);
+        QCOMPARE(w->FormUser.countryCode(), code);
+    }
+
+    void storedCountryOfAnOlderGame_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("storedCode"); // empty: not stored
+        QTest::addColumn<QString>("code");
+        QTest::newRow("name alone, as older games store it") << "Korea" << "" << "kr";
+        QTest::newRow("name alone, case-blind") << "poland" << "" << "pl";
+        QTest::newRow("code of the second row of that name") << "Korea" << "KP" << "kp";
+        // The name was changed by a game that writes no code: the name counts.
+        QTest::newRow("code of another country") << "Poland" << "KP" << "pl";
+    }
+    void storedCountryOfAnOlderGame()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, storedCode);
+        QFETCH(QString, code);
+        {
+            Registry reg;
+            reg.OpenKey(Registry::MainKey, true);
+            reg.WriteBool("GrafikError", false);
+            reg.WriteString("ECountry", name);
+            if (!storedCode.isEmpty())
+                reg.WriteString("ECountryCode", storedCode);
+            reg.CloseKey();
+        }
+        start();
+        QCOMPARE(w->FormUser.countryCode(), code);
+    }
+
+    void closingWritesEverythingWhenTheGameCannotBeSaved()
+    {
+        start();
+        w->FormUser.nameField()->setText("Ala");
+        w->FormUser.yearField()->setText("2001");
+        int index = 0;
+        while (w->FormUser.selectCountry(index), w->FormUser.countryCode() != "kp")
+            ++index;
+        w->FrmSet.setGrafikError(true);
+        // A folder where the saved game belongs: saving it fails.
+        QVERIFY(QDir().mkpath(dataDir() + "Users/Save1.cls"));
+        closeGame();
+
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QCOMPARE(reg.ReadString("User1Name"), QStringLiteral("Ala"));
+        QCOMPARE(reg.ReadString("User1Year"), QStringLiteral("2001"));
+        QCOMPARE(reg.ReadString("ECountry"), QStringLiteral("Korea"));
+        QCOMPARE(reg.ReadString("ECountryCode"), QStringLiteral("KP"));
+        QCOMPARE(reg.ReadBool("GrafikError"), true);
+        QCOMPARE(reg.ReadInteger("LastUser"), 1);
+    }
+
+    // Links planted in the data folder: the game reads through them but replaces a link
+    // with a file of its own before it writes, so nothing outside the folder changes.
+    void writesNeverFollowLinks()
+    {
+        start();
+        closeGame();
+        QTemporaryDir outside;
+        const QString users = dataDir() + "Users/";
+        QVERIFY(QFile::copy(users + "Save1.cls", outside.filePath("precious.cls")));
+        QVERIFY(QFile::copy(users + "1.jpg", outside.filePath("precious.jpg")));
+        const auto bytes = [](const QString &path) { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); };
+        const QByteArray game = bytes(users + "Save1.cls"), photo = bytes(users + "1.jpg");
+        QVERIFY(QFile::remove(users + "Save1.cls"));
+        QVERIFY(QFile::link(outside.filePath("precious.cls"), users + "Save1.cls"));
+        QVERIFY(QFile::remove(users + "1.jpg"));
+        QVERIFY(QFile::link(outside.filePath("missing.jpg"), users + "1.jpg"));   // dangling
+
+        start();
+        QVERIFY(!QFile::exists(outside.filePath("missing.jpg")));
+        QVERIFY(!QFileInfo(users + "1.jpg").isSymLink());
+        QVERIFY(!QImage(users + "1.jpg").isNull());
+        QVERIFY(QFile::remove(users + "1.jpg"));
+        QVERIFY(QFile::link(outside.filePath("precious.jpg"), users + "1.jpg"));
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(outside.filePath("red.jpg")));
+        w->FormUser.setPhotoFromFile(outside.filePath("red.jpg"));
+        pairBoard();
+        move(1, 12);
+        closeGame();
+
+        QVERIFY(reported.isEmpty());
+        QCOMPARE(bytes(outside.filePath("precious.cls")), game);
+        QCOMPARE(bytes(outside.filePath("precious.jpg")), photo);
+        for (const QString name : {"Save1.cls", "1.jpg"})
+            QVERIFY2(!QFileInfo(users + name).isSymLink(), qPrintable(name));
+        QVERIFY(bytes(users + "Save1.cls") != game);
+        QCOMPARE(QImage(users + "1.jpg").size(), QSize(40, 30));
+        QCOMPARE(QDir(users).entryList({"*.writing-*"}, QDir::Files), QStringList());
+    }
+
+    void savedGameLinkedToAnEndlessFileIsRefused()
+    {
+        start();
+        closeGame();
+        QVERIFY(QFile::remove(dataDir() + "Users/Save1.cls"));
+        QVERIFY(QFile::link("/dev/zero", dataDir() + "Users/Save1.cls"));
+        start();
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        QCOMPARE(g().UndoTop, 0);
+        QCOMPARE(g().LevelIndex, 1);
     }
 
     void qualifyingScoreEntersTheTableWithApplause()
