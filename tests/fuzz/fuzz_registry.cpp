@@ -7,13 +7,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray text = fuzz::bytes(data, size);
-    QSettings::SettingsMap map;
+    RegistryFormat::ValueMap map;
     if (!RegistryFormat::parse(text, &map))
         return 0;
     bool ok = false;
     const QByteArray written = RegistryFormat::serialise(map, &ok);
     fuzz::require(ok, "a parsed registry serialises");
-    QSettings::SettingsMap again;
+    RegistryFormat::ValueMap again;
     fuzz::require(RegistryFormat::parse(written, &again), "a serialised registry parses");
     fuzz::require(again.size() == map.size(), "the same number of values");
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
