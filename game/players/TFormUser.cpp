@@ -4,6 +4,7 @@
 #include "CountryList.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
+#include "PlayerPhoto.h"
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
@@ -16,7 +17,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -388,9 +388,7 @@ void TFormUser::UserImageChangeClick()
 
 void TFormUser::setPhotoFromFile(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage photo = reader.format() == "jpeg" ? reader.read() : QImage();
+    const QImage photo = ReadJpegPhoto(path);
     if (photo.isNull())
         throw std::runtime_error(QStringLiteral("Plik „%1” nie jest zdjęciem JPEG.")
                                      .arg(QDir::toNativeSeparators(path))
