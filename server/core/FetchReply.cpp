@@ -70,7 +70,7 @@ std::string fetchReply(const std::string &lines, std::int64_t online)
     return out;
 }
 
-std::string FetchCache::lines(ScoreStore &store, int level, std::int64_t version)
+std::shared_ptr<const std::string> FetchCache::lines(ScoreStore &store, int level, std::int64_t version)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -79,7 +79,7 @@ std::string FetchCache::lines(ScoreStore &store, int level, std::int64_t version
             return e.lines;
     }
     // Built outside the lock; two threads may both build after a change, which is harmless.
-    std::string built = scoreLines(store.top(level, FetchScoreLines, std::string()));
+    auto built = std::make_shared<const std::string>(scoreLines(store.top(level, FetchScoreLines, std::string())));
     std::lock_guard<std::mutex> lock(mutex_);
     Entry &e = entries_[level];
     if (!e.valid || e.version <= version) {

@@ -6,6 +6,7 @@
 #include "ScoreStore.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,13 +25,13 @@ std::string fetchReply(const std::string &lines, std::int64_t online);
 // The score lines of each level, built again only when the level's list changed.
 class FetchCache {
 public:
-    std::string lines(ScoreStore &store, int level, std::int64_t version);
+    std::shared_ptr<const std::string> lines(ScoreStore &store, int level, std::int64_t version);
 
 private:
     struct Entry {
         bool valid = false;
         std::int64_t version = 0;
-        std::string lines;
+        std::shared_ptr<const std::string> lines;
     };
     std::mutex mutex_;
     Entry entries_[3];

@@ -124,6 +124,13 @@ std::optional<std::string> reencodeJpeg(std::string_view jpeg)
     int height = 0;
     if (!decode(reinterpret_cast<const unsigned char *>(jpeg.data()), jpeg.size(), pixels, width, height))
         return std::nullopt;
+    return encodeRgbJpeg(pixels, width, height);
+}
+
+std::optional<std::string> encodeRgbJpeg(const std::vector<unsigned char> &pixels, int width, int height)
+{
+    if (width < 1 || height < 1 || pixels.size() != std::size_t(width) * std::size_t(height) * 3)
+        return std::nullopt;
     unsigned char *out = nullptr;
     unsigned long outSize = 0;
     const bool ok = encode(pixels, width, height, &out, &outSize);

@@ -140,6 +140,7 @@ PGconn *PostgresStore::connect()
 
 FetchState PostgresStore::noteFetch(int level, const std::string &computer, std::int64_t now)
 {
+    const bool keep = isKeepableComputerId(computer);
     Lease lease(pool_);
     // The count's snapshot does not see this statement's own insert, hence the + 1.
     const Result r = run(lease.get(),
@@ -150,7 +151,7 @@ FetchState PostgresStore::noteFetch(int level, const std::string &computer, std:
                          Params()
                              .add(computer)
                              .add(now)
-                             .add(isKeepableComputerId(computer) ? "true" : "false")
+                             .add(keep && presence_.shouldWrite(computer, now) ? "true" : "false")
                              .add(now - OnlineWindowSeconds)
                              .add(std::int64_t(level)));
     FetchState state;

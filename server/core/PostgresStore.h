@@ -2,6 +2,7 @@
 // The shared store: PostgreSQL, for several server processes on several machines.
 
 #include "ConnectionPool.h"
+#include "PresenceThrottle.h"
 #include "ScoreStore.h"
 
 #include <string>
@@ -29,6 +30,7 @@ private:
 
     std::string conninfo_;
     ConnectionPool<pg_conn> pool_;
+    PresenceThrottle presence_;
 };
 
 } // namespace pomble::server

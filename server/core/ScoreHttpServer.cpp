@@ -72,6 +72,11 @@ ScoreHttpServer::ScoreHttpServer(ScoreStore &store, HttpSettings settings)
     http_->set_read_timeout(10, 0);
     http_->set_write_timeout(10, 0);
     http_->set_keep_alive_max_count(20);
+    http_->set_socket_options([this](socket_t sock) {
+        const int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
     routes();
 }
 
@@ -141,7 +146,7 @@ void ScoreHttpServer::routes()
         try {
             const FetchState state = store_.noteFetch(level, req.get_param_value("m"), now());
             res.set_header("Cache-Control", "no-store");
-            res.set_content(fetchReply(cache_.lines(store_, level, state.listVersion), state.online), PlainText);
+            res.set_content(fetchReply(*cache_.lines(store_, level, state.listVersion), state.online), PlainText);
         } catch (const std::exception &e) {
             unavailable(res, e);
         }
@@ -210,9 +215,13 @@ void ScoreHttpServer::routes()
 
 int ScoreHttpServer::bind()
 {
-    if (settings_.port == 0)
-        return http_->bind_to_any_port(settings_.host);
-    return http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1;
+    const int port = settings_.port == 0 ? http_->bind_to_any_port(settings_.host)
+                                         : (http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1);
+    // cpp-httplib listens with a backlog of five: a burst of new connections, one per request
+    // as the game makes them, would see SYNs dropped and retried a second later.
+    if (port >= 0 && listenSocket_ >= 0)
+        ::listen(listenSocket_, SOMAXCONN);
+    return port;
 }
 
 void ScoreHttpServer::run()

@@ -41,6 +41,7 @@ private:
     HttpSettings settings_;
     FetchCache cache_;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;
 };
 
 } // namespace pomble::server

@@ -178,33 +178,28 @@ SqliteConnection *SqliteStore::openConnection()
 
 FetchState SqliteStore::noteFetch(int level, const std::string &computer, std::int64_t now)
 {
-    FetchState state;
-    std::lock_guard<std::mutex> lock(writeMutex_);
-    Transaction tx(writer_);
     const bool keep = isKeepableComputerId(computer);
-    if (keep) {
+    if (keep && presence_.shouldWrite(computer, now)) {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        Transaction tx(writer_);
         Statement up(writer_, "INSERT INTO online(computer, seen) VALUES(?1, ?2) "
                               "ON CONFLICT(computer) DO UPDATE SET seen = excluded.seen");
         up.bind(1, computer).bind(2, now).step();
+        // Old rows go now and then, not on every fetch.
+        if ((now & 63) == 0) {
+            Statement old(writer_, "DELETE FROM online WHERE seen <= ?1");
+            old.bind(1, now - OnlineWindowSeconds).step();
+        }
+        tx.commit();
     }
-    {
-        Statement count(writer_, "SELECT count(*) FROM online WHERE seen > ?1");
-        count.bind(1, now - OnlineWindowSeconds);
-        count.step();
-        state.online = count.integer(0) + (keep ? 0 : 1);
-    }
-    {
-        Statement version(writer_, "SELECT version FROM list_versions WHERE level = ?1");
-        version.bind(1, level);
-        if (version.step())
-            state.listVersion = version.integer(0);
-    }
-    // Old rows go now and then, not on every fetch.
-    if ((now & 63) == 0) {
-        Statement old(writer_, "DELETE FROM online WHERE seen <= ?1");
-        old.bind(1, now - OnlineWindowSeconds).step();
-    }
-    tx.commit();
+    Reader reader(readers_);
+    Statement q(reader.get(), "SELECT (SELECT count(*) FROM online WHERE seen > ?1), "
+                              "(SELECT version FROM list_versions WHERE level = ?2)");
+    q.bind(1, now - OnlineWindowSeconds).bind(2, level);
+    q.step();
+    FetchState state;
+    state.online = q.integer(0) + (keep ? 0 : 1);
+    state.listVersion = q.integer(1);
     return state;
 }
 

@@ -2,6 +2,7 @@
 // The embedded store: one SQLite file, for a server on one machine.
 
 #include "ConnectionPool.h"
+#include "PresenceThrottle.h"
 #include "ScoreStore.h"
 
 #include <condition_variable>
@@ -47,6 +48,7 @@ private:
     bool committing_ = false;
 
     ConnectionPool<SqliteConnection> readers_;
+    PresenceThrottle presence_;
 };
 
 } // namespace pomble::server
