@@ -104,19 +104,8 @@ void ScoreHttpServer::routes()
                                    res.body.size()));
     });
 
-    // A body over the limit is refused before it is read, with a text the game shows.
-    s.set_pre_routing_handler([](const httplib::Request &req, httplib::Response &res) {
-        if (req.method == "POST" && req.get_header_value_count("Content-Length") > 0) {
-            const std::string length = req.get_header_value("Content-Length");
-            if (!isDigits(length) || length.size() > 12 || std::stoull(length) > MaxSendBodyBytes) {
-                res.set_header("Connection", "close");
-                res.set_content(Bom + TooLargeReply, PlainText);
-                return httplib::Server::HandlerResponse::Handled;
-            }
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    // A chunked body that grows past the limit ends here.
+    // cpp-httplib reads past a body over the limit (so the client can read the reply rather
+    // than meet a reset connection) and answers 413: give the game a text it shows instead.
     s.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request &req, httplib::Response &res) {
         if (res.status == 413 && req.method == "POST") {
             res.status = 200;

@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,8 @@ private slots:
     void aScoreAnsweredWithSuccessSurvivesKill9();
     void anEntryComesOffWhileTheServerRuns();
     void sigtermAnswersTheRequestsInFlight();
+    void sigtermWaitsForARequestHalfSent();
+    void anOversizedSendGetsTheServersText();
     void oneCommonLogLinePerRequest();
 };
 
@@ -203,6 +206,56 @@ void TestServerProcess::sigtermAnswersTheRequestsInFlight()
         const bool listed = res->body.find(",P" + std::to_string(i) + ",") != std::string::npos;
         QVERIFY2(listed || stored[i].empty(), ("answered with success but lost: P" + std::to_string(i)).c_str());
     }
+}
+
+void TestServerProcess::sigtermWaitsForARequestHalfSent()
+{
+    QTemporaryDir data;
+    const QString db = data.filePath("scores.sqlite");
+    const QByteArray body = kit::gameBody(kit::record(3210, 0, "Slow"), "ABCD");
+    {
+        kit::ServerProcess server({"--db", db});
+        QVERIFY(server.ok());
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.1", quint16(QUrl(server.url()).port()));
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /Score/setScorePomble.php HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
+        QVERIFY(socket.waitForBytesWritten(5000));
+        QTest::qWait(300);
+        server.process().terminate();
+        QTest::qWait(300);
+        QCOMPARE(server.process().state(), QProcess::Running); // still waiting for the rest
+        socket.write(body.mid(body.size() / 2));
+        QVERIFY(socket.waitForBytesWritten(5000));
+        QByteArray reply;
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+            reply += socket.readAll();
+        reply += socket.readAll();
+        QVERIFY2(reply.startsWith("HTTP/1.") && reply.contains(" 200 ") && reply.contains("Wyniki zapisane."),
+                 reply.constData());
+        QVERIFY(server.process().waitForFinished(10000));
+        QCOMPARE(server.process().exitCode(), 0);
+    }
+    kit::ServerProcess again({"--db", db});
+    QVERIFY(again.ok());
+    QCOMPARE(fetchAs(again.url(), {"Bob", "BBBB"}, 1).rows[0].name, QStringLiteral("Slow"));
+}
+
+void TestServerProcess::anOversizedSendGetsTheServersText()
+{
+    QTemporaryDir data;
+    kit::ServerProcess server({"--db", data.filePath("scores.sqlite")});
+    QVERIFY(server.ok());
+    pomble::HttpClient client;
+    pomble::TWebScoreRecords records;
+    records.WWWScore7 = kit::record(5, 0, "Ala") + QString(300 * 1024, u'0');
+    const auto outcome = pomble::SendScores(client, server.url(), records, "AAAA");
+    QCOMPARE(outcome.kind, pomble::SendScoreOutcome::ServerError);
+    QCOMPARE(outcome.serverText, QStringLiteral("Przesłane dane są za duże (najwyżej 256 KiB)."));
+    const OnlineView view = fetchAs(server.url(), {"Bob", "BBBB"}, 1);
+    QVERIFY(view.refilled);
+    QCOMPARE(view.rows[0].name, QStringLiteral("------")); // nothing stored
 }
 
 void TestServerProcess::oneCommonLogLinePerRequest()
