@@ -28,7 +28,8 @@ Browser chromium(const QStringList &extra, const QString &url)
     QTemporaryDir profile;
     QStringList args = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                         "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
-                        "--enable-logging=stderr", "--v=0", "--hide-scrollbars"};
+                        "--enable-logging=stderr", "--v=0", "--hide-scrollbars",
+                        "--disable-dev-shm-usage"}; // a container's /dev/shm is often too small
     if (geteuid() == 0)
         args << "--no-sandbox";
     QProcess p;
