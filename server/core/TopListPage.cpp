@@ -130,7 +130,8 @@ std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &r
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     out += "<title>Super POMBLER – Top Lista – " + std::string(LevelNames[q.level]) + " – " + htmlEscape(where)
            + "</title>\n";
-    out += "<link rel=\"stylesheet\" href=\"static/toplist.css\">\n"
+    out += "<link rel=\"icon\" href=\"static/ball.svg\" type=\"image/svg+xml\">\n"
+           "<link rel=\"stylesheet\" href=\"static/toplist.css\">\n"
            "<script src=\"static/toplist.js\" defer></script>\n</head>\n<body>\n";
     out += "<header class=\"top\">\n<div class=\"balls\" aria-hidden=\"true\"><i class=\"c1\"></i><i class=\"c2\"></i>"
            "<i class=\"c3\"></i><i class=\"c4\"></i><i class=\"c5\"></i><i class=\"c6\"></i><i class=\"c7\"></i></div>\n"
