@@ -40,7 +40,8 @@ bench_store() { # name, --db value, port
   local name=$1 db=$2 port=$3
   echo "== $name: seeding 1,000,000 scores per level"
   "$seed" "$db" 1000000
-  "$server" --listen "127.0.0.1:$port" --db "$db" --threads 16 --sends-per-minute 0 > "$work/$name.out" 2>/dev/null &
+  # The default flood limit stays on: each send comes from an address of its own.
+  "$server" --listen "127.0.0.1:$port" --db "$db" --threads 16 --trusted-proxy 127.0.0.1 > "$work/$name.out" 2>/dev/null &
   local pid=$!
   pids+=("$pid")
   wait_up "$port"

@@ -1,5 +1,6 @@
--- wrk script: every request sends one new, valid 7-colour record from its own computer,
--- over a new connection, as the game does. POMBLE_PHOTO_HEX names a file with the photo.
+-- wrk script: every request sends one new, valid 7-colour record from its own computer and
+-- its own address (the server trusts 127.0.0.1 as a proxy and reads X-Forwarded-For), over a
+-- new connection, as the game does. POMBLE_PHOTO_HEX names a file with the photo.
 local photo = io.open(os.getenv("POMBLE_PHOTO_HEX")):read("*l")
 local threads = {}
 local next_id = 0
@@ -23,8 +24,11 @@ function request()
   local b = bit.bnot(score * 8)
   local record = score .. "|0|3.0|Poland|pl|Bench " .. tid .. "-" .. counter .. "|1990|" .. a .. "|" .. b .. "||" .. photo
   local body = "WWWScore7=" .. record .. "&mac=" .. string.format("%08X", tid * 16777216 + counter)
+  local n = tid * 16777216 + counter
+  local address = string.format("10.%d.%d.%d", n / 65536 % 256, n / 256 % 256, n % 256)
   return wrk.format("POST", "/Score/setScorePomble.php",
-    {["Content-Type"] = "application/x-www-form-urlencoded", ["Connection"] = "close"}, body)
+    {["Content-Type"] = "application/x-www-form-urlencoded", ["Connection"] = "close",
+     ["X-Forwarded-For"] = address}, body)
 end
 
 function response(status, headers, body)

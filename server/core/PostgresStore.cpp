@@ -2,9 +2,17 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace pomble::server {
+
+// One connection lent to one thread at a time, with the statements it has prepared.
+struct PgConnection {
+    PGconn *c = nullptr;
+    std::unordered_map<const char *, std::string> prepared;
+};
 
 namespace {
 
@@ -73,31 +81,42 @@ struct Params {
     Params &add(std::int64_t v) { return add(std::to_string(v)); }
 };
 
-Result run(PGconn *c, const char *sql, const Params &p = {}, bool binaryResult = false)
+// A statement with parameters is prepared on its connection the first time, which saves
+// parsing and planning on every fetch.
+Result run(PgConnection *pc, const char *sql, const Params &p = {}, bool binaryResult = false)
 {
+    PGconn *c = pc->c;
+    if (p.values.empty())
+        return Result(c, PQexecParams(c, sql, 0, nullptr, nullptr, nullptr, nullptr, binaryResult ? 1 : 0));
+    auto it = pc->prepared.find(sql);
+    if (it == pc->prepared.end()) {
+        const std::string name = "s" + std::to_string(pc->prepared.size());
+        Result(c, PQprepare(c, name.c_str(), sql, int(p.values.size()), nullptr));
+        it = pc->prepared.emplace(sql, name).first;
+    }
     std::vector<const char *> values;
     std::vector<int> lengths;
     for (const std::string &v : p.values) {
         values.push_back(v.data());
         lengths.push_back(int(v.size()));
     }
-    return Result(c, PQexecParams(c, sql, int(values.size()), nullptr, values.data(), lengths.data(),
-                                  p.formats.data(), binaryResult ? 1 : 0));
+    return Result(c, PQexecPrepared(c, it->second.c_str(), int(values.size()), values.data(), lengths.data(),
+                                    p.formats.data(), binaryResult ? 1 : 0));
 }
 
 } // namespace
 
-using Lease = ConnectionPool<PGconn>::Lease;
+using Lease = ConnectionPool<PgConnection>::Lease;
 
 namespace {
 
 class Transaction {
 public:
-    explicit Transaction(PGconn *c) : c_(c) { run(c_, "BEGIN"); }
+    explicit Transaction(PgConnection *c) : c_(c) { run(c_, "BEGIN"); }
     ~Transaction()
     {
         if (c_)
-            PQclear(PQexec(c_, "ROLLBACK"));
+            PQclear(PQexec(c_->c, "ROLLBACK"));
     }
     void commit()
     {
@@ -106,26 +125,33 @@ public:
     }
 
 private:
-    PGconn *c_;
+    PgConnection *c_;
 };
 
 } // namespace
 
 PostgresStore::PostgresStore(const std::string &conninfo, int poolSize)
     : conninfo_(conninfo),
-      pool_(poolSize, [this] { return connect(); }, PQfinish,
-            // A connection that broke or was left inside a transaction is not lent again.
-            [](PGconn *c) { return PQstatus(c) == CONNECTION_OK && PQtransactionStatus(c) == PQTRANS_IDLE; })
+      pool_(
+          poolSize, [this] { return connect(); },
+          [](PgConnection *pc) {
+              PQfinish(pc->c);
+              delete pc;
+          },
+          // A connection that broke or was left inside a transaction is not lent again.
+          [](PgConnection *pc) {
+              return PQstatus(pc->c) == CONNECTION_OK && PQtransactionStatus(pc->c) == PQTRANS_IDLE;
+          })
 {
     Lease lease(pool_);
     Transaction tx(lease.get());
-    Result(lease.get(), PQexec(lease.get(), Schema));
+    Result(lease.get()->c, PQexec(lease.get()->c, Schema));
     tx.commit();
 }
 
 PostgresStore::~PostgresStore() = default;
 
-PGconn *PostgresStore::connect()
+PgConnection *PostgresStore::connect()
 {
     PGconn *c = PQconnectdb(conninfo_.c_str());
     if (PQstatus(c) != CONNECTION_OK) {
@@ -134,8 +160,15 @@ PGconn *PostgresStore::connect()
         throw std::runtime_error("PostgreSQL: cannot connect: " + why);
     }
     // What fetches and sends note may be lost with the machine; scores ask for the disk.
-    Result(c, PQexec(c, "SET synchronous_commit = off"));
-    return c;
+    try {
+        Result(c, PQexec(c, "SET synchronous_commit = off"));
+    } catch (...) {
+        PQfinish(c);
+        throw;
+    }
+    auto *pc = new PgConnection;
+    pc->c = c;
+    return pc;
 }
 
 FetchState PostgresStore::noteFetch(int level, const std::string &computer, std::int64_t now)
@@ -162,22 +195,28 @@ FetchState PostgresStore::noteFetch(int level, const std::string &computer, std:
     return state;
 }
 
-SendCounts PostgresStore::noteSend(const std::string &address, const std::string &computer, std::int64_t now)
+SendCounts PostgresStore::noteSend(const std::string &address, const std::string &computer, std::int64_t now,
+                                   std::int64_t cap)
 {
     Lease lease(pool_);
+    // The counts' snapshot does not see this statement's own inserts, hence the + 1.
     const Result r = run(lease.get(),
                          "WITH d AS (DELETE FROM sends WHERE at <= $3::bigint), "
                          "i AS (INSERT INTO sends(who, at) VALUES ($1::text, $4::bigint), ($2::text, $4::bigint)) "
-                         "SELECT (SELECT count(*) FROM sends WHERE who = $1::text AND at > $3::bigint) + 1, "
-                         "(SELECT count(*) FROM sends WHERE who = $2::text AND at > $3::bigint) + 1",
-                         Params().add("a:" + address).add("c:" + computer).add(now - SendWindowSeconds).add(now));
-    return {r.integer(0, 0), r.integer(0, 1)};
+                         "SELECT (SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $1::text AND at > $3::bigint "
+                         "LIMIT $5::bigint) a) + 1, "
+                         "(SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $2::text AND at > $3::bigint "
+                         "LIMIT $5::bigint) c) + 1",
+                         Params().add("a:" + address).add("c:" + computer).add(now - SendWindowSeconds).add(now).add(cap));
+    if (cap <= 0)
+        return {};
+    return {std::min(r.integer(0, 0), cap), std::min(r.integer(0, 1), cap)};
 }
 
 void PostgresStore::submit(const std::vector<ScoreEntry> &entries)
 {
     Lease lease(pool_);
-    PGconn *c = lease.get();
+    PgConnection *c = lease.get();
     Transaction tx(c);
     run(c, "SET LOCAL synchronous_commit = on");
     bool changed[3] = {false, false, false};
@@ -244,7 +283,7 @@ std::optional<std::string> PostgresStore::photo(std::int64_t id)
 bool PostgresStore::remove(std::int64_t id)
 {
     Lease lease(pool_);
-    PGconn *c = lease.get();
+    PgConnection *c = lease.get();
     Transaction tx(c);
     run(c, "SET LOCAL synchronous_commit = on");
     const Result r = run(c, "DELETE FROM scores WHERE id = $1::bigint RETURNING level", Params().add(id));

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-struct pg_conn;
-
 namespace pomble::server {
+
+struct PgConnection;
 
 class PostgresStore final : public ScoreStore {
 public:
@@ -18,7 +18,8 @@ public:
     ~PostgresStore() override;
 
     FetchState noteFetch(int level, const std::string &computer, std::int64_t now) override;
-    SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now) override;
+    SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
+                        std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
     std::vector<ListedScore> top(int level, int limit, const std::string &country) override;
     std::optional<std::string> photo(std::int64_t id) override;
@@ -26,10 +27,10 @@ public:
     void check() override;
 
 private:
-    pg_conn *connect();
+    PgConnection *connect();
 
     std::string conninfo_;
-    ConnectionPool<pg_conn> pool_;
+    ConnectionPool<PgConnection> pool_;
     PresenceThrottle presence_;
 };
 

@@ -42,7 +42,10 @@ public:
     // counted, not kept) and reports the online count and the list's version.
     virtual FetchState noteFetch(int level, const std::string &computer, std::int64_t now) = 0;
 
-    virtual SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now) = 0;
+    // Notes a send and counts the sends in the window from its address and its computer, each
+    // count stopping at cap (a flood is a flood however large); cap 0 counts nothing.
+    virtual SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
+                                std::int64_t cap) = 0;
 
     // Keeps the best score per computer, name and level; durable when it returns.
     virtual void submit(const std::vector<ScoreEntry> &entries) = 0;

@@ -32,7 +32,7 @@ SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_vie
     // loop is slowed down as well. No identifier is shared by every computer without an
     // adapter, so those are limited by address alone.
     const std::string computer = sent ? sent->computer : std::string();
-    const SendCounts counts = store.noteSend(address, computer, now);
+    const SendCounts counts = store.noteSend(address, computer, now, sendsPerMinute > 0 ? sendsPerMinute + 1 : 0);
     if (sendsPerMinute > 0
         && (counts.fromAddress > sendsPerMinute || (!computer.empty() && counts.fromComputer > sendsPerMinute)))
         return {errorReply("Za dużo wysłanych wyników w ciągu minuty. Spróbuj ponownie za chwilę.")};

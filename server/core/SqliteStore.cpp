@@ -203,7 +203,8 @@ FetchState SqliteStore::noteFetch(int level, const std::string &computer, std::i
     return state;
 }
 
-SendCounts SqliteStore::noteSend(const std::string &address, const std::string &computer, std::int64_t now)
+SendCounts SqliteStore::noteSend(const std::string &address, const std::string &computer, std::int64_t now,
+                                 std::int64_t cap)
 {
     SendCounts counts;
     const std::string byAddress = "a:" + address;
@@ -219,13 +220,15 @@ SendCounts SqliteStore::noteSend(const std::string &address, const std::string &
         add.bind(1, *who).bind(2, now).step();
     }
     const auto countOf = [&](const std::string &who) {
-        Statement count(writer_, "SELECT count(*) FROM sends WHERE who = ?1 AND at > ?2");
-        count.bind(1, who).bind(2, now - SendWindowSeconds);
+        Statement count(writer_, "SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = ?1 AND at > ?2 LIMIT ?3)");
+        count.bind(1, who).bind(2, now - SendWindowSeconds).bind(3, cap);
         count.step();
         return count.integer(0);
     };
-    counts.fromAddress = countOf(byAddress);
-    counts.fromComputer = countOf(byComputer);
+    if (cap > 0) {
+        counts.fromAddress = countOf(byAddress);
+        counts.fromComputer = countOf(byComputer);
+    }
     tx.commit();
     return counts;
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-
 namespace pomble::server {
 
 struct SqliteConnection;
@@ -21,7 +20,8 @@ public:
     ~SqliteStore() override;
 
     FetchState noteFetch(int level, const std::string &computer, std::int64_t now) override;
-    SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now) override;
+    SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
+                        std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
     std::vector<ListedScore> top(int level, int limit, const std::string &country) override;
     std::optional<std::string> photo(std::int64_t id) override;
