@@ -75,6 +75,8 @@ private slots:
     void sigtermWaitsForARequestHalfSent();
     void anOversizedSendGetsTheServersText();
     void oneCommonLogLinePerRequest();
+    void forwardedAddressesOnlyFromTheTrustedProxy_data();
+    void forwardedAddressesOnlyFromTheTrustedProxy();
 };
 
 void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
@@ -277,6 +279,36 @@ void TestServerProcess::oneCommonLogLinePerRequest()
     QVERIFY(lines[0].contains("\"GET /Score/getScorePomble.php?level=1&m=AB12 HTTP/1.1\" 200 "));
     QVERIFY(lines[1].contains("/nothing\\x22here")); // a quote cannot end the field early
     QVERIFY(lines[2].contains("\"POST /Score/setScorePomble.php HTTP/1.1\" 200 "));
+}
+
+void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("secondAccepted");
+    // One send a minute per address; the second send names another client address.
+    QTest::newRow("behind a trusted balancer") << QStringList{"--trusted-proxy", "127.0.0.1"} << true;
+    QTest::newRow("a client cannot claim another address") << QStringList{} << false;
+}
+
+void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, secondAccepted);
+    QTemporaryDir data;
+    kit::ServerProcess server(QStringList{"--db", data.filePath("s.sqlite"), "--sends-per-minute", "1"} + options);
+    QVERIFY(server.ok());
+    httplib::Client c("127.0.0.1", QUrl(server.url()).port());
+    const auto sendFrom = [&](const char *address, const char *computer, qint32 score) {
+        const auto res = c.Post("/Score/setScorePomble.php", {{"X-Forwarded-For", std::string("192.0.2.99, ") + address}},
+                                kit::gameBody(kit::record(score, 0, "Ala"), computer).toStdString(),
+                                "application/x-www-form-urlencoded");
+        return res ? res->body : std::string();
+    };
+    QVERIFY(sendFrom("198.51.100.1", "AAAA", 10).find("Wyniki zapisane.") != std::string::npos);
+    const std::string second = sendFrom("198.51.100.2", "BBBB", 20);
+    QCOMPARE(second.find("Wyniki zapisane.") != std::string::npos, secondAccepted);
+    // Behind the balancer the first client's own address is still limited.
+    QVERIFY(sendFrom("198.51.100.1", "CCCC", 30).find("error:Za dużo") != std::string::npos);
 }
 
 QTEST_GUILESS_MAIN(TestServerProcess)
