@@ -9,7 +9,6 @@
 #include "ScoreSend.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,7 +32,8 @@ QString postgresBin()
     return QString();
 }
 
-// PostgreSQL refuses to run as root: then the cluster belongs to "nobody".
+// PostgreSQL refuses to run as root: then the cluster belongs to "nobody", and initdb and
+// pg_ctl run as that user.
 class Cluster {
 public:
     bool start(QString &why)
@@ -50,10 +50,12 @@ public:
         QDir().mkpath(socket_);
         if (geteuid() == 0) {
             const passwd *nobody = getpwnam("nobody");
-            if (!nobody || QStandardPaths::findExecutable("runuser").isEmpty()) {
-                why = "running as root without a user \"nobody\" and runuser";
+            if (!nobody) {
+                why = "running as root without a user \"nobody\"";
                 return false;
             }
+            uid_ = nobody->pw_uid;
+            gid_ = nobody->pw_gid;
             QDir().mkpath(data_);
             if (chown(QFile::encodeName(data_).constData(), nobody->pw_uid, nobody->pw_gid) != 0
                 || chown(QFile::encodeName(socket_).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
@@ -86,10 +88,16 @@ private:
         QProcess p;
         p.setWorkingDirectory(dir_.path());
         p.setProcessChannelMode(QProcess::MergedChannels);
-        if (asNobody_)
-            p.start("runuser", QStringList{"-u", "nobody", "--", program} + args);
-        else
-            p.start(program, args);
+        if (asNobody_) {
+            // In the child, between fork and exec: give up root for good.
+            const uid_t uid = uid_;
+            const gid_t gid = gid_;
+            p.setChildProcessModifier([uid, gid] {
+                if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+                    _exit(127);
+            });
+        }
+        p.start(program, args);
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             why = program + " failed: " + QString::fromLocal8Bit(p.readAll());
             return false;
@@ -100,6 +108,8 @@ private:
     QTemporaryDir dir_;
     QString bin_, data_, socket_;
     bool asNobody_ = false;
+    uid_t uid_ = 0;
+    gid_t gid_ = 0;
     bool started_ = false;
 };
 
