@@ -40,6 +40,8 @@ public:
     int countryIndex() const;
     void selectCountry(int index);
     QImage shownPhoto() const { return photo_; }
+    // Shows the player's photo again over whatever picture a skin gave the photo frame.
+    void showPhotoAgain();
     TVqPngButton *slotButton(int slot) const { return BtnUser[slot]; }
     QLineEdit *nameField() const { return EUserName; }
     QLineEdit *yearField() const { return EUserYear; }
@@ -55,6 +57,10 @@ protected:
 private:
     void buildComponents();
     void EUserNameChange(const QString &text);
+    void EUserNameEdited(const QString &text);
+    // When the typing of a name ends: says once that the score server will get it spelled
+    // otherwise, if it has characters the server cannot take.
+    void warnIfNameCannotBeSent();
     void EUserYearChange(const QString &text);
     void UserImageChangeClick();
     void loadPhoto();
@@ -63,6 +69,8 @@ private:
 
     PlayerWindowHost &host_;
     QImage photo_;
+    bool nameTyped_ = false;
+    bool nameWarned_ = false;
 
     QLabel *ImageUBgn = nullptr;
     std::array<TVqPngButton *, 6> BtnUser{};

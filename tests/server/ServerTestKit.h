@@ -2,6 +2,7 @@
 // What the server tests share: a valid record as the game builds it, JPEG fixtures, and a
 // real PombleScoreServer process on a free port of 127.0.0.1.
 
+#include "AwaitReply.h"
 #include "ScoreSend.h"
 #include "WebScoreRecord.h"
 
