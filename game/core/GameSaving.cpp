@@ -15,6 +15,19 @@ void Game::storeShownPosition()
     UndoMark = mark;
 }
 
+Game::SavedHistory Game::historyForSaving() const
+{
+    constexpr int MaxMark = HistorySize - 1;
+    SavedHistory h;
+    const int over = std::max(0, UndoMark - MaxMark);
+    const int first = UndoTop >= over ? over : 0;
+    h.mark = std::min(UndoMark - first, MaxMark);
+    h.top = std::min(UndoTop - first, h.mark);
+    for (int t = 0; t <= h.mark; ++t)
+        h.entries.push_back(t + first < HistorySize ? UndoHistory[std::size_t(t + first)] : TUndoEntry{});
+    return h;
+}
+
 void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
                           const std::vector<TUndoEntry> &entries)
 {
@@ -52,14 +65,14 @@ void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns
 SavedGameData Game::savedGame()
 {
     storeShownPosition();
+    SavedHistory history = historyForSaving();
     SavedGameData data;
     data.LevelIndex = LevelIndex;
-    // An undo at the very top of the history counts one entry past the last one written.
-    data.UndoMark = std::min(UndoMark, SavedGameMaxUndoMark);
-    data.UndoTop = std::min(UndoTop, data.UndoMark);
+    data.UndoTop = history.top;
+    data.UndoMark = history.mark;
     data.ColumnCount = ColumnCount;
     data.RowCount = RowCount;
-    data.entries.assign(UndoHistory.begin(), UndoHistory.begin() + data.UndoMark + 1);
+    data.entries = std::move(history.entries);
     return data;
 }
 

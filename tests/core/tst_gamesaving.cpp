@@ -11,7 +11,7 @@ class TestGameSaving : public QObject {
     Q_OBJECT
 private slots:
     void positionWithRedoComesBack();
-    void undoAtTheTopOfAFullHistoryStillSaves();
+    void undoAtTheTopOfAFullHistoryKeepsItsRedo();
 };
 
 namespace {
@@ -55,7 +55,7 @@ void TestGameSaving::positionWithRedoComesBack()
     QVERIFY(!l.canRedo());
 }
 
-void TestGameSaving::undoAtTheTopOfAFullHistoryStillSaves()
+void TestGameSaving::undoAtTheTopOfAFullHistoryKeepsItsRedo()
 {
     Rig rig;
     Game &g = rig.game;
@@ -70,10 +70,14 @@ void TestGameSaving::undoAtTheTopOfAFullHistoryStillSaves()
 
     Rig loaded;
     reload(g, loaded);
-    QCOMPARE(loaded.game.UndoTop, 199);
+    // The oldest entry made room, so the redo step is kept.
+    QCOMPARE(loaded.game.UndoTop, 198);
     QCOMPARE(loaded.game.UndoMark, SavedGameMaxUndoMark);
     QCOMPARE(loaded.game.score(), 204);
-    QCOMPARE(int(loaded.game.moveLog().size()), 199);
+    QCOMPARE(int(loaded.game.moveLog().size()), 198);
+    QVERIFY(loaded.game.canRedo());
+    loaded.game.BtnNextClick();
+    QCOMPARE(loaded.game.score(), 999);
 }
 
 QTEST_APPLESS_MAIN(TestGameSaving)
