@@ -22,10 +22,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 TFormEdytor::TFormEdytor(const QString &programFolder, QWidget *parent)
     : QWidget(parent)

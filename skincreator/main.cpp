@@ -1,7 +1,6 @@
 #include "ErrorReportingApplication.h"
 #include "TFormEdytor.h"
 
-#include <QDir>
 #include <QScreen>
 
 int main(int argc, char *argv[])

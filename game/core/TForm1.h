@@ -61,12 +61,10 @@ public:
     void setPlayerWindow(TFormUser *window);
     void setSettingsWindow(TFrmSet *window);
     void setInfoWindow(TFormInfo *window);
-    TFormUser *playerWindow() const { return FormUser; }
     const ScoreTable &scoreTable() const { return Lista; }
     const ScoreListState &scoreList() const { return scoreState_; }
     QImage scorePicture() const;
     Komunikaty &messages() { return komunikaty_; }
-    const QString &computerId() const { return ComputerId; }
 
     // PlayerWindowHost
     int CurrentUser() const override { return CurrentUser_; }
