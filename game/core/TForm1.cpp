@@ -85,6 +85,8 @@ QFont comicFont(int pixels, bool bold)
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
     , renderer_([](const QString &code) { return pomble::flagFor(code); })
+    , clock_({[this] { game_->DXTimerTimer(); }, [this] { return game_->frameIsIdle(); },
+              [this] { return game_->collapseRunning(); }})
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(640, 480);
@@ -323,12 +325,9 @@ void TForm1::buildComponents()
             wakeFrameTimer();
         game_->TimerPodpowiedzTimer();
     });
-    DXTimer.setInterval(20);
-    connect(&DXTimer, &QTimer::timeout, this, &TForm1::DXTimerTimer);
     ZmienGraf.setSingleShot(true);
     ZmienGraf.setInterval(100);
     connect(&ZmienGraf, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { updateFrameTimer(); });
 }
 
 void TForm1::FormCreate()
@@ -365,8 +364,7 @@ void TForm1::FormClose()
     // Replies that come after this would speak to a window that has gone.
     onlineFetch_.cancel();
     http_.cancelAll();
-    DXTimer.stop();
-    surfaceUp_ = false;
+    clock_.shutDown();
     DXDraw->close();
     // A game that cannot be saved must not cost the names, the country or the settings.
     StepFailures failures;

@@ -2,6 +2,7 @@
 // The main window: the board, the score, the level, undo and redo buttons. It turns events
 // into calls of the game's rules and the rules' state into controls and pixels.
 
+#include "FrameClock.h"
 #include "Game.h"
 #include "HttpClient.h"
 #include "Komunikaty.h"
@@ -14,7 +15,6 @@
 #include "SettingsHost.h"
 #include "TSkinContext.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -117,7 +117,7 @@ public:
     // GameHost
     void setMainWindowEnabled(bool enabled) override;
     void KPlaySound(const std::string &name) override;
-    int measuredFrameRate() const override { return frameRate_; }
+    int measuredFrameRate() const override { return clock_.frameRate(); }
     void startVanishTimer() override;
     void restartHintTimer() override;
     void stopHintTimer() override;
@@ -162,9 +162,9 @@ private:
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
     void SpeedButtonMouseDown();
-    void updateFrameTimer();
+    void updateFrameTimer() { clock_.update(); }
     // Something may change the board: the parked frame timer runs again.
-    void wakeFrameTimer();
+    void wakeFrameTimer() { clock_.wake(); }
     void applyWindowShape();
     // The outlines of the three skinned windows, after their backgrounds may have changed.
     void shapeWindows();
@@ -255,16 +255,7 @@ private:
 
     QTimer TimerZnikaj;
     QTimer TimerPodpowiedz;
-    QTimer DXTimer;
     QTimer ZmienGraf;
-    bool surfaceUp_ = false;
-    // Frames in a row that had nothing to draw; past a few the timer parks until woken.
-    int idleTicks_ = 0;
-    bool parked_ = false;
+    FrameClock clock_;
     bool closed_ = false;
-
-    // Frame rate of the frame timer: ticks counted over the last whole second.
-    QElapsedTimer fpsClock_;
-    int ticksThisSecond_ = 0;
-    int frameRate_ = 0;
 };

@@ -1,4 +1,4 @@
-// The board surface, the frame timer and what the rules ask of the window.
+// The board surface and what the rules ask of the window.
 
 #include "TForm1.h"
 
@@ -83,7 +83,7 @@ void TForm1::ZmienGrafTimer()
     PokazListe();
     QCoreApplication::processEvents();
     restartSurface();
-    surfaceUp_ = true;
+    clock_.setSurfaceUp(true);
     updateFrameTimer();
     DXDraw->show();
 }
@@ -95,58 +95,14 @@ void TForm1::WybGrafChange(const QString &name)
     if (!pictures)
         return;
     BallPictures = *pictures;
-    DXTimer.stop();
+    clock_.stop();
     DXDraw->close();
     game_->ZrobPlansze(false);
     restartSurface();
     updateFrameTimer();
 }
 
-void TForm1::updateFrameTimer()
-{
-    // A collapse under way keeps its pace even when the game loses the focus.
-    const bool run = surfaceUp_ && !closed_ &&
-                     (QGuiApplication::applicationState() == Qt::ApplicationActive || game_->collapseRunning());
-    if (run && !parked_ && !DXTimer.isActive()) {
-        fpsClock_.start();
-        ticksThisSecond_ = 0;
-        idleTicks_ = 0;
-        DXTimer.start();
-    } else if (!run) {
-        DXTimer.stop();
-    }
-}
-
-void TForm1::wakeFrameTimer()
-{
-    idleTicks_ = 0;
-    if (!parked_)
-        return;
-    parked_ = false;
-    updateFrameTimer();
-}
-
-void TForm1::DXTimerTimer()
-{
-    ++ticksThisSecond_;
-    if (fpsClock_.elapsed() >= 1000) {
-        frameRate_ = ticksThisSecond_;
-        ticksThisSecond_ = 0;
-        fpsClock_.restart();
-    }
-    game_->DXTimerTimer();
-    // Even an empty tick wakes the process, which alone costs more than the idle budget, so
-    // a board at rest parks the timer; the measured rate keeps its value meanwhile.
-    constexpr int ticksBeforeParking = 10;
-    if (game_->frameIsIdle() && ++idleTicks_ >= ticksBeforeParking && DXTimer.isActive()) {
-        DXTimer.stop();
-        parked_ = true;
-        // A window cut short by parking still tells the rate the timer was running at.
-        const qint64 ran = fpsClock_.elapsed();
-        if (ran >= 150)
-            frameRate_ = int((ticksThisSecond_ * 1000 + ran / 2) / ran);
-    }
-}
+void TForm1::DXTimerTimer() { clock_.tick(); }
 
 void TForm1::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 

@@ -63,7 +63,7 @@ void TForm1::BtnFullscreenClick() { setFullScreenView(!isFullScreen()); }
 
 void TForm1::setFullScreenView(bool on)
 {
-    DXTimer.stop();
+    clock_.stop();
     DXDraw->close();
     if (on) {
         if (!isFullScreen())
@@ -82,7 +82,7 @@ void TForm1::setFullScreenView(bool on)
     placeClient();
     if (!on)
         applyWindowShape();
-    if (surfaceUp_)
+    if (clock_.surfaceUp())
         restartSurface();
     updateFrameTimer();
 }

@@ -162,8 +162,8 @@ void TForm1::applySkin(const QString &skinName)
     game_->BoardRect = {given.left(), given.top(), given.width(), given.height()};
     try {
         game_->ZrobPlansze(true);
-        if (surfaceUp_) {
-            DXTimer.stop();
+        if (clock_.surfaceUp()) {
+            clock_.stop();
             restartSurface();
             updateFrameTimer();
         }
