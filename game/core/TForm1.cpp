@@ -333,6 +333,7 @@ void TForm1::buildComponents()
 void TForm1::FormCreate()
 {
     dataFolder_ = DataFolder();
+    savedGames_ = SavedGameFiles(dataFolder_);
     registry_ = std::make_unique<Registry>();
     if (registry_->TakeDamagedNotice()) {
         const QString aside = registry_->DamagedFilePath();

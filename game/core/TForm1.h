@@ -8,6 +8,7 @@
 #include "Komunikaty.h"
 #include "PlayerWindowHost.h"
 #include "Registry.h"
+#include "SavedGameFiles.h"
 #include "ScoreFetch.h"
 #include "ScoreListRenderer.h"
 #include "ShownScores.h"
@@ -206,6 +207,7 @@ private:
     QPoint windowedPos_;
     std::array<QImage, 9> BallPictures;
     QString dataFolder_;
+    SavedGameFiles savedGames_;
 
     // Components, named as the skins name them.
     QWidget *client_ = nullptr;

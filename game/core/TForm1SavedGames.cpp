@@ -48,53 +48,11 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-QString TForm1::saveFileName() const
-{
-    return dataFolder_ + QStringLiteral("Users/Save%1.cls").arg(CurrentUser_);
-}
+QString TForm1::saveFileName() const { return savedGames_.fileName(CurrentUser_); }
 
-void TForm1::BtnSaveClick()
-{
-    const QString file = saveFileName();
-    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(game_->savedGame());
+void TForm1::BtnSaveClick() { savedGames_.save(*game_, CurrentUser_); }
 
-    // Never through a link planted in the data folder: the link is replaced.
-    QString why;
-    if (!WholeFileWrite::write(file, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &why))
-        throw std::runtime_error(QStringLiteral("Nie można zapisać gry do pliku „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(file), why)
-                                     .toStdString());
-}
-
-void TForm1::BtnLoadClick()
-{
-    const QString file = saveFileName();
-    if (!QFile::exists(file)) {
-        game_->startWithoutSavedGame();
-        return;
-    }
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Nie można odczytać zapisanej gry z pliku „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(file), f.errorString())
-                                     .toStdString());
-    // No saved game is longer than a full history; a link to an endless file stops there too.
-    const QByteArray raw = f.read(qint64(pomble::savedGameSize(pomble::SavedGameMaxUndoMark)) + 1);
-    f.close();
-    const auto result = pomble::decodeSavedGame(std::vector<std::uint8_t>(raw.begin(), raw.end()));
-    if (!result.ok) {
-        // The broken file is kept for whoever wants to look at it; the player starts afresh.
-        const QString aside =
-            file + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile::rename(file, aside);
-        game_->startWithoutSavedGame();
-        ErrorReportingApplication::reportError(
-            QStringLiteral("%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
-                .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
-        return;
-    }
-    game_->loadSavedGame(result.data);
-}
+void TForm1::BtnLoadClick() { savedGames_.load(*game_, CurrentUser_); }
 
 void TForm1::BtnEditClick()
 {
