@@ -84,7 +84,6 @@ QFont comicFont(int pixels, bool bold)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
-    , renderer_([](const QString &code) { return pomble::flagFor(code); })
     , clock_({[this] { game_->DXTimerTimer(); }, [this] { return game_->frameIsIdle(); },
               [this] { return game_->collapseRunning(); }})
 {
@@ -335,6 +334,10 @@ void TForm1::FormCreate()
     dataFolder_ = DataFolder();
     savedGames_ = SavedGameFiles(dataFolder_);
     registry_ = std::make_unique<Registry>();
+    scores_ = std::make_unique<ScorePanel>(*this, ScorePanel::Widgets{BtnListOnline, BtnListALL, BtnListOne, ImageScore, LOnline},
+                                           *game_, *registry_, komunikaty_);
+    scores_->setPlayerWindow(FormUser);
+    scores_->setSettingsWindow(FrmSet);
     if (registry_->TakeDamagedNotice()) {
         const QString aside = registry_->DamagedFilePath();
         QTimer::singleShot(0, this, [aside] {
@@ -350,8 +353,6 @@ void TForm1::FormCreate()
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);
     // The game's title is also the application's: message boxes and the task bar carry it.
     QGuiApplication::setApplicationDisplayName(windowTitle());
-    scoreState_.highlightedRow = 9;
-    ComputerId = ComputerId::GetMAC();
     SkinDefaultIndex = 0;
     TimerPodpowiedz.start();
     stateChanged();
@@ -363,8 +364,7 @@ void TForm1::FormClose()
         return;
     closed_ = true;
     // Replies that come after this would speak to a window that has gone.
-    onlineFetch_.cancel();
-    http_.cancelAll();
+    scores_->shutDown();
     clock_.shutDown();
     DXDraw->close();
     // A game that cannot be saved must not cost the names, the country or the settings.

@@ -4,15 +4,11 @@
 
 #include "FrameClock.h"
 #include "Game.h"
-#include "HttpClient.h"
 #include "Komunikaty.h"
 #include "PlayerWindowHost.h"
 #include "Registry.h"
 #include "SavedGameFiles.h"
-#include "ScoreFetch.h"
-#include "ScoreListRenderer.h"
-#include "ShownScores.h"
-#include "ScoreTable.h"
+#include "ScorePanel.h"
 #include "SettingsHost.h"
 #include "TSkinContext.h"
 
@@ -62,8 +58,8 @@ public:
     void setPlayerWindow(TFormUser *window);
     void setSettingsWindow(TFrmSet *window);
     void setInfoWindow(TFormInfo *window);
-    const ScoreTable &scoreTable() const { return Lista; }
-    const ScoreListState &scoreList() const { return scoreState_; }
+    const ScoreTable &scoreTable() const { return scores_->table(); }
+    const ScoreListState &scoreList() const { return scores_->state(); }
     QImage scorePicture() const;
     Komunikaty &messages() { return komunikaty_; }
 
@@ -106,9 +102,9 @@ public:
     // Starts fetching the online rows (or keeps the fetch running for this level); the
     // reply fills the list when it arrives, if the list still waits for it.
     bool ScoreFromNet();
-    bool OnlineBusy() const { return onlineFetch_.OnlineBusy(); }
-    bool sendingScores() const { return sending_; }
-    pomble::HttpClient &httpClient() { return http_; }
+    bool OnlineBusy() const { return scores_->OnlineBusy(); }
+    bool sendingScores() const { return scores_->sendingScores(); }
+    pomble::HttpClient &httpClient() { return scores_->httpClient(); }
     // Handlers of the settings window's buttons.
     void KasujWszystkieWyniki1Click() override;
     void WyborMenuKasuj(int colourCount) override;
@@ -175,11 +171,6 @@ private:
     void setFullScreenView(bool on);
     void placeClient();
     void buildEditor();
-    ScoreCursorInput cursorInput();
-    // The view buttons; with `label` also the online-count label, which only a press on a
-    // view button shows or hides.
-    void showScoreView(bool label);
-    void OnlineReplyArrived(int level, const pomble::FetchedLines &lines);
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 
@@ -187,20 +178,14 @@ private:
     std::unique_ptr<Registry> registry_;
     TFormUser *FormUser = nullptr;
     int CurrentUser_ = 1;
-    QString ComputerId;
     int SkinDefaultIndex = 0;
     // "SkinDefaultName", which wins over SkinDefaultIndex while that skin is listed.
     std::optional<QString> skinDefaultName_;
     TFrmSet *FrmSet = nullptr;
     TFormInfo *FormInfo = nullptr;
-    ScoreTable Lista;
-    ScoreListState scoreState_;
-    ScoreListRenderer renderer_;
     Komunikaty komunikaty_;
     pomble::skin::TSkinContext skinContext_;
-    pomble::HttpClient http_;
-    pomble::OnlineScoreFetch onlineFetch_{http_};
-    bool sending_ = false;
+    std::unique_ptr<ScorePanel> scores_;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::unique_ptr<pomble::HiddenGame> hidden_;
     // Where the window was before full screen, to go back there.

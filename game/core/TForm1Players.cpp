@@ -111,8 +111,8 @@ void TForm1::WczytajUsera(int slot)
 
     if (!reg.KeyExists(Registry::PlayerKey(slot))) {
         selectDefaultSkin();
-        scoreState_.highlightedRow = 9;
-        Lista.SetDefault();
+        scores_->state().highlightedRow = 9;
+        scores_->table().SetDefault();
         KulkaAnim->hide();
         PokazListe();
         for (int i = 1; i <= pomble::CellCount; ++i) {
@@ -129,16 +129,16 @@ void TForm1::WczytajUsera(int slot)
         stateChanged();
         reg.Update([&] {
             // Another copy of the game may have made this player meanwhile: keep its table.
-            Lista.ReloadStored(reg, slot);
-            Lista.Store(reg, slot);
+            scores_->table().ReloadStored(reg, slot);
+            scores_->table().Store(reg, slot);
         });
         game_->Restart();
         noteWrongKindValues();
         return;
     }
-    Lista.Load(reg, slot);
+    scores_->table().Load(reg, slot);
     BtnLoadClick();
-    scoreState_.ScoreQualifies = false;
+    scores_->state().ScoreQualifies = false;
 
     reg.OpenKey(Registry::PlayerKey(slot), false);
     const bool stored =

@@ -60,8 +60,18 @@ void replaceWatched(pomble::HiddenGame &hidden, Window *&slot, Window *window)
 
 } // namespace
 
-void TForm1::setPlayerWindow(TFormUser *window) { replaceWatched(*hidden_, FormUser, window); }
-void TForm1::setSettingsWindow(TFrmSet *window) { replaceWatched(*hidden_, FrmSet, window); }
+void TForm1::setPlayerWindow(TFormUser *window)
+{
+    replaceWatched(*hidden_, FormUser, window);
+    scores_->setPlayerWindow(window);
+}
+
+void TForm1::setSettingsWindow(TFrmSet *window)
+{
+    replaceWatched(*hidden_, FrmSet, window);
+    scores_->setSettingsWindow(window);
+}
+
 void TForm1::setInfoWindow(TFormInfo *window) { replaceWatched(*hidden_, FormInfo, window); }
 
 void TForm1::followWindow(const QPoint &topLeft)
