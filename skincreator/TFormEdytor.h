@@ -2,6 +2,7 @@
 // The skin creator's only window: the replica pages on the left, the skin list, the property
 // inspector and the save fields in a column on the right.
 
+#include "ProgramFolders.h"
 #include "ReplicaPages.h"
 
 #include <QPoint>
@@ -20,8 +21,10 @@ class TFormEdytor : public QWidget
 {
     Q_OBJECT
 public:
-    // programFolder holds "Skins/"; it ends with "/".
-    explicit TFormEdytor(const QString &programFolder, QWidget *parent = nullptr);
+    // sharedFolder holds the shipped "Skins/", userFolder the player's own, where skins are
+    // saved (the same as sharedFolder when empty); both end with "/".
+    explicit TFormEdytor(const QString &sharedFolder, const QString &userFolder = QString(),
+                         QWidget *parent = nullptr);
     ~TFormEdytor() override;
 
     void FormCreate();
@@ -40,6 +43,7 @@ public:
 
     void ButtonSaveClick();
 
+    // Where skins are saved.
     QString SkinsFolder() const { return skinsFolder_; }
     QString CurrentSkinFolder() const { return currentSkinFolder_; }
     bool Dragging() const { return drag_; }
@@ -64,7 +68,7 @@ private:
     void showInInspector(QWidget *component);
     bool routeComponentEvent(QObject *watched, QEvent *event);
 
-    QString programFolder_;
+    pomble::ProgramFolders folders_;
     QString skinsFolder_;
     QString currentSkinFolder_;
     int fontId_ = -1;

@@ -99,7 +99,7 @@ void TForm1::applySkin(const QString &skinName)
 {
     if (!FrmSet)
         return;
-    skinContext_.SkinsFolder = FrmSet->SkinsFolder();
+    skinContext_.SkinsFolder = FrmSet->SkinsFolder(skinName);
     skinContext_.SkinName = skinName;
     skinContext_.Messages = &komunikaty_;
     skinContext_.SetBoardBound = [this](pomble::skin::TBoardBound bound, int value) {

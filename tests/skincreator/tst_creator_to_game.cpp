@@ -16,20 +16,27 @@ class CreatorToGameTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The creator saves into the player's own folder; the running game offers the skin when
+    // its settings open next and applies it.
     void savedSkinAppliesInTheGame()
     {
         QTemporaryDir home;
         qputenv("HOME", home.path().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        QDir().mkpath(home.path() + "/data/Pomble");
-        const QString program = home.path() + "/program/";
-        QDir().mkpath(program + "Skins");
+        const QString user = home.path() + "/data/Pomble/";
+        const QString shipped = home.path() + "/share/";
+        QDir().mkpath(user);
+        QDir().mkpath(shipped + "Skins");
         UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
         ErrorReportingApplication::setReporter([](const QString &text) { QFAIL(qPrintable(text)); });
 
+        GameWindows game(shipped, user);
+        game.FrmSet.FormCreate();
+        game.FormUser.FormCreate();
+        QCOMPARE(game.FrmSet.skinList()->findText("Nowa"), -1);
         {
-            TFormEdytor creator(program);
+            TFormEdytor creator(shipped, user);
             creator.FormCreate();
             auto *restart = creator.findChild<TVqPngButton *>("BtnRestart");
             QVERIFY(restart);
@@ -39,11 +46,10 @@ private slots:
             creator.EDSkinSelect->setText(QStringLiteral("Nowa"));
             creator.ButtonSaveClick();
         }
-        QVERIFY(QFile::exists(program + "Skins/Nowa/skin.all"));
+        QVERIFY(QFile::exists(user + "Skins/Nowa/skin.all"));
+        QVERIFY(!QFile::exists(shipped + "Skins/Nowa"));
 
-        GameWindows game(program);
-        game.FrmSet.FormCreate();
-        game.FormUser.FormCreate();
+        game.FrmSet.show();
         const int index = game.FrmSet.skinList()->findText("Nowa");
         QVERIFY(index >= 0);
         game.FrmSet.skinList()->setCurrentIndex(index);
