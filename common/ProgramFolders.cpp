@@ -27,9 +27,8 @@ ProgramFolders FoldersOf(const QString &programFolder)
 {
     ProgramFolders folders;
     const QString program = withSlash(programFolder);
-    const QDir programDir(program);
-    const QString installed = QDir::cleanPath(program + QStringLiteral("../share/pomble"));
-    const bool isInstalled = programDir.dirName() == QLatin1String("bin") && QFileInfo(installed).isDir();
+    const QString installed = QDir::cleanPath(program + QStringLiteral(POMBLE_DATA_FROM_BIN));
+    const bool isInstalled = QFileInfo(installed).isDir();
     folders.Shared = isInstalled ? installed + QLatin1Char('/') : program;
 
     folders.User = program;

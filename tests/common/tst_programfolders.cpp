@@ -53,8 +53,9 @@ private slots:
             << "usr/bin/" << QStringList{"usr/share/pomble/Skins"} << true << "usr/share/pomble/" << "data/Pomble/";
         QTest::newRow("read-only copy of its own")
             << "copy/" << QStringList{"copy/Skins"} << true << "copy/" << "data/Pomble/";
-        QTest::newRow("share/pomble beside a folder not named bin")
-            << "usr/games/" << QStringList{"usr/share/pomble"} << false << "usr/games/" << "usr/games/";
+        QTest::newRow("installed, the player's folder there already")
+            << "usr/bin/" << QStringList{"usr/share/pomble/Skins", "data/Pomble/Skins"} << false << "usr/share/pomble/"
+            << "data/Pomble/";
     }
     void foldersOfEachLayout()
     {
