@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <utility>
+
 namespace {
 
 // Watches the open drop-down menu: a left press on the button that opened it only closes
@@ -162,35 +164,42 @@ void TVqPngButton::setShadow(bool v)
 
 void TVqPngButton::setGlyphFiles(const QString &prefix)
 {
-    m_glyphUp = m_glyphDown = m_glyphDisable = m_glyphOver = QImage();
-    m_glyphFiles = prefix;
+    static const std::pair<TGlyphState, const char *> files[] = {
+        {gsUp, "_GlyphUp.png"}, {gsDown, "_GlyphDown.png"}, {gsDisabled, "_GlyphDisable.png"}, {gsOver, "_GlyphOver.png"}};
+    for (const auto &[state, suffix] : files) {
+        const QString file = prefix + QLatin1String(suffix);
+        setGlyphSource(state, [file] { return QImage(file); });
+    }
+}
+
+void TVqPngButton::setGlyphSource(TGlyphState state, GlyphSource source)
+{
+    if (state == gsNone)
+        return;
+    m_glyphs[state] = QImage();
+    m_glyphSources[state] = std::move(source);
     update();
 }
 
-void TVqPngButton::loadGlyphFiles() const
+const QImage &TVqPngButton::glyph(TGlyphState state) const
 {
-    if (m_glyphFiles.isEmpty())
-        return;
-    const QString prefix = m_glyphFiles;
-    m_glyphFiles.clear();
-    m_glyphUp = QImage(prefix + QStringLiteral("_GlyphUp.png"));
-    m_glyphDown = QImage(prefix + QStringLiteral("_GlyphDown.png"));
-    m_glyphDisable = QImage(prefix + QStringLiteral("_GlyphDisable.png"));
-    m_glyphOver = QImage(prefix + QStringLiteral("_GlyphOver.png"));
+    if (GlyphSource source = std::exchange(m_glyphSources[state], nullptr))
+        m_glyphs[state] = source();
+    return m_glyphs[state];
 }
 
-void TVqPngButton::assignGlyph(QImage &target, const QImage &v)
+void TVqPngButton::assignGlyph(TGlyphState state, const QImage &v)
 {
-    loadGlyphFiles();
+    m_glyphSources[state] = nullptr;
     // A deep copy: the caller may go on painting into its own picture.
-    target = v.isNull() ? QImage() : v.copy();
+    m_glyphs[state] = v.isNull() ? QImage() : v.copy();
     repaint();
 }
 
-void TVqPngButton::setGlyphUp(const QImage &v) { assignGlyph(m_glyphUp, v); }
-void TVqPngButton::setGlyphDown(const QImage &v) { assignGlyph(m_glyphDown, v); }
-void TVqPngButton::setGlyphDisable(const QImage &v) { assignGlyph(m_glyphDisable, v); }
-void TVqPngButton::setGlyphOver(const QImage &v) { assignGlyph(m_glyphOver, v); }
+void TVqPngButton::setGlyphUp(const QImage &v) { assignGlyph(gsUp, v); }
+void TVqPngButton::setGlyphDown(const QImage &v) { assignGlyph(gsDown, v); }
+void TVqPngButton::setGlyphDisable(const QImage &v) { assignGlyph(gsDisabled, v); }
+void TVqPngButton::setGlyphOver(const QImage &v) { assignGlyph(gsOver, v); }
 
 void TVqPngButton::setMargin(int v)
 {
@@ -260,7 +269,6 @@ bool TVqPngButton::isInside(int x, int y) const
 
 void TVqPngButton::paintEvent(QPaintEvent *)
 {
-    loadGlyphFiles();
     if (!isEnabled()) {
         m_pressState = psDisabled;
         if (m_glyphState != gsNone)
@@ -296,10 +304,10 @@ void TVqPngButton::paintEvent(QPaintEvent *)
         DrawEdge(p, m_pressState == psDown || m_pressState == psLatched);
 
     switch (m_glyphState) {
-    case gsDisabled: DrawGlyph(p, m_glyphDisable, r); break;
-    case gsDown: DrawGlyph(p, m_glyphDown, r); break;
-    case gsUp: DrawGlyph(p, m_glyphUp, r); break;
-    case gsOver: DrawGlyph(p, m_glyphOver, r); break;
+    case gsDisabled:
+    case gsDown:
+    case gsUp:
+    case gsOver: DrawGlyph(p, glyph(m_glyphState), r); break;
     case gsNone:
         if (m_dropDownMenu) {
             if (m_menuTracking)
@@ -333,7 +341,7 @@ void TVqPngButton::DrawEdge(QPainter &p, bool sunken)
 
 void TVqPngButton::DrawGlyph(QPainter &p, const QImage &picture, TextRect &r)
 {
-    const QImage &img = picture.isNull() ? m_glyphUp : picture;
+    const QImage &img = picture.isNull() ? glyph(gsUp) : picture;
     const int w = img.width();
     const int h = img.height();
     const int W = width();
@@ -620,8 +628,7 @@ void TVqPngButton::leaveEvent(QEvent *event)
 
 void TVqPngButton::MouseEnter()
 {
-    loadGlyphFiles();
-    if (m_glyphState != gsNone && !m_glyphOver.isNull() && !m_down) {
+    if (m_glyphState != gsNone && !glyph(gsOver).isNull() && !m_down) {
         m_glyphState = gsOver;
         update();
     }
@@ -630,8 +637,7 @@ void TVqPngButton::MouseEnter()
 
 void TVqPngButton::MouseLeave()
 {
-    loadGlyphFiles();
-    if (m_glyphState != gsNone && !m_glyphOver.isNull()) {
+    if (m_glyphState != gsNone && !glyph(gsOver).isNull()) {
         m_glyphState = gsUp;
         update();
     }

@@ -122,7 +122,7 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn", QRect(0, 0, 1024, 768));
-    ImageBgn->setPixmap(QPixmap(QStringLiteral(":/skin/main/ImageBgn.png")));
+    ImageBgn->setPictureSource([] { return QPixmap(QStringLiteral(":/skin/main/ImageBgn.png")); });
 
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
@@ -437,7 +437,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::applyWindowShape()
 {
-    if (auto region = pomble::PngToRgn(ImageBgn->pixmap().toImage(), 200))
+    if (auto region = pomble::PngToRgn(ImageBgn->picture().toImage(), 200))
         setMask(*region);
 }
 

@@ -23,6 +23,7 @@
 
 class QFrame;
 class QLabel;
+class PictureLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QSpinBox;
@@ -184,7 +185,7 @@ private:
 
     // Components, named as the skins name them.
     QWidget *client_ = nullptr;
-    QLabel *ImageBgn = nullptr;
+    PictureLabel *ImageBgn = nullptr;
     QFrame *Board = nullptr;
     pomble::BoardSurface *DXDraw = nullptr;
     QLabel *Punkty = nullptr;

@@ -52,7 +52,7 @@ void TForm1::restartSurface()
     pomble::Game &g = *game_;
     const QRect board(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
     DXDraw->close();
-    DXDraw->initialize(ImageBgn->pixmap().toImage(), board, BallPictures, g.CellSize);
+    DXDraw->initialize(ImageBgn->picture().toImage(), board, BallPictures, g.CellSize);
     g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0), DXDraw->spriteHeight(0));
     g.invalidateFrame();
     wakeFrameTimer();

@@ -59,7 +59,7 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(0, 0, 1024, 768);
-    ImageUBgn->setPixmap(QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")));
+    ImageUBgn->setPictureSource([] { return QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")); });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -374,7 +374,7 @@ bool TFormUser::eventFilter(QObject *watched, QEvent *event)
 void TFormUser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageUBgn->pixmap().toImage(), 200))
+    if (auto region = pomble::PngToRgn(ImageUBgn->picture().toImage(), 200))
         setMask(*region);
     host_.PokazListe();
     QCoreApplication::processEvents();

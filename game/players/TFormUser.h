@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class PictureLabel;
 class QLineEdit;
 class TVqPngButton;
 
@@ -64,7 +65,7 @@ private:
     PlayerWindowHost &host_;
     QImage photo_;
 
-    QLabel *ImageUBgn = nullptr;
+    PictureLabel *ImageUBgn = nullptr;
     std::array<TVqPngButton *, 6> BtnUser{};
     QLineEdit *EUserName = nullptr;
     QLineEdit *EUserYear = nullptr;

@@ -200,10 +200,10 @@ void TFrmSet::showEvent(QShowEvent *event)
     // gave it one already.
     // A skin or ball set saved meanwhile (by the skin creator, by hand) is offered now.
     refreshLists();
-    if (ImageSBgn->pixmap().isNull())
+    if (ImageSBgn->picture().isNull())
         ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageSBgn->pixmap().toImage(), 200))
+    if (auto region = pomble::PngToRgn(ImageSBgn->picture().toImage(), 200))
         setMask(*region);
 }
 

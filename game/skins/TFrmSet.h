@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class PictureLabel;
 class TVqPngButton;
 
 class TFrmSet : public QWidget {
@@ -47,7 +48,7 @@ private:
     SettingsHost &host_;
     pomble::ProgramFolders folders_;
 
-    QLabel *ImageSBgn = nullptr;
+    PictureLabel *ImageSBgn = nullptr;
     QLabel *SkinScreenShot = nullptr;
     QComboBox *SkinList = nullptr;
     QComboBox *BallsList = nullptr;

@@ -1,5 +1,6 @@
 #include "ComponentSkinning.h"
 
+#include "PictureLabel.h"
 #include "SkinFilePath.h"
 #include "SkinPictures.h"
 #include "SkinSlider.h"
@@ -11,6 +12,7 @@
 #include <QMetaEnum>
 #include <QPalette>
 #include <QWidget>
+#include <utility>
 
 namespace pomble::skin {
 
@@ -155,17 +157,15 @@ std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line,
         b->setButtonStyle(enumValue<TVqPngButton::TButtonStyle>(style));
     } else if (key.startsWith(QLatin1String("Glyph"))) {
         const QString path = ResolveSkinFile(skinFolder, line.Value);
-        const QImage picture = LoadPictureAs(path, "png");
-        if (picture.isNull())
+        // Only the header is read here; the picture when the button first shows that state,
+        // so states never shown and windows never opened cost nothing.
+        if (!CanReadPictureAs(path, "png"))
             return unreadablePicture(path);
-        if (key == QLatin1String("GlyphUp"))
-            b->setGlyphUp(picture);
-        else if (key == QLatin1String("GlyphDown"))
-            b->setGlyphDown(picture);
-        else if (key == QLatin1String("GlyphDisable"))
-            b->setGlyphDisable(picture);
-        else
-            b->setGlyphOver(picture);
+        const TVqPngButton::TGlyphState state = key == QLatin1String("GlyphUp")       ? TVqPngButton::gsUp
+                                                : key == QLatin1String("GlyphDown")    ? TVqPngButton::gsDown
+                                                : key == QLatin1String("GlyphDisable") ? TVqPngButton::gsDisabled
+                                                                                       : TVqPngButton::gsOver;
+        b->setGlyphSource(state, [path] { return LoadPictureAs(path, "png"); });
         b->update();
     }
     return std::nullopt;
@@ -232,10 +232,18 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
         // The score list is drawn by the game; its picture only matters to the skin creator.
         if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
             return std::nullopt;
-        const QImage picture = LoadPictureByExtension(ResolveSkinFile(skinFolder, line.Value));
+        const QString path = ResolveSkinFile(skinFolder, line.Value);
+        // A window's background is read when the window first shows it.
+        if (auto *background = qobject_cast<PictureLabel *>(w)) {
+            if (CanReadPictureByExtension(path))
+                background->setPictureSource([path] { return QPixmap::fromImage(LoadPictureByExtension(path)); });
+            return std::nullopt;
+        }
+        QImage picture = LoadPictureByExtension(path);
         auto *label = qobject_cast<QLabel *>(w);
+        // Moved in, the picture turns into the pixmap in place: no second window-sized copy.
         if (label && !picture.isNull())
-            label->setPixmap(QPixmap::fromImage(picture));
+            label->setPixmap(QPixmap::fromImage(std::move(picture)));
     } else if (key == QLatin1String("FontName")) {
         QFont f = w->font();
         f.setFamily(line.Value);

@@ -15,4 +15,9 @@ QImage LoadPictureByExtension(const QString &path);
 // whatever its name says; a null image when that fails.
 QImage LoadPictureAs(const QString &path, const char *format);
 
+// Whether LoadPictureAs or LoadPictureByExtension would find a picture there, from the
+// file's header alone.
+bool CanReadPictureAs(const QString &path, const char *format);
+bool CanReadPictureByExtension(const QString &path);
+
 } // namespace pomble::skin
