@@ -9,14 +9,17 @@ void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPictur
 {
     if (!Board || !ImageBoard)
         return;
-    // A frame narrower than the 16-pixel edge still gets cells of size 0, never negative.
-    const int inner = qMax(0, Board->width() - 16);
-    const int cell = inner / PreviewColumns;
-    const int width = inner % PreviewColumns != 0 ? cell * PreviewColumns + 16 : qMax(Board->width(), 16);
-    const int height = cell * PreviewRows + 16;
-    if (Board->width() != width || Board->height() != height)
-        Board->resize(width, height); // the resize comes back here once, with nothing to change
-    ImageBoard->resize(Board->size());
+    // The game's rule: whole cells of width / 18, and the board drawn in the frame laid out
+    // from the rectangle. The rectangle itself keeps whole cells too, so what is picked is
+    // what is drawn.
+    const pomble::TBoardLayout laid = pomble::LayOutBoard(Board->x(), Board->y(), qMax(Board->width(), 0),
+                                                          PreviewColumns, PreviewRows);
+    const int cell = laid.CellSize;
+    const QSize whole(laid.Width, laid.Height);
+    if (Board->size() != whole)
+        Board->resize(whole); // the resize comes back here once, with nothing to change
+    const QRect frame(laid.Left, laid.Top, laid.Width, laid.Height);
+    ImageBoard->setGeometry(frame);
 
     QImage background;
     if (ImageBgn) {
@@ -29,19 +32,19 @@ void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPictur
             p.drawImage(background.rect(), bgn);
         }
     }
-    QImage board(Board->size(), QImage::Format_ARGB32);
+    QImage board(frame.size(), QImage::Format_ARGB32);
     board.fill(Qt::transparent);
     QPainter p(&board);
     if (!background.isNull())
-        p.drawImage(0, 0, background, Board->x(), Board->y() - ImageBgn->y(), Board->width(), Board->height());
+        p.drawImage(0, 0, background, frame.x() - ImageBgn->x(), frame.y() - ImageBgn->y(), frame.width(),
+                    frame.height());
     const QImage tile = ImageQuad ? ImageQuad->Picture() : QImage();
     if (!tile.isNull()) {
         for (int row = 0; row < PreviewRows; ++row) {
             for (int col = 0; col < PreviewColumns; ++col)
-                p.drawImage(cell * col + 4, cell * row + 4, tile);
+                p.drawImage(cell * col + pomble::BoardCellInset, cell * row + pomble::BoardCellInset, tile);
         }
     }
     p.end();
-    ImageBoard->setGeometry(Board->geometry());
     ImageBoard->setPicture(board);
 }

@@ -90,6 +90,7 @@ void TFormEdytor::showInInspector(QWidget *component)
 {
     JInsp->Clear();
     JInsp->Show(component);
+    widenColumnFor(JInsp->WidthNeeded());
 }
 
 void TFormEdytor::CompMouseDown(QWidget *component, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
@@ -130,9 +131,10 @@ void TFormEdytor::BallsListEnter(QWidget *component)
 
 void TFormEdytor::ComboCompChange()
 {
-    JInsp->Clear();
     if (QWidget *w = FindComponent(Page.PanelMain->parentWidget(), ComboComp->currentText()))
-        JInsp->Show(w);
+        showInInspector(w);
+    else
+        JInsp->Clear();
 }
 
 void TFormEdytor::JInspItemEdit(const QString &itemName, const QString &displayedValue)

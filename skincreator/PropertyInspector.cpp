@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -96,6 +97,33 @@ void PropertyInspector::Show(QObject *component)
             addItem(category, name);
     }
     category->setExpanded(true);
+}
+
+int PropertyInspector::WidthNeeded() const
+{
+    int names = 0;
+    int values = 0;
+    constexpr int margin = 12; // the editors' frames and inner margins
+    QList<const QTreeWidgetItem *> items;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        items << topLevelItem(i);
+    for (int depth = 1; !items.isEmpty(); ++depth) {
+        QList<const QTreeWidgetItem *> next;
+        for (const QTreeWidgetItem *item : items) {
+            names = qMax(names, depth * indentation() + fontMetrics().horizontalAdvance(item->text(0)) + margin);
+            int value = fontMetrics().horizontalAdvance(item->text(1)) + margin;
+            if (QWidget *editor = itemWidget(const_cast<QTreeWidgetItem *>(item), 1)) {
+                value = qMax(value, editor->sizeHint().width());
+                if (auto *line = qobject_cast<const QLineEdit *>(editor))
+                    value = qMax(value, line->fontMetrics().horizontalAdvance(line->text()) + margin);
+            }
+            values = qMax(values, value);
+            for (int c = 0; c < item->childCount(); ++c)
+                next << item->child(c);
+        }
+        items = next;
+    }
+    return names + values + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 void PropertyInspector::write(const char *propertyName, const QVariant &value)

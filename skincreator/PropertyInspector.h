@@ -26,6 +26,8 @@ public:
     void Refresh();
 
     QStringList ItemNames() const;
+    // The width at which every item's name and value can be read whole.
+    int WidthNeeded() const;
     QWidget *Editor(const QString &itemName) const;
 
 signals:

@@ -82,6 +82,21 @@ public:
     bool Visible() const { return replica::notHidden(this); }
     QImage Picture() const { return pixmap().toImage(); }
     void setPicture(const QImage &picture);
+
+    // A picture the game never shows: drawn outlined, and with keyed set, each square cell's
+    // top-left colour left out as the game does with a ball strip. Only the look on the page
+    // changes; the picture itself, which a skin saves, keeps its key colour.
+    void setHiddenInGame(bool keyed);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateShown();
+
+    bool hiddenInGame_ = false;
+    bool keyed_ = false;
+    QImage shown_; // the keyed picture, when keyed
 };
 
 // An edit box ("edit").

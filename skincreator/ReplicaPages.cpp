@@ -1,5 +1,7 @@
 #include "ReplicaPages.h"
 
+#include "BoardLayout.h"
+#include "BoardPreview.h"
 #include "DemoScoreList.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
@@ -83,11 +85,21 @@ void buildMain(TReplicaPages &pages)
 {
     QWidget *page = pages.PanelMain;
     pages.ImageBgn = makePicture(page, "ImageBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/main/ImageBgn.png"));
+    // Hidden in the game; shown here so they can be picked with the mouse, but under every
+    // other component so that they never take a press meant for a button. Pictures carry no
+    // Visible key, so this does not reach the saved skin.
+    auto *start = makePicture(page, "ImageStart", QRect(326, 648, 405, 45), QStringLiteral(":/balls/builtin.png"));
+    start->setHiddenInGame(true);
+    pages.ImageQuad = makePicture(page, "ImageQuad", QRect(304, 648, DesignedPreviewCell, DesignedPreviewCell));
+    pages.ImageQuad->setPicture(DesignedBoardTile());
+    pages.ImageQuad->setHiddenInGame(false);
     // The preview lies under the board area so that a press reaches the area, not the picture.
-    pages.ImageBoard = makePicture(page, "ImageBoard", QRect(225, 105, 772, 520));
+    const QRect board(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
+                      pomble::DesignedBoardHeight);
+    pages.ImageBoard = makePicture(page, "ImageBoard", board);
     pages.ImageBoard->setAttribute(Qt::WA_TransparentForMouseEvents);
     pages.Board = new ReplicaBevel(page, QStringLiteral("Board"));
-    pages.Board->setGeometry(225, 105, 772, 520);
+    pages.Board->setGeometry(board);
 
     auto *punkty = makeLabel(page, "Punkty", QRect(64, 165, 93, 29), QStringLiteral("0"), true);
     punkty->setFont(comicFont(19, true));
@@ -130,12 +142,6 @@ void buildMain(TReplicaPages &pages)
     makeButton(page, "main", "BtnHide2", QRect(762, 622, 234, 118), QStringLiteral("Schowaj"),
                QStringLiteral("Schowaj się bo idzie szef !"));
 
-    // Hidden in the game; shown here so they can be picked with the mouse. Pictures carry no
-    // Visible key, so this does not reach the saved skin.
-    makePicture(page, "ImageStart", QRect(326, 648, 405, 45), QStringLiteral(":/balls/builtin.png"));
-    pages.ImageQuad = makePicture(page, "ImageQuad", QRect(304, 648, 42, 42));
-    pages.ImageQuad->setPicture(DesignedBoardTile());
-
     pages.Lista = new DemoScoreList(page);
     pages.Lista->move(13, 300);
     pages.Lista->hide();
@@ -158,7 +164,7 @@ void buildUser(QWidget *page, TReplicaPages &pages)
         auto *e = new ReplicaEdit(page, QString::fromLatin1(name));
         e->setFont(comicFont(13, true));
         e->setFrame(false);
-        e->setColor(QColor(0xf4, 0xee, 0xd8));
+        e->setColor(Qt::transparent); // the plate under it shows through
         e->setFontColor(QColor(0x14, 0x2a, 0x6e));
     }
     page->findChild<QWidget *>(QStringLiteral("EUserName"))->setGeometry(710, 232, 169, 18);
@@ -189,7 +195,8 @@ void buildUser(QWidget *page, TReplicaPages &pages)
 void buildSettings(QWidget *page, TReplicaPages &pages)
 {
     pages.ImageSBgn = makePicture(page, "ImageSBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/set/ImageSBgn.png"));
-    makePicture(page, "SkinScreenShot", QRect(120, 250, 205, 155), QStringLiteral(":/skin/main/ImageBgn.png"));
+    // Empty until a skin brings its preview, as in the game.
+    makePicture(page, "SkinScreenShot", QRect(120, 250, 205, 155));
     QFont listFont(QStringLiteral("Comic Sans MS"));
     listFont.setPixelSize(14);
     auto *skins = new ReplicaCombo(page, QStringLiteral("SkinList"), QStringLiteral("combo"));
@@ -200,6 +207,8 @@ void buildSettings(QWidget *page, TReplicaPages &pages)
     balls->setGeometry(470, 210, 270, 40);
     balls->setFont(listFont);
     balls->setIconSize(QSize(180, 30));
+    for (ReplicaCombo *list : {skins, balls})
+        list->setColor(Qt::white);
     balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)), QStringLiteral("WBUDOWANE"));
 
     auto *sound = makeButton(page, "set", "BtnSSound", QRect(470, 290, 264, 32), QStringLiteral("Dźwięk"), {}, true);
@@ -252,7 +261,7 @@ QStringList DefaultMessageLines()
 
 QImage DesignedBoardTile()
 {
-    const int size = 42;
+    const int size = DesignedPreviewCell;
     QImage tile(size, size, QImage::Format_ARGB32);
     tile.fill(Qt::transparent);
     QPainter p(&tile);

@@ -37,5 +37,5 @@ TReplicaPages BuildReplicaPages(QWidget *parent);
 // The fifteen default message texts, slots 4 to 8 empty.
 QStringList DefaultMessageLines();
 
-// The designed board tile: an empty cell with a ball, for a 42-pixel cell.
+// The designed board tile: an empty cell with a ball, as large as a cell of the designed board.
 QImage DesignedBoardTile();

@@ -3,6 +3,7 @@
 #include "ComponentKinds.h"
 #include "SkinError.h"
 #include "SkinFilePath.h"
+#include "SkinFontKeys.h"
 #include "SkinSlider.h"
 #include "SkinValues.h"
 #include "SplitSkinLine.h"
@@ -68,7 +69,8 @@ const QHash<QString, unsigned> &keyTable()
                                 "GlyphDown", "GlyphDisable", "GlyphOver"})
             t.insert(QLatin1String(key), bit(K::Button));
         t.insert(QStringLiteral("Image"), bit(K::Picture));
-        for (const char *key : {"FontName", "FontSize", "FontColor", "FontBold", "FontOrientation"})
+        for (const char *key : {"FontName", "FontSize", "FontPixelSize", "FontColor", "FontBold", "FontItalic",
+                                "FontUnderline", "FontStrikeOut", "FontOrientation"})
             t.insert(QLatin1String(key), fonts);
         t.insert(QStringLiteral("Color"), bit(K::Edit) | combos);
         for (const char *key : {"Orientation", "ImageRuler", "ImageThumb"})
@@ -185,8 +187,15 @@ private:
     {
         QWidget *w = FindComponent(target_.Root, name);
         const TCompKind kind = CompKindOf(w);
-        if (kind == TCompKind::None || kind == TCompKind::ExtCombo)
+        if (kind == TCompKind::None || kind == TCompKind::ExtCombo) {
+            if (target_.KeepSection && !name.isEmpty()) {
+                int end = i;
+                while (!atEnd(end))
+                    ++end;
+                target_.KeepSection(name, lines_.mid(i - 1, end - i + 1));
+            }
             return; // the header search skips the section's lines
+        }
         if (auto *b = qobject_cast<TVqPngButton *>(w)) {
             for (const char *glyph : {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"})
                 b->setProperty(glyph, QImage());
@@ -207,15 +216,16 @@ private:
         const QString &key = line.Key;
         auto number = [&]() { return ParseWholeNumber(line.Value); };
         if (key == QLatin1String("Left") || key == QLatin1String("Top") || key == QLatin1String("Width")
-            || key == QLatin1String("Height") || key == QLatin1String("FontSize") || key == QLatin1String("FontOrientation")
+            || key == QLatin1String("Height") || key == QLatin1String("FontSize")
+            || key == QLatin1String("FontPixelSize") || key == QLatin1String("FontOrientation")
             || key == QLatin1String("TextPos")) {
             const std::optional<int> v = number();
             if (!v)
                 return notANumber(line);
-            if (key == QLatin1String("FontSize")) {
-                if (*v > 0) { // Qt has no font of zero or fewer points
+            if (key == QLatin1String("FontSize") || key == QLatin1String("FontPixelSize")) {
+                if (*v > 0) { // Qt has no font of zero or negative size
                     QFont f = w->font();
-                    f.setPointSize(*v);
+                    SetSkinFontSize(f, key, *v);
                     w->setFont(f);
                 }
             } else if (key == QLatin1String("FontOrientation")) {
@@ -247,12 +257,9 @@ private:
             QFont f = w->font();
             f.setFamily(line.Value);
             w->setFont(f);
-        } else if (key == QLatin1String("FontBold")) {
+        } else if (key == QLatin1String("FontBold") || IsFontStyleKey(key)) {
             QFont f = w->font();
-            f.setWeight(ParseSwitch(line.Value) ? QFont::Bold : QFont::Normal);
-            f.setItalic(false);
-            f.setUnderline(false);
-            f.setStrikeOut(false);
+            SetSkinFontStyle(f, key, ParseSwitch(line.Value));
             w->setFont(f);
         } else if (key.startsWith(QLatin1String("Glyph"))) {
             const QString path = ResolveSkinFile(folder_, line.Value);

@@ -18,6 +18,9 @@ struct TSkinReadTarget
     std::function<void(const QString &)> SetAuthor;
     // Replaces message line n (from 1); a line that does not exist is left alone.
     std::function<void(int, const QString &)> SetMessageLine;
+    // A section the pages cannot take (a component only the game has, or one the creator does
+    // not edit), header line included, so that saving can hand it on unchanged.
+    std::function<void(const QString &name, const QStringList &lines)> KeepSection;
 };
 
 // Throws pomble::skin::SkinError at the first fault of the file; what came before stays.

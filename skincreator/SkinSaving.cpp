@@ -32,10 +32,13 @@ void TFormEdytor::ButtonSaveClick()
         throw std::runtime_error(QStringLiteral("Cannot create Directory %1").arg(name).toStdString());
 
     QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=") + EDEditAutor->text()};
-    AppendBoardSection(Page.ImageBoard->geometry(), lines);
+    // The rectangle, not the frame the game lays out from it: the game lays it out itself.
+    AppendBoardSection(Page.Board->geometry(), lines);
     for (QWidget *page : {Page.PanelMain, Page.PanelUser, Page.PanelSetting})
         SaveComp(page, folder, lines);
+    AppendKeptSections(KeptSections(), folder, lines);
     AppendMessagesSection(Page.MemoKom->toPlainText().split(QLatin1Char('\n')), lines);
     WriteFileAtomically(folder + pomble::skin::SkinFileName, EncodeSkinFile(lines));
+    fillSkinList(name); // a new skin is listed at once
     UserDialogs::inform(this, caption, QStringLiteral("Skin \"%1\" Saved.").arg(name));
 }

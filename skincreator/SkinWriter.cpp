@@ -1,11 +1,16 @@
 #include "SkinWriter.h"
 
 #include "ComponentKinds.h"
+#include "SkinFilePath.h"
+#include "SkinFontKeys.h"
+#include "SplitSkinLine.h"
 #include "SkinValues.h"
 #include "TVqPngButton.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -23,24 +28,7 @@ namespace {
 
 QString sw(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString colourValue(const QColor &c)
-{
-    const QColor rgb = c.toRgb();
-    return QString::number(qint32(rgb.red() + 256 * rgb.green() + 65536 * rgb.blue()));
-}
-
-// The skin file counts font sizes in points; a font set in pixels is converted at 96 dpi.
-int pointSize(const QFont &f)
-{
-    if (f.pointSize() > 0)
-        return f.pointSize();
-    return f.pixelSize() > 0 ? qRound(f.pixelSize() * 72.0 / 96.0) : 0;
-}
-
-bool exactlyBold(const QFont &f)
-{
-    return f.weight() == QFont::Bold && !f.italic() && !f.underline() && !f.strikeOut();
-}
+QString colourValue(const QColor &c) { return QString::number(SkinColourValue(c)); }
 
 bool visible(const QWidget *w)
 {
@@ -76,9 +64,18 @@ public:
     void hint() { text("Hint", w_->property("Hint").toString()); }
     void fontName() { key("FontName", w_->font().family()); }
     void fontColor() { key("FontColor", colourValue(w_->property("FontColor").value<QColor>())); }
-    void fontSize() { number("FontSize", pointSize(w_->font())); }
+    void fontSize()
+    {
+        for (const TSkinFontKey &k : FontSizeKeys(w_->font()))
+            key(k.Key, k.Value);
+    }
     void fontOrientation() { number("FontOrientation", w_->property("FontOrientation").toInt()); }
-    void fontBold() { key("FontBold", sw(exactlyBold(w_->font()))); }
+    // FontBold and the style keys after it.
+    void fontStyle()
+    {
+        for (const TSkinFontKey &k : FontStyleKeys(w_->font()))
+            key(k.Key, k.Value);
+    }
 
 private:
     QStringList &lines_;
@@ -98,7 +95,7 @@ void saveButton(const TVqPngButton *b, const QString &folder, QStringList &lines
     s.fontSize();
     s.fontColor();
     s.fontOrientation();
-    s.fontBold();
+    s.fontStyle();
     s.hint();
     const QString position =
         QString::fromLatin1(QMetaEnum::fromType<TVqPngButton::TTextPos>().valueToKey(b->TextPosition()));
@@ -164,7 +161,7 @@ void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines
             s.fontColor();
             s.fontSize();
             s.fontOrientation();
-            s.fontBold();
+            s.fontStyle();
             break;
         }
         case TCompKind::Edit:
@@ -179,7 +176,7 @@ void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines
             s.fontColor();
             s.fontSize();
             s.fontOrientation();
-            s.fontBold();
+            s.fontStyle();
             break;
         }
         case TCompKind::Picture: {
@@ -195,6 +192,33 @@ void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines
         }
         default:
             break; // the board area, the extended drop-down list and the score grid
+        }
+    }
+}
+
+void AppendKeptSections(const QList<TKeptSection> &sections, const QString &skinFolder, QStringList &lines)
+{
+    for (const TKeptSection &section : sections) {
+        lines << section.Lines;
+        for (const QString &line : section.Lines) {
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            const QString key = line.left(eq);
+            if (eq < 0 || !(key.startsWith(QLatin1String("Glyph")) || key.startsWith(QLatin1String("Image"))))
+                continue;
+            const QString value = line.mid(eq + 1, MaxSkinValueLength);
+            const QString relative = QDir::cleanPath(QString(value).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative == QLatin1String("..")
+                || relative.startsWith(QLatin1String("../")))
+                continue;
+            const QString from = ResolveSkinFile(section.Folder, value);
+            const QString to = skinFolder + relative;
+            if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath())
+                continue; // saved over the skin it came from
+            QFile source(from);
+            if (!source.open(QIODevice::ReadOnly))
+                continue; // the game would not find it either
+            QDir().mkpath(QFileInfo(to).path());
+            WriteFileAtomically(to, source.readAll());
         }
     }
 }

@@ -16,6 +16,19 @@ void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines
 // The "[Board]" section for the preview's bounds.
 void AppendBoardSection(const QRect &bounds, QStringList &lines);
 
+// A section read from a skin that the pages cannot hold, and the folder its files lie in.
+struct TKeptSection
+{
+    QString Name;
+    QStringList Lines; // header first
+    QString Folder;    // ends with "/"
+};
+
+// Appends the kept sections unchanged and copies the pictures they name into skinFolder, so
+// a skin saved again still restyles what only the game has. A name that would leave the skin
+// folder is not copied.
+void AppendKeptSections(const QList<TKeptSection> &sections, const QString &skinFolder, QStringList &lines);
+
 // "[Messages]" with the keys 1 to 15; a missing line is written empty.
 void AppendMessagesSection(const QStringList &messageLines, QStringList &lines);
 

@@ -60,6 +60,7 @@ TFormEdytor::TFormEdytor(const QString &sharedFolder, const QString &userFolder,
     buildColumn(splitter);
     splitter->setStretchFactor(0, 1);
     splitter->setSizes({1060, 200});
+    splitter_ = splitter;
 
     Page.Board->installEventFilter(this);
     connect(ComboComp, &QComboBox::currentTextChanged, this, [this] { ComboCompChange(); });
@@ -116,15 +117,25 @@ void TFormEdytor::buildColumn(QSplitter *splitter)
     column->setStretchFactor(1, 1);
     column->setMinimumWidth(200);
     splitter->addWidget(column);
+    column_ = column;
 }
 
 void TFormEdytor::FormCreate()
 {
     skinsFolder_ = pomble::skin::SkinsFolder(folders_.User);
+    fillSkinList();
+    Page.Lista->Fill();
+}
+
+void TFormEdytor::fillSkinList(const QString &current)
+{
+    const QSignalBlocker block(ListSkin);
     ListSkin->clear();
     for (const QString &name : pomble::skin::ListSkinsOf(folders_.both(QStringLiteral("Skins"))))
         ListSkin->addItem(name);
-    Page.Lista->Fill();
+    const QList<QListWidgetItem *> found = ListSkin->findItems(current, Qt::MatchExactly);
+    if (!current.isEmpty() && !found.isEmpty())
+        ListSkin->setCurrentItem(found.first());
 }
 
 void TFormEdytor::ListSkinClick(QListWidgetItem *item)
@@ -185,6 +196,17 @@ void TFormEdytor::WczytajSkorke()
         memo[n - 1] = text;
         Page.MemoKom->setPlainText(memo.join(QLatin1Char('\n')));
     };
+    target.KeepSection = [this](const QString &name, const QStringList &section) {
+        // A later skin's section for the same name replaces the earlier one, as the pages do.
+        const TKeptSection kept{name, section, currentSkinFolder_};
+        for (TKeptSection &k : kept_) {
+            if (k.Name.compare(name, Qt::CaseInsensitive) == 0) {
+                k = kept;
+                return;
+            }
+        }
+        kept_ << kept;
+    };
     ReadSkinIntoPages(*lines, currentSkinFolder_, EDSkinSelect->text(), target);
     try {
         BoardResize();
@@ -196,6 +218,20 @@ void TFormEdytor::WczytajSkorke()
 void TFormEdytor::BoardResize()
 {
     ::BoardResize(Page.Board, Page.ImageBoard, Page.ImageBgn, Page.ImageQuad);
+}
+
+void TFormEdytor::widenColumnFor(int inspectorWidth)
+{
+    if (!splitter_ || !column_)
+        return;
+    // The column holds the inspector with a small margin on each side.
+    const int wanted = qMin(inspectorWidth + column_->width() - JInsp->width(), width() / 2);
+    QList<int> sizes = splitter_->sizes();
+    if (sizes.size() != 2 || sizes.at(1) >= wanted)
+        return;
+    sizes[0] -= wanted - sizes.at(1);
+    sizes[1] = wanted;
+    splitter_->setSizes(sizes);
 }
 
 void TFormEdytor::PokazListe() { ::PokazListe(Page.Lista, Page.ImageScore); }

@@ -4,6 +4,7 @@
 
 #include "ProgramFolders.h"
 #include "ReplicaPages.h"
+#include "SkinWriter.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -46,6 +47,7 @@ public:
     // Where skins are saved.
     QString SkinsFolder() const { return skinsFolder_; }
     QString CurrentSkinFolder() const { return currentSkinFolder_; }
+    const QList<TKeptSection> &KeptSections() const { return kept_; }
     bool Dragging() const { return drag_; }
 
     QListWidget *ListSkin = nullptr;
@@ -63,14 +65,22 @@ protected:
 
 private:
     void buildColumn(QSplitter *splitter);
+    // The skins of the skins folder, current the one of that name when it is there.
+    void fillSkinList(const QString &current = {});
     void removeSkinFont();
     void addSkinFont();
     void showInInspector(QWidget *component);
+    // Widens the right column so that the inspector gets width, never past half the window;
+    // the splitter still lets the user make it wider or narrower.
+    void widenColumnFor(int inspectorWidth);
     bool routeComponentEvent(QObject *watched, QEvent *event);
 
+    QSplitter *splitter_ = nullptr;
+    QWidget *column_ = nullptr;
     pomble::ProgramFolders folders_;
     QString skinsFolder_;
     QString currentSkinFolder_;
+    QList<TKeptSection> kept_; // sections of the skins read that the pages cannot hold
     int fontId_ = -1;
     bool drag_ = false;
     QPoint grab_;

@@ -38,10 +38,20 @@ bool ParseSwitch(const QString &value)
 QColor SkinColour(qint32 value)
 {
     const quint32 bits = quint32(value);
+    if (bits == NoSkinColour)
+        return QColor(Qt::transparent);
     if ((bits >> 24) == 0xFF)
         return SystemColour(int(bits & 0xFF));
     // Other top bytes (palette-relative colours of the old platform) keep only their RGB part.
     return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+qint32 SkinColourValue(const QColor &colour)
+{
+    if (colour.alpha() == 0)
+        return qint32(NoSkinColour);
+    const QColor rgb = colour.toRgb();
+    return qint32(rgb.red() + 256 * rgb.green() + 65536 * rgb.blue());
 }
 
 std::optional<QColor> ParseSkinColour(const QString &value)

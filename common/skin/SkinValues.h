@@ -17,8 +17,12 @@ std::optional<int> ParseWholeNumber(const QString &value);
 bool ParseSwitch(const QString &value);
 
 // The colour a signed 32-bit skin colour names: from 0 up red + 256 green + 65536 blue; with
-// the top byte 0xFF a system colour by its low byte (see SystemColours.h).
+// the top byte 0xFF a system colour by its low byte (see SystemColours.h); NoSkinColour is
+// no colour at all, a see-through background.
 QColor SkinColour(qint32 value);
+constexpr quint32 NoSkinColour = 0x1FFFFFFF;
+// What a writer puts down for a colour: see-through as NoSkinColour, else its RGB value.
+qint32 SkinColourValue(const QColor &colour);
 // A colour value must be a whole number; nothing when it is not.
 std::optional<QColor> ParseSkinColour(const QString &value);
 

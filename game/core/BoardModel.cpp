@@ -31,10 +31,9 @@ void Game::ZrobPlansze(bool resize)
 {
     CellSize = Board.Width / (ColumnCount > 0 ? ColumnCount : 1);
     if (resize) {
-        Board.Left -= 1;
-        Board.Top -= 1;
-        Board.Width = CellSize * ColumnCount + 4;
-        Board.Height = CellSize * RowCount + 4;
+        const TBoardLayout laid = LayOutBoard(BoardRect.Left, BoardRect.Top, BoardRect.Width, ColumnCount, RowCount);
+        CellSize = laid.CellSize;
+        Board = {laid.Left, laid.Top, laid.Width, laid.Height};
         host_.PokazWsp();
     }
     host_.stateChanged();

@@ -127,7 +127,8 @@ void TForm1::buildComponents()
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
     Board->setProperty("skinKind", QStringLiteral("bevel"));
-    Board->setGeometry(225, 105, 787, 532);
+    Board->setGeometry(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
+                       pomble::DesignedBoardHeight);
     Board->hide();
 
     DXDraw = new pomble::BoardSurface(client_);
@@ -140,6 +141,10 @@ void TForm1::buildComponents()
     connect(DXDraw, &pomble::BoardSurface::mouseMoved, this, [this](Qt::MouseButtons, QPoint p) {
         wakeFrameTimer();
         game_->DXDrawMouseMove(p.x(), p.y());
+    });
+    connect(DXDraw, &pomble::BoardSurface::mouseLeft, this, [this] {
+        wakeFrameTimer();
+        game_->DXDrawMouseLeave();
     });
     connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
         wakeFrameTimer();
@@ -306,6 +311,8 @@ void TForm1::buildComponents()
         wakeFrameTimer();
         game_->TimerZnikajTimer();
     });
+    // One preview per rest of the pointer: a repeating tick would keep the board awake.
+    TimerPodpowiedz.setSingleShot(true);
     TimerPodpowiedz.setInterval(1500);
     connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
         if (game_->HoverCol >= 0)
@@ -410,16 +417,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent *event)
-{
-    if (event->text().toUpper() == QStringLiteral("F")) {
-        game_->ShowFps = !game_->ShowFps;
-        wakeFrameTimer();
-    }
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void TForm1::SpeedButtonMouseDown()

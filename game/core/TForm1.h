@@ -114,6 +114,7 @@ public:
     int measuredFrameRate() const override { return frameRate_; }
     void startVanishTimer() override;
     void restartHintTimer() override;
+    void stopHintTimer() override;
     void stateChanged() override;
     void PokazWsp() override;
     void Kursor_Na_Wynik() override;
@@ -136,6 +137,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -102,15 +102,19 @@ void TForm1::applySkin(const QString &skinName)
     skinContext_.SkinsFolder = FrmSet->SkinsFolder(skinName);
     skinContext_.SkinName = skinName;
     skinContext_.Messages = &komunikaty_;
+    // A skin moves the board's rectangle, not the frame laid out from it: the frame widget
+    // holds the rectangle while the skin is read.
+    const pomble::TRect &rect = game_->BoardRect;
+    Board->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
     skinContext_.SetBoardBound = [this](pomble::skin::TBoardBound bound, int value) {
-        pomble::TRect &b = game_->Board;
+        QRect b = Board->geometry();
         switch (bound) {
-        case pomble::skin::TBoardBound::Left: b.Left = value; break;
-        case pomble::skin::TBoardBound::Top: b.Top = value; break;
-        case pomble::skin::TBoardBound::Width: b.Width = value; break;
-        case pomble::skin::TBoardBound::Height: b.Height = value; break;
+        case pomble::skin::TBoardBound::Left: b.moveLeft(value); break;
+        case pomble::skin::TBoardBound::Top: b.moveTop(value); break;
+        case pomble::skin::TBoardBound::Width: b.setWidth(value); break;
+        case pomble::skin::TBoardBound::Height: b.setHeight(value); break;
         }
-        Board->setGeometry(b.Left, b.Top, b.Width, b.Height);
+        Board->setGeometry(b);
     };
     QList<QWidget *> windows{this, FrmSet};
     if (FormUser)
@@ -118,9 +122,9 @@ void TForm1::applySkin(const QString &skinName)
     // A fault of the skin stops here and reaches the player as a message.
     pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
 
-    // The board frame may have come as "[Board]" or as the frame's own section.
-    const QRect frame = Board->geometry();
-    game_->Board = {frame.left(), frame.top(), frame.width(), frame.height()};
+    // The rectangle may have come as "[Board]" or as the frame's own section.
+    const QRect given = Board->geometry();
+    game_->BoardRect = {given.left(), given.top(), given.width(), given.height()};
     try {
         game_->ZrobPlansze(true);
         if (surfaceUp_) {
@@ -131,6 +135,12 @@ void TForm1::applySkin(const QString &skinName)
     } catch (const std::exception &) {
         // The board keeps its previous look; the skin itself was applied.
     }
-    if (FormUser)
+    if (FormUser) {
         FormUser->GetUserName();
+        // The list button carries the player's name and the photo frame the player's photo,
+        // whatever caption and picture the skin gave them.
+        if (!FormUser->CurrentUserName.isEmpty())
+            setListOneCaption(FormUser->CurrentUserName);
+        FormUser->showPhotoAgain();
+    }
 }

@@ -296,6 +296,12 @@ void TFormUser::setPhoto(const QImage &photo)
     UserPhoto->setPixmap(QPixmap::fromImage(photo));
 }
 
+void TFormUser::showPhotoAgain()
+{
+    if (!photo_.isNull())
+        UserPhoto->setPixmap(QPixmap::fromImage(photo_));
+}
+
 void TFormUser::loadPhoto()
 {
     const QString path = photoPath();

@@ -41,6 +41,8 @@ public:
     int countryIndex() const;
     void selectCountry(int index);
     QImage shownPhoto() const { return photo_; }
+    // Shows the player's photo again over whatever picture a skin gave the photo frame.
+    void showPhotoAgain();
     TVqPngButton *slotButton(int slot) const { return BtnUser[slot]; }
     QLineEdit *nameField() const { return EUserName; }
     QLineEdit *yearField() const { return EUserYear; }

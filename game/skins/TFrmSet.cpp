@@ -59,6 +59,13 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     BallsList->setGeometry(470, 210, 270, 40);
     BallsList->setIconSize(QSize(180, 30));
     BallsList->setFont(listFont);
+    // One background in every role, so that the one Color a skin holds can give it back.
+    for (QComboBox *list : {SkinList, BallsList}) {
+        QPalette pal = list->palette();
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+            pal.setColor(role, Qt::white);
+        list->setPalette(pal);
+    }
     connect(SkinList, qOverload<int>(&QComboBox::activated), this, [this] { SkinListChange(); });
     connect(BallsList, qOverload<int>(&QComboBox::activated), this, [this] { BallsListChange(); });
 

@@ -2,41 +2,107 @@
 // applies, with the creator's changes arriving on the game's windows.
 
 #include "ErrorReportingApplication.h"
+#include "ReplicaComponents.h"
 #include "StartUp.h"
 #include "TFormEdytor.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+const QString ShippedSkins = QStringLiteral(SHIPPED_SKINS "/");
+
+// A program folder and a user of its own: its skins, its registry, its data folder.
+struct Machine
+{
+    QTemporaryDir home;
+    QString program() const { return home.path() + "/program/"; }
+    QString skins() const { return program() + "Skins/"; }
+    void enter() const
+    {
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+        QDir().mkpath(home.path() + "/data/Pomble");
+        QDir().mkpath(skins());
+    }
+};
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QString &file : source.entryList(QDir::Files))
+        if (!QFile::copy(source.filePath(file), to + "/" + file))
+            return false;
+    return !source.entryList(QDir::Files).isEmpty();
+}
+
+QImage picture(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The three windows of a game whose only skin is the folder skinFolder, listed as skinName,
+// once that skin is applied: the board dealt the same way every time, so only the skin can
+// make two of them differ.
+QList<QImage> windowsWithSkin(const QString &skinFolder, const QString &skinName)
+{
+    Machine machine;
+    machine.enter();
+    if (!copyFolder(skinFolder, machine.skins() + skinName))
+        return {};
+    GameWindows game(machine.program());
+    game.FrmSet.FormCreate();
+    game.FormUser.FormCreate();
+    game.Form1.ZmienGrafTimer();
+    game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText(skinName));
+    game.FrmSet.SkinListChange();
+    pomble::Game &g = game.Form1.game();
+    for (int i = 1; i <= pomble::CellCount; ++i)
+        g.Cells[i].Kind = 1 + i % 5;
+    g.Kom = {};
+    g.CzyJestRuch();
+    g.invalidateFrame();
+    game.Form1.DXTimerTimer();
+    game.FrmSet.show(); // it reads its own background when first shown
+    return {picture(game.Form1), picture(game.FormUser), picture(game.FrmSet)};
+}
+
+} // namespace
 
 class CreatorToGameTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
+        ErrorReportingApplication::setReporter([](const QString &text) { QFAIL(qPrintable(text)); });
+    }
+    void cleanup() { UserDialogs::setAskHandler({}); }
+
     // The creator saves into the player's own folder; the running game offers the skin when
     // its settings open next and applies it.
     void savedSkinAppliesInTheGame()
     {
-        QTemporaryDir home;
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-        const QString user = home.path() + "/data/Pomble/";
-        const QString shipped = home.path() + "/share/";
-        QDir().mkpath(user);
-        QDir().mkpath(shipped + "Skins");
-        UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
-        ErrorReportingApplication::setReporter([](const QString &text) { QFAIL(qPrintable(text)); });
-
-        GameWindows game(shipped, user);
+        Machine machine;
+        machine.enter();
+        const QString program = machine.program();
+        const QString user = machine.home.path() + "/data/Pomble/";
+        GameWindows game(program, user);
         game.FrmSet.FormCreate();
         game.FormUser.FormCreate();
         QCOMPARE(game.FrmSet.skinList()->findText("Nowa"), -1);
         {
-            TFormEdytor creator(shipped, user);
+            TFormEdytor creator(program, user);
             creator.FormCreate();
             auto *restart = creator.findChild<TVqPngButton *>("BtnRestart");
             QVERIFY(restart);
@@ -47,7 +113,7 @@ private slots:
             creator.ButtonSaveClick();
         }
         QVERIFY(QFile::exists(user + "Skins/Nowa/skin.all"));
-        QVERIFY(!QFile::exists(shipped + "Skins/Nowa"));
+        QVERIFY(!QFile::exists(program + "Skins/Nowa"));
 
         game.FrmSet.show();
         const int index = game.FrmSet.skinList()->findText("Nowa");
@@ -59,7 +125,141 @@ private slots:
         QCOMPARE(restart->property("Caption").toString(), QStringLiteral("Zagraj\r\nznowu"));
         // The board keeps 18 x 12 whole cells after the creator's "[Board]".
         QCOMPARE(game.Form1.game().CellSize * 18 + 4, game.Form1.game().Board.Width);
-        UserDialogs::setAskHandler({});
+    }
+
+    // What belongs to the player stays on the game's windows after a skin from the creator,
+    // which writes its own caption for the list button and its own picture for the photo.
+    void playersOwnDataSurvivesASkin()
+    {
+        Machine machine;
+        machine.enter();
+        {
+            TFormEdytor creator(machine.program());
+            creator.EDSkinSelect->setText(QStringLiteral("Nowa"));
+            creator.ButtonSaveClick();
+        }
+        QImage photo(81, 81, QImage::Format_RGB32);
+        photo.fill(QColor(200, 30, 40));
+        QDir().mkpath(machine.home.path() + "/data/Pomble/Users");
+        QVERIFY(photo.save(machine.home.path() + "/data/Pomble/Users/1.jpg", "JPEG", 100));
+
+        GameWindows game(machine.program());
+        game.FrmSet.FormCreate();
+        game.FormUser.FormCreate();
+        game.FormUser.nameField()->setText(QStringLiteral("Ania"));
+        game.FormUser.BtnUPlayClick();
+        game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText("Nowa"));
+        game.FrmSet.SkinListChange();
+        QCOMPARE(game.Form1.findChild<TVqPngButton *>("BtnListOne")->property("Caption").toString(),
+                 QStringLiteral("Ania"));
+        const QLabel *frame = game.FormUser.findChild<QLabel *>("UserPhoto");
+        QVERIFY(frame);
+        const QColor shown = frame->pixmap().toImage().pixelColor(40, 40);
+        QVERIFY2(qAbs(shown.red() - 200) < 8 && shown.green() < 40, qPrintable(shown.name()));
+    }
+
+    // The creator's board preview shows the board the game draws for the same "[Board]", and
+    // the skin it saves gives that board again.
+    void boardPreviewIsTheGamesBoard_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("designed") << QRect(225, 105, 787, 532);
+        QTest::newRow("whole cells for the old preview") << QRect(225, 105, 790, 532);
+        QTest::newRow("small") << QRect(300, 200, 500, 400);
+        QTest::newRow("cells of 42") << QRect(225, 105, 772, 520);
+    }
+
+    void boardPreviewIsTheGamesBoard()
+    {
+        QFETCH(QRect, rect);
+        Machine machine;
+        machine.enter();
+        QDir().mkpath(machine.skins() + "Plansza");
+        QFile file(machine.skins() + "Plansza/skin.all");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Board]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
+                       .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toLatin1());
+        file.close();
+
+        QRect preview;
+        {
+            TFormEdytor creator(machine.program());
+            creator.FormCreate();
+            creator.ListSkinClick(creator.ListSkin->findItems("Plansza", Qt::MatchExactly).value(0));
+            preview = creator.Page.ImageBoard->geometry();
+            creator.EDSkinSelect->setText(QStringLiteral("Zapisana"));
+            creator.ButtonSaveClick();
+        }
+        for (const char *skin : {"Plansza", "Zapisana"}) {
+            GameWindows game(machine.program());
+            game.FrmSet.FormCreate();
+            game.FormUser.FormCreate();
+            game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText(skin));
+            game.FrmSet.SkinListChange();
+            const pomble::Game &g = game.Form1.game();
+            QCOMPARE(QRect(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height), preview);
+            QCOMPARE(g.CellSize * 18 + 4, preview.width());
+        }
+    }
+
+    // Loading a skin into the creator and saving it unchanged gives a skin the game shows
+    // exactly as the original, in all three windows.
+    void roundTripKeepsTheLook_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QByteArray>("handMade"); // a skin.all of its own instead of a shipped skin
+        QTest::newRow("Dzienna") << "Dzienna" << QByteArray();
+        QTest::newRow("Nocna") << "Nocna" << QByteArray();
+        // Says almost nothing, so the creator's own look shows in what it writes.
+        QTest::newRow("hand-made") << "Mala" << QByteArray("[LRuchVal]\r\nFontColor=255\r\n");
+        QTest::newRow("hand-made, several kinds")
+            << "Rozne"
+            << QByteArray("[BtnRestart]\r\nLeft=500\r\nCaption=Nowa gra\r\nTextPos=1\r\n[EUserName]\r\nColor=65280\r\n"
+                          "[SkinList]\r\nFontBold=1\r\nFontSize=11\r\n[Punkty]\r\nFontItalic=1\r\n[Board]\r\nLeft=240\r\n"
+                          "Width=700\r\n[BtnUser3]\r\nVisible=0\r\n");
+    }
+
+    void roundTripKeepsTheLook()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QByteArray, handMade);
+        QTemporaryDir made;
+        QString source = ShippedSkins + skin;
+        if (!handMade.isEmpty()) {
+            source = made.path();
+            QFile file(source + "/skin.all");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(handMade);
+        }
+        const QList<QImage> original = windowsWithSkin(source, skin);
+        QCOMPARE(original.size(), 3);
+
+        Machine author;
+        author.enter();
+        QVERIFY(copyFolder(source, author.skins() + skin));
+        {
+            TFormEdytor creator(author.program());
+            creator.FormCreate();
+            const QList<QListWidgetItem *> items = creator.ListSkin->findItems(skin, Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            creator.ListSkinClick(items.first());
+            creator.EDSkinSelect->setText(QStringLiteral("Kopia"));
+            creator.ButtonSaveClick();
+        }
+        const QList<QImage> copy = windowsWithSkin(author.skins() + "Kopia", skin);
+        QCOMPARE(copy.size(), 3);
+
+        const char *windows[] = {"main", "player", "settings"};
+        QStringList differing;
+        for (int w = 0; w < 3; ++w) {
+            if (copy[w] == original[w])
+                continue;
+            const QString stem = QDir::tempPath() + QStringLiteral("/roundtrip-%1-%2").arg(skin, windows[w]);
+            original[w].save(stem + "-original.png");
+            copy[w].save(stem + "-copy.png");
+            differing << stem;
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable("differs: " + differing.join(", ")));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "TVqPngButton.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <QToolButton>
@@ -105,6 +106,63 @@ private slots:
         QVERIFY(w->JInsp->ItemNames().contains(QStringLiteral("Text")));
     }
 
+    // The pictures the game never shows lie under the buttons they overlap.
+    void hiddenPicturesLeaveTheButtonsPickable_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("Restart over the ball strip") << QPoint(600, 670) << "BtnRestart";
+        QTest::newRow("Zmień Gracza over the ball strip") << QPoint(400, 670) << "BtnUserChange";
+        QTest::newRow("Zmień Gracza over the tile") << QPoint(320, 680) << "BtnUserChange";
+        QTest::newRow("the strip where no button is") << QPoint(460, 650) << "ImageStart";
+    }
+
+    void hiddenPicturesLeaveTheButtonsPickable()
+    {
+        QFETCH(QPoint, at);
+        QWidget *hit = w->Page.PanelMain->childAt(at);
+        QVERIFY(hit);
+        QTEST(hit->objectName(), "picked");
+        send(hit, QEvent::MouseButtonPress, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton, Qt::LeftButton);
+        send(hit, QEvent::MouseButtonRelease, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton, Qt::NoButton);
+        QTEST(w->ComboComp->currentText(), "picked");
+    }
+
+    void ballStripIsShownWithoutItsKeyColour()
+    {
+        auto *strip = w->findChild<ReplicaPicture *>(QStringLiteral("ImageStart"));
+        QVERIFY(strip);
+        const QColor magenta(255, 0, 255);
+        QCOMPARE(strip->Picture().pixelColor(45, 0), magenta); // what a saved skin gets
+        const QImage shown = strip->grab().toImage();
+        QVERIFY(shown.pixelColor(46, 1) != magenta);
+        QVERIFY(shown.pixelColor(2 * 45 + 2, 2) != magenta);
+    }
+
+    // In the window as it starts, the inspector's values are not cut off.
+    void inspectorValuesAreReadWhole()
+    {
+        w->resize(1260, 786);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->findChild<TVqPngButton *>(QStringLiteral("BtnRestart"))->setHint(QStringLiteral("Gram od nowa, zanim szef wróci!"));
+        w->ComboComp->setCurrentText(QStringLiteral("BtnRestart"));
+        QCoreApplication::processEvents();
+        for (const char *item : {"Caption", "Hint", "Left"}) {
+            auto *line = w->JInsp->Editor(QString::fromLatin1(item))->findChild<QLineEdit *>();
+            if (!line)
+                line = qobject_cast<QLineEdit *>(w->JInsp->Editor(QString::fromLatin1(item)));
+            QVERIFY2(line, item);
+            // The text plus the editor's frame and inner margins.
+            QVERIFY2(line->width() >= line->fontMetrics().horizontalAdvance(line->text()) + 10, item);
+        }
+        auto *position = qobject_cast<QComboBox *>(w->JInsp->Editor(QStringLiteral("TextPosition")));
+        QVERIFY(position);
+        QCOMPARE(position->currentText(), QStringLiteral("tpOnGlyph"));
+        QVERIFY(position->width() >= position->sizeHint().width());
+        QVERIFY(w->JInsp->width() < w->width() / 2 + 1);
+    }
+
     void replacingTheTileRedrawsTheBoardPreview()
     {
         fx.writePicture(QStringLiteral("Pusta"), QStringLiteral("red.png"), Qt::red);
@@ -118,11 +176,11 @@ private slots:
         QVERIFY(button);
         button->click();
         QCOMPARE(asked, PictureFileDialogs::PngFilter);
-        const int cell = (w->Page.Board->width() - 16) / 18;
+        const int cell = w->Page.Board->width() / 18;
         const QImage board = w->Page.ImageBoard->Picture();
-        QCOMPARE(board.pixelColor(4, 4), QColor(Qt::red));
-        QCOMPARE(board.pixelColor(4 + 17 * cell + 9, 4 + 11 * cell + 9), QColor(Qt::red));
-        QVERIFY(board.pixelColor(4 + 12, 4 + 12) != QColor(Qt::red)); // the tile is drawn unscaled
+        QCOMPARE(board.pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(board.pixelColor(1 + 17 * cell + 9, 1 + 11 * cell + 9), QColor(Qt::red));
+        QVERIFY(board.pixelColor(1 + 12, 1 + 12) != QColor(Qt::red)); // the tile is drawn unscaled
 
         // A dialog closed without a choice changes nothing.
         PictureFileDialogs::setChooser([](QWidget *, const QString &) { return QString(); });

@@ -50,8 +50,9 @@ private slots:
         QCOMPARE(memo.size(), 15);
         QCOMPARE(memo.at(2), QStringLiteral("Nowy tekst"));
         QCOMPARE(memo.at(0), QStringLiteral("Gratulacje!"));
-        QCOMPARE(w.Page.Board->size(), QSize(484, 328));
-        QCOMPARE(w.Page.ImageBoard->geometry(), w.Page.Board->geometry());
+        // Width 500 holds 27 whole cells; the preview stands where the game draws the frame.
+        QCOMPARE(w.Page.Board->size(), QSize(27 * 18 + 4, 27 * 12 + 4));
+        QCOMPARE(w.Page.ImageBoard->geometry(), w.Page.Board->geometry().translated(-1, -1));
         QVERIFY(!w.EDPanel->isHidden());
         QCOMPARE(w.EDSkinSelect->text(), QStringLiteral("Zielona"));
 

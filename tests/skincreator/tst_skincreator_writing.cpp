@@ -64,10 +64,12 @@ private slots:
         const QByteArray expected = "Version=1\r\nAutor=Ja\r\n[Board]\r\nLeft=3\r\nTop=4\r\nWidth=484\r\nHeight=328\r\n"
                                     "[BtnX]\r\nLeft=1\r\nTop=2\r\nWidth=30\r\nHeight=40\r\nCaption=Zmie\xf1\r\nto\r\n"
                                     "Visible=1\r\nTransparent=1\r\nBorder=0\r\nGlyphTransparent=1\r\nFontName=Arial\r\n"
-                                    "FontSize=10\r\nFontColor=197121\r\nFontOrientation=0\r\nFontBold=1\r\nHint=\r\n"
+                                    "FontSize=10\r\nFontColor=197121\r\nFontOrientation=0\r\nFontBold=1\r\nFontItalic=0\r\n"
+                                    "FontUnderline=0\r\nFontStrikeOut=0\r\nHint=\r\n"
                                     "TextPos=5\r\nFlat=1\r\nGlyphDown=BtnX_GlyphDown.png\r\n"
                                     "[Lab]\r\nLeft=5\r\nTop=6\r\nWidth=7\r\nHeight=8\r\nVisible=0\r\nHint=\r\n"
-                                    "FontName=Arial\r\nFontColor=0\r\nFontSize=10\r\nFontOrientation=0\r\nFontBold=1\r\n";
+                                    "FontName=Arial\r\nFontColor=0\r\nFontSize=10\r\nFontOrientation=0\r\nFontBold=1\r\n"
+                                    "FontItalic=0\r\nFontUnderline=0\r\nFontStrikeOut=0\r\n";
         QCOMPARE(EncodeSkinFile(lines), expected);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BtnX_GlyphDown.png")});
         QCOMPARE(QImage(dir.path() + QStringLiteral("/BtnX_GlyphDown.png")).pixelColor(1, 1), QColor(Qt::red));
@@ -111,6 +113,48 @@ private slots:
             QWidget *a = first.findChild<QWidget *>(QString::fromLatin1(n));
             QWidget *b = second.findChild<QWidget *>(QString::fromLatin1(n));
             QCOMPARE(b->geometry(), a->geometry());
+        }
+    }
+
+    // Sections for components only the game has come back unchanged, with their pictures.
+    void sectionsTheCreatorCannotHoldAreHandedOn()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Stara"), "[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\n"
+                                              "Left=7\r\n[ECountry]\r\nColor=255\r\n");
+        QDir().mkpath(fx.skin(QStringLiteral("Stara")) + QStringLiteral("pod"));
+        fx.writePicture(QStringLiteral("Stara"), QStringLiteral("pod/Plyta.png"), Qt::green);
+        TFormEdytor w(fx.program());
+        w.ListSkinClick(w.ListSkin->findItems(QStringLiteral("Stara"), Qt::MatchExactly).value(0));
+        w.EDSkinSelect->setText(QStringLiteral("Nowa"));
+        w.ButtonSaveClick();
+
+        const QByteArray file = bytes(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("skin.all"));
+        QVERIFY(file.contains("[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\nLeft=7\r\n"));
+        QVERIFY(file.contains("[ECountry]\r\nColor=255\r\n"));
+        QVERIFY(file.indexOf("[PunktyPanel]") < file.indexOf("[Messages]"));
+        QCOMPARE(QImage(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("pod/Plyta.png")).pixelColor(1, 1),
+                 QColor(Qt::green));
+    }
+
+    void savedSkinIsListedAtOnce()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Stara"), "[BtnClose]\r\nLeft=1\r\n");
+        TFormEdytor w(fx.program());
+        const auto listed = [&w] {
+            QStringList names;
+            for (int i = 0; i < w.ListSkin->count(); ++i)
+                names << w.ListSkin->item(i)->text();
+            names.sort();
+            return names;
+        };
+        for (const char *name : {"Nowa", "Stara", "Nowa"}) {
+            w.EDSkinSelect->setText(QString::fromLatin1(name));
+            w.ButtonSaveClick();
+            QCOMPARE(listed(), (QStringList{QStringLiteral("Nowa"), QStringLiteral("Stara")}));
+            QVERIFY(w.ListSkin->currentItem());
+            QCOMPARE(w.ListSkin->currentItem()->text(), QString::fromLatin1(name));
         }
     }
 
@@ -201,7 +245,7 @@ private slots:
         QVERIFY(pomble::skin::ParseSwitch(back.value(QStringLiteral("Visible"))));
         const auto &board = sections.value(QStringLiteral("Board"));
         const int width = *pomble::skin::ParseWholeNumber(board.value(QStringLiteral("Width")));
-        QCOMPARE((width - 16) % 18, 0);
+        QCOMPARE((width - 4) % 18, 0);
         QCOMPARE(sections.value(QStringLiteral("Messages")).size(), 15);
         QCOMPARE(sections.value(QStringLiteral("Messages")).value(QStringLiteral("1")), QStringLiteral("Gratulacje!"));
         QVERIFY(QFile::exists(fx.skin(QStringLiteral("Gra")) + back.value(QStringLiteral("GlyphUp"))));

@@ -6,6 +6,7 @@
 
 #include "SkinFilePath.h"
 #include "SkinFileText.h"
+#include "SkinFontKeys.h"
 #include "SkinValues.h"
 #include "SkinsFolder.h"
 #include "SplitSkinLine.h"
@@ -49,6 +50,8 @@ private slots:
     void orientation_data();
     void orientation();
     void skinFilesMatchWithoutCase();
+    void fontKeysKeepTheFont_data();
+    void fontKeysKeepTheFont();
 };
 
 void TestSkinFormat::skinsFolderIsBesideTheProgram()
@@ -232,6 +235,7 @@ void TestSkinFormat::colours_data()
     QTest::newRow("desktop keeps its classic colour") << "-16777215" << true << QColor(0x3A, 0x6E, 0xA5);
     QTest::newRow("undefined index is black") << "-16777191" << true << QColor(Qt::black);
     QTest::newRow("index beyond the table") << "-16777116" << true << QColor(Qt::black);
+    QTest::newRow("no colour is see-through") << "536870911" << true << QColor(Qt::transparent);
     QTest::newRow("not a number") << "clRed" << false << QColor();
     QTest::newRow("empty") << "" << false << QColor();
 }
@@ -242,8 +246,12 @@ void TestSkinFormat::colours()
     QFETCH(bool, valid);
     const std::optional<QColor> c = ParseSkinColour(text);
     QCOMPARE(bool(c), valid);
-    if (valid)
+    if (valid) {
         QTEST(*c, "colour");
+        // What is read is written back as the same colour, see-through included.
+        if (c->alpha() == 0 || (text.toLongLong() >= 0))
+            QCOMPARE(SkinColour(SkinColourValue(*c)), *c);
+    }
 }
 
 void TestSkinFormat::textPositionCodes()
@@ -311,6 +319,59 @@ void TestSkinFormat::skinFilesMatchWithoutCase()
     QCOMPARE(ResolveSkinFile(skin, "przyciski\\btnclose_glyphup.png"), skin + "Przyciski/BtnClose_GlyphUp.PNG");
     QCOMPARE(ResolveSkinFile(skin, "brak.png"), skin + "brak.png");
     QCOMPARE(ResolveSkinFile(skin, "Brak/ImageBgn.png"), skin + "Brak/ImageBgn.png");
+}
+
+namespace {
+
+QFont font(const char *family, int size, bool pixels, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QFont f(QString::fromLatin1(family));
+    if (pixels)
+        f.setPixelSize(size);
+    else
+        f.setPointSize(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    return f;
+}
+
+} // namespace
+
+void TestSkinFormat::fontKeysKeepTheFont_data()
+{
+    QTest::addColumn<QFont>("written");
+    QTest::addColumn<QString>("oldBold"); // what a reader of FontBold and FontSize alone sees
+    QTest::addColumn<QString>("oldSize");
+    QTest::newRow("caption: bold italic, 16 pixels") << font("Times New Roman", 16, true, true, true, false, false) << "1" << "12";
+    QTest::newRow("bold alone, 19 pixels") << font("Comic Sans MS", 19, true, true, false, false, false) << "1" << "14";
+    QTest::newRow("plain, 10 points") << font("Arial", 10, false, false, false, false, false) << "0" << "10";
+    QTest::newRow("every style") << font("Arial", 9, false, true, true, true, true) << "1" << "9";
+    QTest::newRow("italic alone") << font("Arial", 13, true, false, true, false, false) << "0" << "10";
+}
+
+void TestSkinFormat::fontKeysKeepTheFont()
+{
+    QFETCH(QFont, written);
+    QMap<QString, QString> keys;
+    for (const TSkinFontKey &k : FontSizeKeys(written) + FontStyleKeys(written))
+        keys.insert(QLatin1String(k.Key), k.Value);
+    QTEST(keys.value("FontBold"), "oldBold");
+    QTEST(keys.value("FontSize"), "oldSize");
+
+    // Read back in the order written onto a font that differs in everything.
+    QFont read = font("Arial", 40, false, !written.bold(), !written.italic(), !written.underline(), !written.strikeOut());
+    for (const TSkinFontKey &k : FontSizeKeys(written))
+        SetSkinFontSize(read, QLatin1String(k.Key), k.Value.toInt());
+    for (const TSkinFontKey &k : FontStyleKeys(written))
+        SetSkinFontStyle(read, QLatin1String(k.Key), ParseSwitch(k.Value));
+    QCOMPARE(read.pixelSize(), written.pixelSize());
+    QCOMPARE(read.pointSize(), written.pointSize());
+    QCOMPARE(read.bold(), written.bold());
+    QCOMPARE(read.italic(), written.italic());
+    QCOMPARE(read.underline(), written.underline());
+    QCOMPARE(read.strikeOut(), written.strikeOut());
 }
 
 QTEST_MAIN(TestSkinFormat)

@@ -186,10 +186,14 @@ QVariant probe(Windows &w, Komunikaty &messages, const QString &what)
         return c->font().family();
     if (fact == "pointSize")
         return c->font().pointSize();
+    if (fact == "pixelSize")
+        return c->font().pixelSize();
     if (fact == "fontColor")
         return button ? button->FontColor().name() : c->palette().color(QPalette::WindowText).name();
     if (fact == "base")
         return c->palette().color(QPalette::Base).name();
+    if (fact == "baseAlpha")
+        return c->palette().color(QPalette::Base).alpha();
     if (fact == "fontOrientation")
         return c->property("fontOrientation");
     return QVariant();
@@ -374,6 +378,20 @@ void TestSkinLoader::keyLines_data()
                                           << QVariant(false);
     QTest::newRow("FontBold 0: not underlined") << QByteArray("[BtnRestart]\nFontBold=0") << "BtnRestart:underline"
                                                 << QVariant(false);
+    // The style keys follow FontBold and put back what it clears; readers of FontBold alone
+    // still get the weight.
+    QTest::newRow("bold italic") << QByteArray("[BtnRestart]\nFontBold=1\nFontItalic=1") << "BtnRestart:italic"
+                                 << QVariant(true);
+    QTest::newRow("FontBold after FontItalic clears it") << QByteArray("[BtnRestart]\nFontItalic=1\nFontBold=1")
+                                                         << "BtnRestart:italic" << QVariant(false);
+    QTest::newRow("styled label FontUnderline") << QByteArray("[Punkty]\nFontBold=0\nFontUnderline=1")
+                                                << "Punkty:underline" << QVariant(true);
+    QTest::newRow("plain label takes no FontItalic") << QByteArray("[LGameName]\nFontItalic=1") << "LGameName:italic"
+                                                     << QVariant(false);
+    QTest::newRow("FontPixelSize after FontSize") << QByteArray("[BtnClose]\nFontSize=12\nFontPixelSize=16")
+                                                  << "BtnClose:pixelSize" << QVariant(16);
+    QTest::newRow("edit Color of no colour is see-through") << QByteArray("[EUserName]\nColor=536870911")
+                                                            << "EUserName:baseAlpha" << QVariant(0);
     QTest::newRow("plain label takes no FontBold") << QByteArray("[LGameName]\nFontBold=1") << "LGameName:bold"
                                                    << QVariant(false);
     QTest::newRow("styled label FontBold") << QByteArray("[Punkty]\nFontBold=1") << "Punkty:bold" << QVariant(true);
@@ -454,6 +472,7 @@ void TestSkinLoader::faultsStopTheFile_data()
     QTest::newRow("empty Width") << QByteArray("[Punkty]\nWidth=") << 2;
     QTest::newRow("TextPos not a number") << QByteArray("[BtnClose]\nTextPos=tpNone") << 2;
     QTest::newRow("FontColor by name") << QByteArray("[Punkty]\nFontColor=clRed") << 2;
+    QTest::newRow("FontPixelSize not a number") << QByteArray("[BtnClose]\nFontPixelSize=16px") << 2;
     QTest::newRow("message key not a number") << QByteArray("[Messages]\n1=A\nPierwszy=B") << 3;
     QTest::newRow("message line without =") << QByteArray("[Messages]\n\n1=A") << 2;
     QTest::newRow("board bound not a number") << QByteArray("[Board]\nDepth=x\nTop=1.5") << 3;

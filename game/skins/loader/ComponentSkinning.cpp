@@ -2,6 +2,7 @@
 
 #include "PictureLabel.h"
 #include "SkinFilePath.h"
+#include "SkinFontKeys.h"
 #include "SkinPictures.h"
 #include "SkinSlider.h"
 #include "SkinValues.h"
@@ -54,9 +55,9 @@ const QHash<QString, unsigned> &keyTable()
                                 "GlyphDown", "GlyphDisable", "GlyphOver"})
             t.insert(QLatin1String(key), button);
         t.insert(QStringLiteral("Image"), bit(K::Picture));
-        for (const char *key : {"FontName", "FontSize", "FontColor"})
+        for (const char *key : {"FontName", "FontSize", "FontPixelSize", "FontColor"})
             t.insert(QLatin1String(key), fontBasics);
-        for (const char *key : {"FontBold", "FontOrientation"})
+        for (const char *key : {"FontBold", "FontItalic", "FontUnderline", "FontStrikeOut", "FontOrientation"})
             t.insert(QLatin1String(key), fontStyle);
         t.insert(QStringLiteral("Color"), bit(K::Edit) | combos);
         for (const char *key : {"Orientation", "ImageRuler", "ImageThumb"})
@@ -111,16 +112,6 @@ void setBackgroundColour(QWidget *w, const QColor &colour)
     pal.setColor(QPalette::Window, colour);
     pal.setColor(QPalette::Button, colour);
     w->setPalette(pal);
-}
-
-void setBold(QWidget *w, bool bold)
-{
-    QFont f = w->font();
-    f.setWeight(bold ? QFont::Bold : QFont::Normal);
-    f.setItalic(false);
-    f.setUnderline(false);
-    f.setStrikeOut(false);
-    w->setFont(f);
 }
 
 template<typename Enum>
@@ -248,14 +239,14 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
         QFont f = w->font();
         f.setFamily(line.Value);
         w->setFont(f);
-    } else if (key == QLatin1String("FontSize")) {
+    } else if (key == QLatin1String("FontSize") || key == QLatin1String("FontPixelSize")) {
         const std::optional<int> v = ParseWholeNumber(line.Value);
         if (!v)
             return notANumber(line);
-        // Qt has no font of zero or negative points; such a size leaves the font as it is.
+        // Qt has no font of zero or negative size; such a size leaves the font as it is.
         if (*v > 0) {
             QFont f = w->font();
-            f.setPointSize(*v);
+            SetSkinFontSize(f, key, *v);
             w->setFont(f);
         }
     } else if (key == QLatin1String("FontColor")) {
@@ -263,8 +254,10 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
         if (!c)
             return notANumber(line);
         setFontColour(w, *c);
-    } else if (key == QLatin1String("FontBold")) {
-        setBold(w, ParseSwitch(line.Value));
+    } else if (key == QLatin1String("FontBold") || IsFontStyleKey(key)) {
+        QFont f = w->font();
+        SetSkinFontStyle(f, key, ParseSwitch(line.Value));
+        w->setFont(f);
     } else if (key == QLatin1String("FontOrientation")) {
         const std::optional<int> v = ParseWholeNumber(line.Value);
         if (!v)
