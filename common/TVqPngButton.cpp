@@ -1,5 +1,7 @@
 #include "TVqPngButton.h"
 
+#include "ScreenPicture.h"
+
 #include <QDialog>
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -168,7 +170,9 @@ void TVqPngButton::setGlyphFiles(const QString &prefix)
         {gsUp, "_GlyphUp.png"}, {gsDown, "_GlyphDown.png"}, {gsDisabled, "_GlyphDisable.png"}, {gsOver, "_GlyphOver.png"}};
     for (const auto &[state, suffix] : files) {
         const QString file = prefix + QLatin1String(suffix);
-        setGlyphSource(state, [file] { return QImage(file); });
+        setGlyphSource(state, [this, file] {
+            return pomble::ReadForScreen(file, devicePixelRatioF(), [](const QString &f) { return QImage(f); });
+        });
     }
 }
 
@@ -342,8 +346,10 @@ void TVqPngButton::DrawEdge(QPainter &p, bool sunken)
 void TVqPngButton::DrawGlyph(QPainter &p, const QImage &picture, TextRect &r)
 {
     const QImage &img = picture.isNull() ? glyph(gsUp) : picture;
-    const int w = img.width();
-    const int h = img.height();
+    // In the button's own pixels: a picture for 200 % has twice as many.
+    const QSize logical = img.deviceIndependentSize().toSize();
+    const int w = logical.width();
+    const int h = logical.height();
     const int W = width();
     const int H = height();
 

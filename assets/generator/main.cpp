@@ -3,6 +3,7 @@
 // give the same bytes.
 #include "Backgrounds.h"
 #include "Balls.h"
+#include "Canvas.h"
 #include "Clips.h"
 #include "Icons.h"
 #include "NightSkin.h"
@@ -82,6 +83,17 @@ int main(int argc, char **argv)
     for (const auto &job : jobs) {
         if (!job.run(out)) {
             std::fprintf(stderr, "pomble_asset_generator: could not write the %s into %s\n", job.what,
+                         qPrintable(out));
+            return 1;
+        }
+    }
+    {
+        // Every button picture once more at 200 %, as "<name>@2x.png" beside it.
+        const gen::PaintScale twice(2);
+        if (!gen::writeMainButtons(out + "/skin/main", nullptr) || !gen::writeUserButtons(out + "/skin/user", nullptr)
+            || !gen::writeSettingsButtons(out + "/skin/set", nullptr)
+            || !gen::writeButtonStates(out + "/info/BtnClose", gen::closeImage)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the buttons at 200 %% into %s\n",
                          qPrintable(out));
             return 1;
         }

@@ -221,7 +221,11 @@ void TForm1::buildComponents()
     LGameName = makeLabel(client_, "LGameName", QRect(455, 70, 92, 15), QStringLiteral("Super POMBLER"));
     LGameName->hide();
     ImageStart = makePicture(client_, "ImageStart", QRect(326, 648, 405, 45));
-    ImageStart->setPixmap(QPixmap(QStringLiteral(":/balls/builtin.png")));
+    // The built-in balls come painted for 200 % as well, for the board of such a screen.
+    QPixmap builtInBalls(devicePixelRatioF() > 1.0 ? QStringLiteral(":/balls/builtin@2x.png")
+                                                   : QStringLiteral(":/balls/builtin.png"));
+    builtInBalls.setDevicePixelRatio(builtInBalls.width() / 405.0);
+    ImageStart->setPixmap(builtInBalls);
     ImageStart->hide();
     ImageQuad = makePicture(client_, "ImageQuad", QRect(304, 648, 58, 59));
     ImageQuad->hide();

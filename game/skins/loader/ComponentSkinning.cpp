@@ -1,6 +1,7 @@
 #include "ComponentSkinning.h"
 
 #include "PictureLabel.h"
+#include "ScreenPicture.h"
 #include "SkinFilePath.h"
 #include "SkinFontKeys.h"
 #include "SkinPictures.h"
@@ -156,7 +157,9 @@ std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line,
                                                 : key == QLatin1String("GlyphDown")    ? TVqPngButton::gsDown
                                                 : key == QLatin1String("GlyphDisable") ? TVqPngButton::gsDisabled
                                                                                        : TVqPngButton::gsOver;
-        b->setGlyphSource(state, [path] { return LoadPictureAs(path, "png"); });
+        b->setGlyphSource(state, [b, path] {
+            return ReadForScreen(path, b->devicePixelRatioF(), [](const QString &f) { return LoadPictureAs(f, "png"); });
+        });
         b->update();
     }
     return std::nullopt;
