@@ -5,6 +5,8 @@ int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
+    // Until the main window names it from its title label; a fault at start-up needs it too.
+    app.setApplicationDisplayName(QStringLiteral("Super POMBLER V3.0"));
     std::unique_ptr<GameWindows> windows;
     try {
         windows = startGame();

@@ -17,6 +17,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormInfo"));
+    setWindowTitle(QStringLiteral("Informacje o grze"));
     resize(430, 250);
     ImageBgn = new PictureLabel(this);
     ImageBgn->setObjectName(QStringLiteral("ImageBgn"));
@@ -60,8 +61,7 @@ void TFormInfo::VqProMouseRegion1Click() { UserDialogs::openInBrowser(WebPage); 
 void TFormInfo::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(backgroundPicture(), 200))
-        setMask(*region);
+    pomble::ShapeWindow(*this, backgroundPicture(), ImageBgn->size());
 }
 
 void TFormInfo::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

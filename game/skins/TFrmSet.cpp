@@ -3,6 +3,7 @@
 #include "BallSet.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
+#include "PictureListFit.h"
 #include "PngToRgn.h"
 #include "SkinsFolder.h"
 #include "TVqPngButton.h"
@@ -21,6 +22,7 @@
 namespace {
 
 const QString BuiltInSet = QStringLiteral("WBUDOWANE");
+const QSize PreviewSize(180, 30);
 
 } // namespace
 
@@ -57,7 +59,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     BallsList->setObjectName(QStringLiteral("BallsList"));
     BallsList->setProperty("skinKind", QStringLiteral("pictureCombo"));
     BallsList->setGeometry(470, 210, 270, 40);
-    BallsList->setIconSize(QSize(180, 30));
+    BallsList->setIconSize(PreviewSize);
     BallsList->setFont(listFont);
     // One background in every role, so that the one Color a skin holds can give it back.
     for (QComboBox *list : {SkinList, BallsList}) {
@@ -113,7 +115,7 @@ QImage TFrmSet::ballSetPreview(const QImage &strip)
     // Each cell with its own transparent colour taken out, so the list shows balls, not the
     // key colour around them.
     const pomble::BallPictureSet cells = pomble::cutBallStrip(strip);
-    QImage preview(180, 30, QImage::Format_ARGB32_Premultiplied);
+    QImage preview(PreviewSize, QImage::Format_ARGB32_Premultiplied);
     preview.fill(Qt::transparent);
     QPainter p(&preview);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -135,6 +137,7 @@ void TFrmSet::FormCreate()
 {
     fillBallsList();
     BallsList->setCurrentIndex(0);
+    ballsInUse_ = 0;
     fillSkinList();
     SkinList->setCurrentIndex(-1);
 }
@@ -159,6 +162,7 @@ void TFrmSet::fillBallsList()
             continue; // an unreadable set is simply not offered
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip))), file);
     }
+    fitPicturesToText(*BallsList, PreviewSize);
 }
 
 void TFrmSet::refreshLists()
@@ -172,6 +176,7 @@ void TFrmSet::refreshLists()
     SkinList->setCurrentIndex(SkinList->findText(skin));
     fillBallsList();
     BallsList->setCurrentIndex(std::max(0, BallsList->findText(balls)));
+    ballsInUse_ = BallsList->currentIndex();
 }
 
 QString TFrmSet::SkinsFolder(const QString &name) const
@@ -186,13 +191,20 @@ void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
 void TFrmSet::BallsListChange()
 {
     const QString text = BallsList->currentText();
-    if (text == BuiltInSet) {
-        host_.WybGrafChange(text);
-        return;
+    QString path = text;
+    if (text != BuiltInSet) {
+        const QStringList folders = folders_.both(QStringLiteral("Balls"));
+        const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
+        path = (holder.isEmpty() ? folders.first() : holder) + text;
     }
-    const QStringList folders = folders_.both(QStringLiteral("Balls"));
-    const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
-    host_.WybGrafChange((holder.isEmpty() ? folders.first() : holder) + text);
+    try {
+        host_.WybGrafChange(path);
+    } catch (...) {
+        // The list shows the set that is drawing, so a refused one is never remembered.
+        BallsList->setCurrentIndex(ballsInUse_);
+        throw;
+    }
+    ballsInUse_ = BallsList->currentIndex();
 }
 
 bool TFrmSet::soundOn() const { return BtnSSound->property("Down").toBool(); }
@@ -201,17 +213,32 @@ bool TFrmSet::grafikError() const { return BtnSGrafikError->property("Down").toB
 
 void TFrmSet::setGrafikError(bool down) { BtnSGrafikError->setProperty("Down", down); }
 
+void TFrmSet::setSendScoreEnabled(bool enabled) { BtnSendScore->setEnabled(enabled); }
+
 void TFrmSet::showEvent(QShowEvent *event)
 {
-    // The window is rarely opened: its built-in background is read only then, unless a skin
-    // gave it one already.
     // A skin or ball set saved meanwhile (by the skin creator, by hand) is offered now.
     refreshLists();
+    ensureBackground();
+    // A skin may have moved the list or changed its font.
+    fitPicturesToText(*BallsList, PreviewSize);
+    QWidget::showEvent(event);
+    applyWindowShape();
+}
+
+void TFrmSet::ensureBackground()
+{
+    // The window is rarely opened: its built-in background is read only then, unless a skin
+    // gave it one already (or put the built-in look back while the window is open).
     if (ImageSBgn->picture().isNull())
         ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
-    QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageSBgn->picture().toImage(), 200))
-        setMask(*region);
+}
+
+void TFrmSet::applyWindowShape()
+{
+    if (isVisible())
+        ensureBackground();
+    pomble::ShapeWindow(*this, ImageSBgn->picture().toImage(), ImageSBgn->size());
 }
 
 void TFrmSet::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

@@ -3,6 +3,7 @@
 #include "PictureLabel.h"
 #include "ScreenPicture.h"
 #include "SkinFilePath.h"
+#include "SkinLimits.h"
 #include "SkinFontKeys.h"
 #include "SkinPictures.h"
 #include "SkinSlider.h"
@@ -78,6 +79,50 @@ QString unreadablePicture(const QString &path)
     return QStringLiteral("nie można wczytać obrazka \"%1\"").arg(path);
 }
 
+QString tooLargePicture(const QString &path)
+{
+    return QStringLiteral("obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")
+        .arg(path, QString::number(LargestSkinSide));
+}
+
+QString tooLargeComponent(const TSkinKeyLine &line)
+{
+    return QStringLiteral("%1=%2 przekracza %3 pikseli i zostało pominięte")
+        .arg(line.Key, line.Value, QString::number(LargestSkinSide));
+}
+
+void refuse(QString *refusal, const QString &why)
+{
+    if (refusal)
+        *refusal = why;
+}
+
+// The file a picture line names, unless the line is passed over: named outside the skin's
+// folder (quietly) or too large (refusal says so).
+std::optional<QString> pictureFile(const QString &skinFolder, const QString &value, QString *refusal)
+{
+    const std::optional<QString> path = ResolveSkinFileInside(skinFolder, value);
+    if (path && PictureTooLarge(*path)) {
+        refuse(refusal, tooLargePicture(*path));
+        return std::nullopt;
+    }
+    return path;
+}
+
+// A button state or slider bitmap, which must be readable: the fault when it is not. The
+// picture stays null when the line is passed over.
+std::optional<QString> readRequiredPicture(const QString &skinFolder, const QString &value, const char *format,
+                                           QString *refusal, QImage &picture)
+{
+    const std::optional<QString> path = pictureFile(skinFolder, value, refusal);
+    if (!path)
+        return std::nullopt;
+    picture = LoadPictureAs(*path, format);
+    if (picture.isNull())
+        return unreadablePicture(*path);
+    return std::nullopt;
+}
+
 void setGeometryPart(QWidget *w, const QString &key, int v)
 {
     if (key == QLatin1String("Left"))
@@ -127,7 +172,8 @@ Enum enumValue(const QString &name)
     return Enum(QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData()));
 }
 
-std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line, const QString &skinFolder)
+std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line, const QString &skinFolder,
+                                      QString *refusal)
 {
     const QString &key = line.Key;
     if (key == QLatin1String("Caption")) {
@@ -148,24 +194,27 @@ std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line,
         const QString style = ButtonStyleAfterFlat(enumName(b->ButtonStyle()), line.Value);
         b->setButtonStyle(enumValue<TVqPngButton::TButtonStyle>(style));
     } else if (key.startsWith(QLatin1String("Glyph"))) {
-        const QString path = ResolveSkinFile(skinFolder, line.Value);
+        const std::optional<QString> path = pictureFile(skinFolder, line.Value, refusal);
+        if (!path)
+            return std::nullopt;
         // Only the header is read here; the picture when the button first shows that state,
         // so states never shown and windows never opened cost nothing.
-        if (!CanReadPictureAs(path, "png"))
-            return unreadablePicture(path);
+        if (!CanReadPictureAs(*path, "png"))
+            return unreadablePicture(*path);
         const TVqPngButton::TGlyphState state = key == QLatin1String("GlyphUp")       ? TVqPngButton::gsUp
                                                 : key == QLatin1String("GlyphDown")    ? TVqPngButton::gsDown
                                                 : key == QLatin1String("GlyphDisable") ? TVqPngButton::gsDisabled
                                                                                        : TVqPngButton::gsOver;
-        b->setGlyphSource(state, [b, path] {
-            return ReadForScreen(path, b->devicePixelRatioF(), [](const QString &f) { return LoadPictureAs(f, "png"); });
+        b->setGlyphSource(state, [b, file = *path] {
+            return ReadForScreen(file, b->devicePixelRatioF(), [](const QString &f) { return LoadPictureAs(f, "png"); });
         });
         b->update();
     }
     return std::nullopt;
 }
 
-std::optional<QString> applySliderKey(QWidget *w, const TSkinKeyLine &line, const QString &skinFolder)
+std::optional<QString> applySliderKey(QWidget *w, const TSkinKeyLine &line, const QString &skinFolder,
+                                      QString *refusal)
 {
     auto *slider = dynamic_cast<SkinSlider *>(w);
     if (!slider)
@@ -174,10 +223,11 @@ std::optional<QString> applySliderKey(QWidget *w, const TSkinKeyLine &line, cons
         slider->SetHorizontal(ParseOrientationHorizontal(line.Value));
         return std::nullopt;
     }
-    const QString path = ResolveSkinFile(skinFolder, line.Value);
-    const QImage bitmap = LoadPictureAs(path, "bmp");
+    QImage bitmap;
+    if (std::optional<QString> fault = readRequiredPicture(skinFolder, line.Value, "bmp", refusal, bitmap))
+        return fault;
     if (bitmap.isNull())
-        return unreadablePicture(path);
+        return std::nullopt;
     // The bitmap lands in the direction the slider has right now.
     if (line.Key == QLatin1String("ImageRuler"))
         slider->SetRuler(slider->IsHorizontal(), bitmap);
@@ -201,11 +251,20 @@ void BeginComponentSection(QWidget *component, TSkinKind kind)
     }
 }
 
-std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkinKeyLine &line,
-                                         const QString &skinFolder)
+bool ComponentTakesKey(const QWidget *w, TSkinKind kind, const QString &key)
 {
-    const auto found = keyTable().constFind(line.Key);
+    const auto found = keyTable().constFind(key);
     if (found == keyTable().constEnd() || !(found.value() & bit(kind)))
+        return false;
+    // The score list is drawn by the game; its picture only matters to the skin creator.
+    return key != QLatin1String("Image")
+           || w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) != 0;
+}
+
+std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkinKeyLine &line,
+                                         const QString &skinFolder, QString *refusal)
+{
+    if (!ComponentTakesKey(w, kind, line.Key))
         return std::nullopt;
     const QString &key = line.Key;
 
@@ -214,6 +273,10 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
         const std::optional<int> v = ParseWholeNumber(line.Value);
         if (!v)
             return notANumber(line);
+        if ((key == QLatin1String("Width") || key == QLatin1String("Height")) && !FitsSkinLimit(*v)) {
+            refuse(refusal, tooLargeComponent(line));
+            return std::nullopt;
+        }
         setGeometryPart(w, key, *v);
     } else if (key == QLatin1String("Hint")) {
         if (auto *b = qobject_cast<TVqPngButton *>(w))
@@ -223,17 +286,14 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
     } else if (key == QLatin1String("Visible")) {
         w->setVisible(ParseSwitch(line.Value));
     } else if (key == QLatin1String("Image")) {
-        // The score list is drawn by the game; its picture only matters to the skin creator.
-        if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
-            return std::nullopt;
-        const QString path = ResolveSkinFile(skinFolder, line.Value);
+        const std::optional<QString> path = pictureFile(skinFolder, line.Value, refusal);
         // A window's background is read when the window first shows it.
         if (auto *background = qobject_cast<PictureLabel *>(w)) {
-            if (CanReadPictureByExtension(path))
-                background->setPictureSource([path] { return QPixmap::fromImage(LoadPictureByExtension(path)); });
+            if (path && CanReadPictureByExtension(*path))
+                background->setPictureSource([file = *path] { return QPixmap::fromImage(LoadPictureByExtension(file)); });
             return std::nullopt;
         }
-        QImage picture = LoadPictureByExtension(path);
+        QImage picture = path ? LoadPictureByExtension(*path) : QImage();
         auto *label = qobject_cast<QLabel *>(w);
         // Moved in, the picture turns into the pixmap in place: no second window-sized copy.
         if (label && !picture.isNull())
@@ -274,9 +334,9 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
             return notANumber(line);
         setBackgroundColour(w, *c);
     } else if (kind == TSkinKind::Slider) {
-        return applySliderKey(w, line, skinFolder);
+        return applySliderKey(w, line, skinFolder, refusal);
     } else if (auto *b = qobject_cast<TVqPngButton *>(w)) {
-        return applyButtonKey(b, line, skinFolder);
+        return applyButtonKey(b, line, skinFolder, refusal);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "SkinPictures.h"
 
+#include "SkinLimits.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -7,7 +9,7 @@ namespace pomble::skin {
 
 QImage LoadPictureAs(const QString &path, const char *format)
 {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || PictureTooLarge(path))
         return {};
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(false);
@@ -16,7 +18,7 @@ QImage LoadPictureAs(const QString &path, const char *format)
 
 bool CanReadPictureAs(const QString &path, const char *format)
 {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || PictureTooLarge(path))
         return false;
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(false);
@@ -56,6 +58,14 @@ bool CanReadPictureByExtension(const QString &path)
 {
     const char *format = formatForExtension(path);
     return format && CanReadPictureAs(path, format);
+}
+
+bool PictureTooLarge(const QString &path)
+{
+    // Whatever the name says, the content tells the size: a PNG named ".bmp" is as large.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return size.isValid() && !FitsSkinLimit(size);
 }
 
 } // namespace pomble::skin
