@@ -31,6 +31,13 @@ QPixmap PictureLabel::picture()
     return pixmap();
 }
 
+PictureLabel::PictureSource PictureLabel::currentSource() const
+{
+    if (source_ && pixmap().cacheKey() == pixmapWhenSourceSet_)
+        return source_;
+    return [shown = pixmap()] { return shown; };
+}
+
 void PictureLabel::showEvent(QShowEvent *event)
 {
     picture();

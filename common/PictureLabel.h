@@ -20,6 +20,8 @@ public:
     void setPictureSource(PictureSource source);
     // The picture, read from a pending source first.
     QPixmap picture();
+    // What the label shows now, as a source, without reading a picture still pending.
+    PictureSource currentSource() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

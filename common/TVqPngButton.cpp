@@ -185,6 +185,15 @@ void TVqPngButton::setGlyphSource(TGlyphState state, GlyphSource source)
     update();
 }
 
+TVqPngButton::GlyphSource TVqPngButton::glyphSource(TGlyphState state) const
+{
+    if (state == gsNone)
+        return [] { return QImage(); };
+    if (m_glyphSources[state])
+        return m_glyphSources[state];
+    return [picture = m_glyphs[state]] { return picture; };
+}
+
 const QImage &TVqPngButton::glyph(TGlyphState state) const
 {
     if (GlyphSource source = std::exchange(m_glyphSources[state], nullptr))

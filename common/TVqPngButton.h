@@ -97,6 +97,8 @@ public:
     // The picture of state (not gsNone) comes from source, called once when it is needed.
     using GlyphSource = std::function<QImage()>;
     void setGlyphSource(TGlyphState state, GlyphSource source);
+    // What state shows now, as a source, without reading a picture still pending.
+    GlyphSource glyphSource(TGlyphState state) const;
 
     QImage GlyphUp() const { return glyph(gsUp); }
     void setGlyphUp(const QImage &v);

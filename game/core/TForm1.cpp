@@ -348,7 +348,7 @@ void TForm1::FormCreate()
         });
     }
     // The built-in set cannot fail to load: it is compiled into the program.
-    if (auto pictures = pomble::loadBallSet(QStringLiteral("WBUDOWANE"), ImageStart->pixmap().toImage()))
+    if (auto pictures = pomble::loadBallSet(QStringLiteral("WBUDOWANE"), ImageStart->picture().toImage()))
         BallPictures = *pictures;
     game_->ZrobPlansze(true);
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);

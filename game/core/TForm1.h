@@ -221,7 +221,7 @@ private:
     QLabel *LRuchVal = nullptr;
     QLabel *LOnline = nullptr;
     QLabel *LGameName = nullptr;
-    QLabel *ImageStart = nullptr;
+    PictureLabel *ImageStart = nullptr;
     QLabel *ImageQuad = nullptr;
     QLabel *KulkaAnim = nullptr;
     QLabel *ImageScore = nullptr;

@@ -91,7 +91,7 @@ void TForm1::ZmienGrafTimer()
 void TForm1::WybGrafChange(const QString &name)
 {
     // Throws before anything is replaced, so a bad set leaves the old one drawing.
-    auto pictures = pomble::loadBallSet(name, ImageStart->pixmap().toImage());
+    auto pictures = pomble::loadBallSet(name, ImageStart->picture().toImage());
     if (!pictures)
         return;
     BallPictures = *pictures;

@@ -104,7 +104,7 @@ void TForm1::showInfoWindow()
     FormInfo->raise();
 }
 
-QImage TForm1::builtInBallStrip() const { return ImageStart->pixmap().toImage(); }
+QImage TForm1::builtInBallStrip() const { return ImageStart->picture().toImage(); }
 
 void TForm1::setGrafikError(bool down)
 {

@@ -236,8 +236,10 @@ void TFrmSet::ensureBackground()
 
 void TFrmSet::applyWindowShape()
 {
-    if (isVisible())
-        ensureBackground();
+    // A hidden window is shaped when it is shown; its background is not read before.
+    if (!isVisible())
+        return;
+    ensureBackground();
     pomble::ShapeWindow(*this, ImageSBgn->picture().toImage(), ImageSBgn->size());
 }
 
