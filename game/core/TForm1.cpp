@@ -96,7 +96,7 @@ TForm1::TForm1(QWidget *parent)
     for (const char *clip : {"SoundClick", "SoundZnik", "SoundClap"})
         clips_->addClip(QString::fromLatin1(clip), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
     buildComponents();
-    game_ = std::make_unique<pomble::Game>(*this, *DXDraw);
+    game_ = std::make_unique<pomble::Game>(*this, *board_->surface());
     game_->onEditorRelease = [this](int column, int row) {
         const int b = paletteDown();
         game_->editCell(column, row, b, b == 9);
@@ -129,35 +129,8 @@ void TForm1::buildComponents()
     ImageBgn = makePicture(client_, "ImageBgn", QRect(0, 0, 1024, 768));
     ImageBgn->setPictureSource([] { return QPixmap(QStringLiteral(":/skin/main/ImageBgn.png")); });
 
-    Board = new QFrame(client_);
-    Board->setObjectName(QStringLiteral("Board"));
-    Board->setProperty("skinKind", QStringLiteral("bevel"));
-    Board->setGeometry(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
-                       pomble::DesignedBoardHeight);
-    Board->hide();
-
-    DXDraw = new pomble::BoardSurface(client_);
-    DXDraw->setObjectName(QStringLiteral("DXDraw"));
-    DXDraw->setLinePicture(QImage(QStringLiteral(":/sprites/linia.bmp")));
-    DXDraw->setPlaceholder(QImage(QStringLiteral(":/sprites/placeholder.png")));
-    DXDraw->hide();
-    connect(DXDraw, &pomble::BoardSurface::mousePressed, this,
-            [this](Qt::MouseButton, QPoint) { SpeedButtonMouseDown(); });
-    connect(DXDraw, &pomble::BoardSurface::mouseMoved, this, [this](Qt::MouseButtons, QPoint p) {
-        wakeFrameTimer();
-        game_->DXDrawMouseMove(p.x(), p.y());
-    });
-    connect(DXDraw, &pomble::BoardSurface::mouseLeft, this, [this] {
-        wakeFrameTimer();
-        game_->DXDrawMouseLeave();
-    });
-    connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
-        wakeFrameTimer();
-        const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
-                            : b == Qt::RightButton ? pomble::MouseButton::Right
-                                                   : pomble::MouseButton::Middle;
-        game_->DXDrawMouseUp(button, p.x(), p.y());
-    });
+    board_ = std::make_unique<BoardView>(client_);
+    connectBoard();
 
     Punkty = makeLabel(client_, "Punkty", QRect(64, 165, 93, 29), QStringLiteral("0"));
     Punkty->setFont(comicFont(19, true));
@@ -333,6 +306,28 @@ void TForm1::buildComponents()
     connect(&ZmienGraf, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
 }
 
+void TForm1::connectBoard()
+{
+    pomble::BoardSurface *surface = board_->surface();
+    connect(surface, &pomble::BoardSurface::mousePressed, this,
+            [this](Qt::MouseButton, QPoint) { SpeedButtonMouseDown(); });
+    connect(surface, &pomble::BoardSurface::mouseMoved, this, [this](Qt::MouseButtons, QPoint p) {
+        wakeFrameTimer();
+        game_->DXDrawMouseMove(p.x(), p.y());
+    });
+    connect(surface, &pomble::BoardSurface::mouseLeft, this, [this] {
+        wakeFrameTimer();
+        game_->DXDrawMouseLeave();
+    });
+    connect(surface, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
+        wakeFrameTimer();
+        const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
+                            : b == Qt::RightButton ? pomble::MouseButton::Right
+                                                   : pomble::MouseButton::Middle;
+        game_->DXDrawMouseUp(button, p.x(), p.y());
+    });
+}
+
 void TForm1::FormCreate()
 {
     dataFolder_ = DataFolder();
@@ -352,7 +347,7 @@ void TForm1::FormCreate()
     }
     // The built-in set cannot fail to load: it is compiled into the program.
     if (auto pictures = pomble::loadBallSet(QStringLiteral("WBUDOWANE"), ImageStart->picture().toImage()))
-        BallPictures = *pictures;
+        board_->setBalls(*pictures);
     game_->ZrobPlansze(true);
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);
     // The game's title is also the application's: message boxes and the task bar carry it.
@@ -370,7 +365,7 @@ void TForm1::FormClose()
     // Replies that come after this would speak to a window that has gone.
     scores_->shutDown();
     clock_.shutDown();
-    DXDraw->close();
+    board_->close();
     // A game that cannot be saved must not cost the names, the country or the settings.
     StepFailures failures;
     failures.attempt([this] { ZapiszUsera(); });
@@ -389,7 +384,7 @@ void TForm1::FormClose()
             reg.CloseKey();
         });
     }
-    BallPictures = {};
+    board_->setBalls({});
     failures.throwIfAny();
 }
 

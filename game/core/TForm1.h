@@ -2,6 +2,7 @@
 // The main window: the board, the score, the level, undo and redo buttons. It turns events
 // into calls of the game's rules and the rules' state into controls and pixels.
 
+#include "BoardView.h"
 #include "FrameClock.h"
 #include "Game.h"
 #include "Komunikaty.h"
@@ -44,7 +45,7 @@ public:
     ~TForm1() override;
 
     pomble::Game &game() { return *game_; }
-    pomble::BoardSurface *surface() const { return DXDraw; }
+    pomble::BoardSurface *surface() const { return board_->surface(); }
     pomble::ClipBank &clips() { return *clips_; }
 
     // Switches the ball set: "WBUDOWANE" or the path of a set file. A missing file changes
@@ -157,6 +158,8 @@ private:
     void noteWrongKindValues();
     QStringList pendingNotices_;
     void buildComponents();
+    // The board's mouse events go to the rules.
+    void connectBoard();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
     void SpeedButtonMouseDown();
@@ -191,15 +194,13 @@ private:
     std::unique_ptr<pomble::HiddenGame> hidden_;
     // Where the window was before full screen, to go back there.
     QPoint windowedPos_;
-    std::array<QImage, 9> BallPictures;
     QString dataFolder_;
     SavedGameFiles savedGames_;
 
     // Components, named as the skins name them.
     QWidget *client_ = nullptr;
     PictureLabel *ImageBgn = nullptr;
-    QFrame *Board = nullptr;
-    pomble::BoardSurface *DXDraw = nullptr;
+    std::unique_ptr<BoardView> board_;
     QLabel *Punkty = nullptr;
     QLabel *LRuchVal = nullptr;
     QLabel *LOnline = nullptr;

@@ -49,12 +49,7 @@
 
 void TForm1::restartSurface()
 {
-    pomble::Game &g = *game_;
-    const QRect board(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
-    DXDraw->close();
-    DXDraw->initialize(shownBackground(), board, BallPictures, g.CellSize);
-    g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0), DXDraw->spriteHeight(0));
-    g.invalidateFrame();
+    board_->restart(*game_, shownBackground());
     wakeFrameTimer();
 }
 
@@ -85,7 +80,7 @@ void TForm1::ZmienGrafTimer()
     restartSurface();
     clock_.setSurfaceUp(true);
     updateFrameTimer();
-    DXDraw->show();
+    board_->show();
 }
 
 void TForm1::WybGrafChange(const QString &name)
@@ -94,9 +89,9 @@ void TForm1::WybGrafChange(const QString &name)
     auto pictures = pomble::loadBallSet(name, ImageStart->picture().toImage());
     if (!pictures)
         return;
-    BallPictures = *pictures;
+    board_->setBalls(*pictures);
     clock_.stop();
-    DXDraw->close();
+    board_->close();
     game_->ZrobPlansze(false);
     restartSurface();
     updateFrameTimer();
@@ -141,7 +136,7 @@ void TForm1::stateChanged()
     BtnLevel3->setProperty("Down", level == 3);
     if (FormUser)
         FormUser->showLevel(level);
-    Board->setGeometry(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
+    board_->placeFrame(g.Board);
     if (EKol->value() != g.newGameColumns())
         EKol->setValue(g.newGameColumns());
     if (ERow->value() != g.newGameRows())

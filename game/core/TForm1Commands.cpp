@@ -64,7 +64,7 @@ void TForm1::BtnFullscreenClick() { setFullScreenView(!isFullScreen()); }
 void TForm1::setFullScreenView(bool on)
 {
     clock_.stop();
-    DXDraw->close();
+    board_->close();
     if (on) {
         if (!isFullScreen())
             windowedPos_ = pos();

@@ -131,23 +131,12 @@ void TForm1::applySkin(const QString &skinName)
     skinContext_.Messages = &komunikaty_;
     // A skin moves the board's rectangle, not the frame laid out from it: the frame widget
     // holds the rectangle while the skin is read.
-    const pomble::TRect &rect = game_->BoardRect;
-    Board->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
+    board_->placeFrame(game_->BoardRect);
     skinContext_.SetBoardBound = [this](pomble::skin::TBoardBound bound, int value) {
-        QRect b = Board->geometry();
-        switch (bound) {
-        case pomble::skin::TBoardBound::Left: b.moveLeft(value); break;
-        case pomble::skin::TBoardBound::Top: b.moveTop(value); break;
-        case pomble::skin::TBoardBound::Width: b.setWidth(value); break;
-        case pomble::skin::TBoardBound::Height: b.setHeight(value); break;
-        }
-        Board->setGeometry(b);
+        board_->setFrameBound(bound, value);
     };
-    skinContext_.BoardFrame = [this] { return Board->geometry(); };
-    skinContext_.ResetBoard = [this] {
-        Board->setGeometry(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
-                           pomble::DesignedBoardHeight);
-    };
+    skinContext_.BoardFrame = [this] { return board_->frame(); };
+    skinContext_.ResetBoard = [this] { board_->resetFrame(); };
     skinContext_.Refusals.clear();
     QList<QWidget *> windows{this, FrmSet};
     if (FormUser)
@@ -168,7 +157,7 @@ void TForm1::applySkin(const QString &skinName)
     }
 
     // The rectangle may have come as "[Board]" or as the frame's own section.
-    const QRect given = Board->geometry();
+    const QRect given = board_->frame();
     game_->BoardRect = {given.left(), given.top(), given.width(), given.height()};
     try {
         game_->ZrobPlansze(true);
