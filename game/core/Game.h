@@ -296,6 +296,13 @@ private:
     // Restart without waiting.
     void newGame();
     void drawFrame();
+    // The parts of a frame; those returning bool tell whether they drew a passing state.
+    bool drawFlyingBalls(int width, int height);
+    bool drawCells(bool &vanished);
+    void drawCursor();
+    bool drawSelectionMarks();
+    void drawFrameRate();
+    bool drawMessage();
     void groupSearch(std::uint8_t TBall::*mark);
     // One wave of a group search: each queued cell offers its four neighbours to take, and
     // those taken are queued for the next wave. Returns how many were taken.

@@ -145,6 +145,15 @@ void TForm1::buildComponents()
     PunktyPanel = makeButton("PunktyPanel", QRect(6, 64, 147, 33), {}, {});
     SpeedButton1 = makeButton("SpeedButton1", QRect(6, 416, 147, 33), {}, {});
     SpeedButton1->setEnabled(false);
+    buildGameButtons();
+    buildPlayerAndScoreControls();
+    buildWindowControls();
+    buildEditorControls();
+    connectComponents();
+}
+
+void TForm1::buildGameButtons()
+{
 
     BtnRestart = makeButton("BtnRestart", QRect(524, 655, 173, 100), QStringLiteral("Restart"),
                             QStringLiteral("Gram od nowa !"));
@@ -161,6 +170,10 @@ void TForm1::buildComponents()
         b->setCursor(Qt::PointingHandCursor);
     }
     BtnLevel2->setProperty("Down", true);
+}
+
+void TForm1::buildPlayerAndScoreControls()
+{
 
     BtnUserChange = makeButton("BtnUserChange", QRect(279, 660, 148, 94), QStringLiteral("Zmień Gracza"),
                                QStringLiteral("Teraz Ty zagraj"));
@@ -186,6 +199,10 @@ void TForm1::buildComponents()
     LOnline = makeLabel(client_, "LOnline", QRect(16, 535, 141, 19), QStringLiteral("Liczba osób Online: 1"));
     LOnline->setProperty("skinKind", QStringLiteral("styledLabel"));
     LOnline->hide();
+}
+
+void TForm1::buildWindowControls()
+{
 
     BtnHide = makeButton("BtnHide", QRect(881, 16, 34, 35), {}, QStringLiteral("Schowaj się bo idzie szef !"));
     BtnFullscreen = makeButton("BtnFullscreen", QRect(923, 16, 36, 35), {}, QStringLiteral("Obraz na całym ekranie"));
@@ -209,6 +226,10 @@ void TForm1::buildComponents()
     ImageQuad->hide();
     KulkaAnim = makeLabel(client_, "KulkaAnim", QRect(208, 64, 10, 0));
     KulkaAnim->hide();
+}
+
+void TForm1::buildEditorControls()
+{
 
     BtnEdit = makeButton("BtnEdit", QRect(923, 184, 42, 36), QStringLiteral("Edit"), {});
     BtnLoad = makeButton("BtnLoad", QRect(807, 184, 42, 36), QStringLiteral("Load"), {});
@@ -258,6 +279,10 @@ void TForm1::buildComponents()
                             QRect(205, 105 + (r - 1) * 43 + 14, 18, 14), QString::number(r));
         LRow[r]->hide();
     }
+}
+
+void TForm1::connectComponents()
+{
 
     buildEditor();
     ImageScore->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -267,6 +292,12 @@ void TForm1::buildComponents()
         LRow[r]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         LRow[r]->installEventFilter(this);
     }
+    connectButtons();
+    setUpTimers();
+}
+
+void TForm1::connectButtons()
+{
     connect(BtnEdit, &TVqPngButton::OnClick, this, &TForm1::BtnEditClick);
     connect(BtnLoad, &TVqPngButton::OnClick, this, &TForm1::BtnLoadClick);
     connect(BtnSave, &TVqPngButton::OnClick, this, &TForm1::BtnSaveClick);
@@ -286,7 +317,10 @@ void TForm1::buildComponents()
         connect(b, &TVqPngButton::OnMouseDown, this, [this] { SpeedButtonMouseDown(); });
     for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne})
         connect(b, &TVqPngButton::OnClick, this, [this, b] { BtnListClick(b->property("Tag").toInt()); });
+}
 
+void TForm1::setUpTimers()
+{
     TimerZnikaj.setSingleShot(true);
     TimerZnikaj.setInterval(10);
     connect(&TimerZnikaj, &QTimer::timeout, this, [this] {

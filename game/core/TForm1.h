@@ -158,8 +158,19 @@ private:
     void noteWrongKindValues();
     QStringList pendingNotices_;
     void buildComponents();
+    void buildGameButtons();
+    void buildPlayerAndScoreControls();
+    // The corner buttons, the hide button and the pictures a skin may show.
+    void buildWindowControls();
+    // The board editor's controls and the row and column numbers.
+    void buildEditorControls();
+    // The palette, the clickable pictures and labels, the buttons' handlers and the timers.
+    void connectComponents();
     // The board's mouse events go to the rules.
     void connectBoard();
+    void connectButtons();
+    // The vanishing, preview and first-drawing timers.
+    void setUpTimers();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
     void SpeedButtonMouseDown();
