@@ -78,6 +78,12 @@ void TFormUser::buildComponents()
         BtnUser[i] = b;
     }
     BtnUser[1]->setProperty("Down", true);
+    buildPlayerFields();
+    buildLevelAndPlayButtons();
+}
+
+void TFormUser::buildPlayerFields()
+{
 
     EUserName = new QLineEdit(this);
     EUserName->setObjectName(QStringLiteral("EUserName"));
@@ -122,6 +128,10 @@ void TFormUser::buildComponents()
     ImagePhoto->setGeometry(935, 72, 81, 81);
     ImagePhoto->setPixmap(QPixmap::fromImage(defaultPhoto()));
     ImagePhoto->hide();
+}
+
+void TFormUser::buildLevelAndPlayButtons()
+{
 
     const int levelTop[4] = {0, 489, 511, 533};
     const char *levelHints[4] = {"", "Poziom Normalny (7 kolorów kulek)", "Poziom Średni (5 kolorów kulek)",
