@@ -6,6 +6,7 @@
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
+#include "TabOrder.h"
 #include "UserDialogs.h"
 #include "WindowDrag.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -150,6 +152,12 @@ void TFormUser::buildComponents()
         host_.BtnSettingClick();
         hide();
     });
+
+    // As seen: the close button at the top, the players, their fields and level, then the
+    // bottom row. The name takes the keyboard when the window opens.
+    setTabOrderOf({BtnUClose, BtnUser[1], BtnUser[2], BtnUser[3], BtnUser[4], BtnUser[5], EUserName, EUserYear,
+                   ECountry, BtnULevel[1], BtnULevel[2], BtnULevel[3], BtnUSetting, BtnUPlay});
+    EUserName->setFocus();
 }
 
 QImage TFormUser::defaultPhoto()
@@ -382,6 +390,16 @@ void TFormUser::showEvent(QShowEvent *event)
         setMask(*region);
     host_.PokazListe();
     QCoreApplication::processEvents();
+}
+
+void TFormUser::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is "Graj!" wherever the keyboard is in the window.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BtnUPlay->isEnabled()) {
+        BtnUPlayClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFormUser::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

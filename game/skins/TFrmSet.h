@@ -31,11 +31,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+    void BtnSCloseClick();
 
     SettingsHost &host_;
     QString programFolder_;
