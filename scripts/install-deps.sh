@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev
-      fonts-liberation fonts-comic-neue famfamfam-flag-png xvfb xauth openbox)
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev libicu-dev
+      fonts-liberation fonts-comic-neue famfamfam-flag-png xvfb xauth openbox
+      libcpp-httplib-dev libsqlite3-dev libpq-dev libjpeg62-turbo-dev
+      postgresql chromium clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,6 +7,7 @@
 #include "Komunikaty.h"
 #include "PlayerWindowHost.h"
 #include "Registry.h"
+#include "ScoreFetch.h"
 #include "ScoreListRenderer.h"
 #include "ShownScores.h"
 #include "ScoreTable.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -71,6 +73,9 @@ public:
     void setCurrentUser(int slot) override { CurrentUser_ = slot; }
     void WczytajUsera(int slot) override;
     void ZapiszUsera() override;
+    // Shows the notices about the registry that came up while the windows were not on screen
+    // yet (start-up runs this once they are).
+    void showPendingNotices();
     void Restart() override { game_->Restart(); }
     void setLevel(int k) override { game_->BtnLevelClick(k, false); }
     void setListOneCaption(const QString &caption) override;
@@ -99,7 +104,12 @@ public:
 
     // Score list and the score server.
     void ImageScoreClick();
-    bool ScoreFromNet(ShownScores &rows);
+    // Starts fetching the online rows (or keeps the fetch running for this level); the
+    // reply fills the list when it arrives, if the list still waits for it.
+    bool ScoreFromNet();
+    bool OnlineBusy() const { return onlineFetch_.OnlineBusy(); }
+    bool sendingScores() const { return sending_; }
+    pomble::HttpClient &httpClient() { return http_; }
     // Handlers of the settings window's buttons.
     void KasujWszystkieWyniki1Click() override;
     void WyborMenuKasuj(int colourCount) override;
@@ -151,6 +161,9 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    // Tells the player, once, of registry values that were of the wrong kind and read as absent.
+    void noteWrongKindValues();
+    QStringList pendingNotices_;
     void buildComponents();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
@@ -159,6 +172,10 @@ private:
     // Something may change the board: the parked frame timer runs again.
     void wakeFrameTimer();
     void applyWindowShape();
+    // The outlines of the three skinned windows, after their backgrounds may have changed.
+    void shapeWindows();
+    // The main window's background as it is shown, in window coordinates.
+    QImage shownBackground() const;
     // Full screen keeps the game's 1024 x 768 in the middle of the display, on black.
     void setFullScreenView(bool on);
     void placeClient();
@@ -166,7 +183,10 @@ private:
     // Tab walks the board (the window itself) and the buttons in the order they are seen.
     void buildTabOrder();
     ScoreCursorInput cursorInput();
-    void showScoreView();
+    // The view buttons; with `label` also the online-count label, which only a press on a
+    // view button shows or hides.
+    void showScoreView(bool label);
+    void OnlineReplyArrived(int level, const pomble::FetchedLines &lines);
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 
@@ -174,9 +194,10 @@ private:
     std::unique_ptr<Registry> registry_;
     TFormUser *FormUser = nullptr;
     int CurrentUser_ = 1;
-    bool OnlineBusy = false;
     QString ComputerId;
     int SkinDefaultIndex = 0;
+    // "SkinDefaultName", which wins over SkinDefaultIndex while that skin is listed.
+    std::optional<QString> skinDefaultName_;
     TFrmSet *FrmSet = nullptr;
     TFormInfo *FormInfo = nullptr;
     ScoreTable Lista;
@@ -185,6 +206,8 @@ private:
     Komunikaty komunikaty_;
     pomble::skin::TSkinContext skinContext_;
     pomble::HttpClient http_;
+    pomble::OnlineScoreFetch onlineFetch_{http_};
+    bool sending_ = false;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::unique_ptr<pomble::HiddenGame> hidden_;
     // Where the window was before full screen, to go back there.

@@ -68,16 +68,14 @@ void ShownScores::FillAll(Registry &registry, const std::array<QString, 5> &slot
         if (registry.ValueExists(QStringLiteral("N1"))) {
             for (int i = 0; i < ScoreTable::RowCount; ++i) {
                 const QString n = QString::number(i);
-                QString name;
-                QString level;
-                try {
-                    name = registry.ReadString(QStringLiteral("N") + n);
-                    level = registry.ValueExists(QStringLiteral("NP") + n)
-                        ? registry.ReadString(QStringLiteral("NP") + n)
-                        : QStringLiteral(" ");
-                } catch (const RegistryError &) {
+                const QString nameValue = QStringLiteral("N") + n, levelValue = QStringLiteral("NP") + n;
+                // A text of the wrong kind spoils its row only.
+                if ((registry.ValueExists(nameValue) && !registry.HasString(nameValue))
+                    || (registry.ValueExists(levelValue) && !registry.HasString(levelValue)))
                     continue;
-                }
+                const QString name = registry.ReadString(nameValue);
+                const QString level = registry.ValueExists(levelValue) ? registry.ReadString(levelValue)
+                                                                       : QStringLiteral(" ");
                 if (name == ScoreTable::Placeholder)
                     continue;
                 bool ok = false;
@@ -100,24 +98,12 @@ void ShownScores::FillOne(const ScoreTable &grid)
     }
 }
 
-void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
+namespace {
+
+// Steps after the rows are built: the highlighted row and `ScoreQualifies`.
+void markRunningScore(ScoreListState &state, const ScoreCursorInput &in)
 {
     const qint32 R = in.runningScore;
-    if (state.view == ScoreView::Online) {
-        qint32 first = 0;
-        qint32 last = 0;
-        const bool inside = scoreOf(state.shown.Row(1), &first) && scoreOf(state.shown.Row(10), &last)
-            && first >= R && last < R;
-        if (!inside && !(in.fetch && in.fetch(state.shown))) {
-            state.view = ScoreView::All;
-            state.shown.FillAll(*in.registry, in.slotNames);
-        }
-    } else if (state.view == ScoreView::All) {
-        state.shown.FillAll(*in.registry, in.slotNames);
-    } else {
-        state.shown.FillOne(*in.grid);
-    }
-
     if (state.view != ScoreView::One)
         state.highlightedRow = 9;
     for (int i = ShownScores::RowCount; i >= 1; --i) {
@@ -130,12 +116,59 @@ void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
         state.highlightedRow = 9;
 }
 
+void fallBackToAll(ScoreListState &state, const ScoreCursorInput &in)
+{
+    state.view = ScoreView::All;
+    state.fetching = false;
+    state.shown.FillAll(*in.registry, in.slotNames);
+}
+
+} // namespace
+
+void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
+{
+    const qint32 R = in.runningScore;
+    if (state.view == ScoreView::Online) {
+        qint32 first = 0;
+        qint32 last = 0;
+        const bool inside = scoreOf(state.shown.Row(1), &first) && scoreOf(state.shown.Row(10), &last)
+            && first >= R && last < R;
+        if (!inside) {
+            if (in.fetch && in.fetch())
+                state.fetching = true;
+            else
+                fallBackToAll(state, in);
+        }
+    } else if (state.view == ScoreView::All) {
+        state.shown.FillAll(*in.registry, in.slotNames);
+    } else {
+        state.shown.FillOne(*in.grid);
+    }
+    markRunningScore(state, in);
+}
+
+bool OnlineRowsArrived(ScoreListState &state, bool refilled, const ScoreCursorInput &in)
+{
+    if (state.view != ScoreView::Online || !state.fetching)
+        return false;
+    state.fetching = false;
+    if (!refilled)
+        fallBackToAll(state, in);
+    markRunningScore(state, in);
+    return true;
+}
+
 void BtnListClick(ScoreListState &state, int tag, const ScoreCursorInput &input)
 {
     if (tag < 1 || tag > 3)
         return;
     state.view = static_cast<ScoreView>(tag);
-    if (state.view == ScoreView::Online && input.fetch)
-        input.fetch(state.shown);
+    state.fetching = false;
+    if (state.view == ScoreView::Online) {
+        for (TScore &row : state.shown.Rows())
+            row = TScore{};
+        if (input.fetch && input.fetch())
+            state.fetching = true;
+    }
     Kursor_Na_Wynik(state, input);
 }

@@ -83,8 +83,7 @@ void TFormInfo::showEvent(QShowEvent *event)
     if (active != this)
         openedFrom_ = active;
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(backgroundPicture(), 200))
-        setMask(*region);
+    pomble::ShapeWindow(*this, backgroundPicture(), ImageBgn->size());
 }
 
 void TFormInfo::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }
