@@ -105,9 +105,10 @@ void TForm1::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
     // On a button Space presses the button: the board's cursor goes until the board has the
-    // keyboard again.
+    // keyboard again, and with it the preview Shift+Tab began.
     if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
         game_->CursorVisible) {
+        game_->clearHinted();
         game_->CursorVisible = false;
         wakeFrameTimer();
     }

@@ -266,6 +266,16 @@ private slots:
         QCOMPARE(g().CursorCol, 1);
         QCOMPARE(g().CursorRow, 12);
 
+        // Shift+Tab off the board takes the preview Shift began with the cursor.
+        QTest::keyPress(focused(), Qt::Key_Shift);
+        QCOMPARE(g().cell(1, 12).Hinted, 1);
+        QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusedName(), QStringLiteral("BtnClose"));
+        QTest::keyRelease(focused(), Qt::Key_Shift);
+        QCOMPARE(g().cell(1, 12).Hinted, 0);
+        tab();
+        QCOMPARE(focused(), &w->Form1);
+
         // A mouse click on a button leaves the keyboard on the board: Space presses the cell.
         auto *all = w->Form1.findChild<TVqPngButton *>("BtnListALL");
         QTest::mouseClick(all, Qt::LeftButton, {}, all->rect().center());
