@@ -56,6 +56,13 @@ TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
     buildComponents();
 }
 
+TFormUser::~TFormUser()
+{
+    // The name field loses the focus while the window goes: its signals must not reach a
+    // window that is half gone.
+    disconnect(EUserName, nullptr, this, nullptr);
+}
+
 void TFormUser::buildComponents()
 {
     ImageUBgn = new PictureLabel(this);

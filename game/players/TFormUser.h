@@ -19,6 +19,7 @@ class TFormUser : public QWidget {
     Q_OBJECT
 public:
     explicit TFormUser(PlayerWindowHost &host, QWidget *parent = nullptr);
+    ~TFormUser() override;
 
     // Runs the creation handler: country list, default slots, stored values, last player.
     void FormCreate();
