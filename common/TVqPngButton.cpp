@@ -1,5 +1,7 @@
 #include "TVqPngButton.h"
 
+#include "ScreenPicture.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEnterEvent>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -178,35 +181,53 @@ void TVqPngButton::setShadow(bool v)
 
 void TVqPngButton::setGlyphFiles(const QString &prefix)
 {
-    m_glyphUp = m_glyphDown = m_glyphDisable = m_glyphOver = QImage();
-    m_glyphFiles = prefix;
+    static const std::pair<TGlyphState, const char *> files[] = {
+        {gsUp, "_GlyphUp.png"}, {gsDown, "_GlyphDown.png"}, {gsDisabled, "_GlyphDisable.png"}, {gsOver, "_GlyphOver.png"}};
+    for (const auto &[state, suffix] : files) {
+        const QString file = prefix + QLatin1String(suffix);
+        setGlyphSource(state, [this, file] {
+            return pomble::ReadForScreen(file, devicePixelRatioF(), [](const QString &f) { return QImage(f); });
+        });
+    }
+}
+
+void TVqPngButton::setGlyphSource(TGlyphState state, GlyphSource source)
+{
+    if (state == gsNone)
+        return;
+    m_glyphs[state] = QImage();
+    m_glyphSources[state] = std::move(source);
     update();
 }
 
-void TVqPngButton::loadGlyphFiles() const
+TVqPngButton::GlyphSource TVqPngButton::glyphSource(TGlyphState state) const
 {
-    if (m_glyphFiles.isEmpty())
-        return;
-    const QString prefix = m_glyphFiles;
-    m_glyphFiles.clear();
-    m_glyphUp = QImage(prefix + QStringLiteral("_GlyphUp.png"));
-    m_glyphDown = QImage(prefix + QStringLiteral("_GlyphDown.png"));
-    m_glyphDisable = QImage(prefix + QStringLiteral("_GlyphDisable.png"));
-    m_glyphOver = QImage(prefix + QStringLiteral("_GlyphOver.png"));
+    if (state == gsNone)
+        return [] { return QImage(); };
+    if (m_glyphSources[state])
+        return m_glyphSources[state];
+    return [picture = m_glyphs[state]] { return picture; };
 }
 
-void TVqPngButton::assignGlyph(QImage &target, const QImage &v)
+const QImage &TVqPngButton::glyph(TGlyphState state) const
 {
-    loadGlyphFiles();
+    if (GlyphSource source = std::exchange(m_glyphSources[state], nullptr))
+        m_glyphs[state] = source();
+    return m_glyphs[state];
+}
+
+void TVqPngButton::assignGlyph(TGlyphState state, const QImage &v)
+{
+    m_glyphSources[state] = nullptr;
     // A deep copy: the caller may go on painting into its own picture.
-    target = v.isNull() ? QImage() : v.copy();
+    m_glyphs[state] = v.isNull() ? QImage() : v.copy();
     repaint();
 }
 
-void TVqPngButton::setGlyphUp(const QImage &v) { assignGlyph(m_glyphUp, v); }
-void TVqPngButton::setGlyphDown(const QImage &v) { assignGlyph(m_glyphDown, v); }
-void TVqPngButton::setGlyphDisable(const QImage &v) { assignGlyph(m_glyphDisable, v); }
-void TVqPngButton::setGlyphOver(const QImage &v) { assignGlyph(m_glyphOver, v); }
+void TVqPngButton::setGlyphUp(const QImage &v) { assignGlyph(gsUp, v); }
+void TVqPngButton::setGlyphDown(const QImage &v) { assignGlyph(gsDown, v); }
+void TVqPngButton::setGlyphDisable(const QImage &v) { assignGlyph(gsDisabled, v); }
+void TVqPngButton::setGlyphOver(const QImage &v) { assignGlyph(gsOver, v); }
 
 void TVqPngButton::setMargin(int v)
 {
@@ -276,7 +297,6 @@ bool TVqPngButton::isInside(int x, int y) const
 
 void TVqPngButton::paintEvent(QPaintEvent *)
 {
-    loadGlyphFiles();
     if (!isEnabled()) {
         m_pressState = psDisabled;
         if (m_glyphState != gsNone)
@@ -313,10 +333,10 @@ void TVqPngButton::paintEvent(QPaintEvent *)
         DrawEdge(p, m_pressState == psDown || m_pressState == psLatched);
 
     switch (m_glyphState) {
-    case gsDisabled: DrawGlyph(p, m_glyphDisable, r); break;
-    case gsDown: DrawGlyph(p, m_glyphDown, r); break;
-    case gsUp: DrawGlyph(p, m_glyphUp, r); break;
-    case gsOver: DrawGlyph(p, m_glyphOver, r); break;
+    case gsDisabled:
+    case gsDown:
+    case gsUp:
+    case gsOver: DrawGlyph(p, glyph(m_glyphState), r); break;
     case gsNone:
         if (m_dropDownMenu) {
             if (m_menuTracking)
@@ -337,12 +357,16 @@ void TVqPngButton::DrawFocusOutline(QPainter &p)
 {
     // A ring along the inside of the plate's outline: white, two pixels of blue, white. It
     // follows the picture's shape (round plates get a round ring); without a picture it
-    // follows a rounded rectangle.
+    // follows a rounded rectangle. It is worked out in the screen's own pixels.
     const int W = width();
     const int H = height();
+    const int scale = std::max(1, int(std::ceil(devicePixelRatioF())));
+    const int DW = W * scale;
+    const int DH = H * scale;
     if (W <= 0 || H <= 0)
         return;
-    QImage shape(W, H, QImage::Format_ARGB32_Premultiplied);
+    QImage shape(DW, DH, QImage::Format_ARGB32_Premultiplied);
+    shape.setDevicePixelRatio(scale);
     shape.fill(Qt::transparent);
     {
         QPainter s(&shape);
@@ -358,46 +382,48 @@ void TVqPngButton::DrawFocusOutline(QPainter &p)
     }
 
     // Chamfer distance (3 per step, 4 per diagonal step) from the nearest outside pixel.
-    std::vector<int> d(std::size_t(W) * std::size_t(H));
-    auto at = [&](int x, int y) -> int {
-        return x < 0 || y < 0 || x >= W || y >= H ? 0 : d[std::size_t(y) * std::size_t(W) + std::size_t(x)];
-    };
-    const int far = 3 * (W + H);
-    for (int y = 0; y < H; ++y) {
+    std::vector<int> d(std::size_t(DW) * std::size_t(DH));
+    auto index = [DW](int x, int y) { return std::size_t(y) * std::size_t(DW) + std::size_t(x); };
+    auto at = [&](int x, int y) -> int { return x < 0 || y < 0 || x >= DW || y >= DH ? 0 : d[index(x, y)]; };
+    const int far = 3 * (DW + DH);
+    for (int y = 0; y < DH; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
-        for (int x = 0; x < W; ++x) {
+        for (int x = 0; x < DW; ++x) {
             int v = qAlpha(line[x]) >= 128 ? far : 0;
             if (v)
                 v = std::min({v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
-            d[std::size_t(y) * std::size_t(W) + std::size_t(x)] = v;
+            d[index(x, y)] = v;
         }
     }
-    for (int y = H - 1; y >= 0; --y)
-        for (int x = W - 1; x >= 0; --x) {
-            int &v = d[std::size_t(y) * std::size_t(W) + std::size_t(x)];
+    for (int y = DH - 1; y >= 0; --y)
+        for (int x = DW - 1; x >= 0; --x) {
+            int &v = d[index(x, y)];
             if (v)
                 v = std::min({v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
         }
 
-    // Each pixel takes the bands its one-pixel span covers, so curves come out smooth.
+    // Each pixel takes the bands (in the button's pixels) its span covers, so curves come out
+    // smooth.
     auto overlap = [](double a, double b, double from, double to) {
         return std::max(0.0, std::min(b, to) - std::max(a, from));
     };
     const QColor light = FocusLightColor();
     const QColor blue = FocusColor();
-    QImage ring(W, H, QImage::Format_ARGB32_Premultiplied);
+    QImage ring(DW, DH, QImage::Format_ARGB32_Premultiplied);
+    ring.setDevicePixelRatio(scale);
     ring.fill(Qt::transparent);
-    for (int y = 0; y < H; ++y) {
+    const double half = 0.5 / scale;
+    for (int y = 0; y < DH; ++y) {
         const QRgb *inside = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
         QRgb *line = reinterpret_cast<QRgb *>(ring.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const int v = d[std::size_t(y) * std::size_t(W) + std::size_t(x)];
-            if (v == 0 || v > 15)
+        for (int x = 0; x < DW; ++x) {
+            const int v = d[index(x, y)];
+            if (v == 0 || v > 15 * scale)
                 continue;
-            const double t = v / 3.0 - 0.5; // from the outline to the pixel's centre
-            const double a = t - 0.5, b = t + 0.5;
-            const double cl = overlap(a, b, 0, 1) + overlap(a, b, 3, 4);
-            const double cb = overlap(a, b, 1, 3);
+            const double t = (v / 3.0 - 0.5) / scale; // from the outline to the pixel's centre
+            const double a = t - half, b = t + half;
+            const double cl = (overlap(a, b, 0, 1) + overlap(a, b, 3, 4)) * scale;
+            const double cb = overlap(a, b, 1, 3) * scale;
             // The outermost pixels keep the picture's own soft edge.
             const double edge = t < 1 ? qAlpha(inside[x]) / 255.0 : 1.0;
             auto channel = [&](int l, int bl) { return int(std::lround((l * cl + bl * cb) * edge)); };
@@ -405,7 +431,7 @@ void TVqPngButton::DrawFocusOutline(QPainter &p)
                             channel(light.blue(), blue.blue()), int(std::lround((cl + cb) * edge * 255)));
         }
     }
-    p.drawImage(0, 0, ring);
+    p.drawImage(QPoint(0, 0), ring);
 }
 
 void TVqPngButton::DrawEdge(QPainter &p, bool sunken)
@@ -428,9 +454,11 @@ void TVqPngButton::DrawEdge(QPainter &p, bool sunken)
 
 void TVqPngButton::DrawGlyph(QPainter &p, const QImage &picture, TextRect &r)
 {
-    const QImage &img = picture.isNull() ? m_glyphUp : picture;
-    const int w = img.width();
-    const int h = img.height();
+    const QImage &img = picture.isNull() ? glyph(gsUp) : picture;
+    // In the button's own pixels: a picture for 200 % has twice as many.
+    const QSize logical = img.deviceIndependentSize().toSize();
+    const int w = logical.width();
+    const int h = logical.height();
     const int W = width();
     const int H = height();
 
@@ -720,8 +748,7 @@ void TVqPngButton::leaveEvent(QEvent *event)
 
 void TVqPngButton::MouseEnter()
 {
-    loadGlyphFiles();
-    if (m_glyphState != gsNone && !m_glyphOver.isNull() && !m_down) {
+    if (m_glyphState != gsNone && !glyph(gsOver).isNull() && !m_down) {
         m_glyphState = gsOver;
         update();
     }
@@ -730,8 +757,7 @@ void TVqPngButton::MouseEnter()
 
 void TVqPngButton::MouseLeave()
 {
-    loadGlyphFiles();
-    if (m_glyphState != gsNone && !m_glyphOver.isNull()) {
+    if (m_glyphState != gsNone && !glyph(gsOver).isNull()) {
         m_glyphState = gsUp;
         update();
     }
