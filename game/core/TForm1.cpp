@@ -101,6 +101,8 @@ TForm1::TForm1(QWidget *parent)
         game_->editCell(column, row, b, b == 9);
     };
     FormCreate();
+    // The keyboard starts on the board, not on the first button.
+    setFocus();
 }
 
 TForm1::~TForm1()
@@ -286,6 +288,7 @@ void TForm1::buildComponents()
     }
 
     buildEditor();
+    buildTabOrder();
     ImageScore->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     ImageScore->setCursor(Qt::PointingHandCursor);
     ImageScore->installEventFilter(this);
