@@ -102,6 +102,8 @@ TForm1::TForm1(QWidget *parent)
         game_->editCell(column, row, b, b == 9);
     };
     FormCreate();
+    // The keyboard starts on the board, not on the first button.
+    setFocus();
 }
 
 TForm1::~TForm1()
@@ -285,6 +287,7 @@ void TForm1::connectComponents()
 {
 
     buildEditor();
+    buildTabOrder();
     ImageScore->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     ImageScore->setCursor(Qt::PointingHandCursor);
     ImageScore->installEventFilter(this);

@@ -143,6 +143,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -186,6 +188,8 @@ private:
     void setFullScreenView(bool on);
     void placeClient();
     void buildEditor();
+    // Tab walks the board (the window itself) and the buttons in the order they are seen.
+    void buildTabOrder();
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 

@@ -8,6 +8,7 @@
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
+#include "TabOrder.h"
 #include "UserDialogs.h"
 #include "WholeFileWrite.h"
 #include "WindowDrag.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,6 +54,13 @@ TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
     setWindowTitle(QStringLiteral("Wybierz Gracza"));
     resize(1024, 768);
     buildComponents();
+}
+
+TFormUser::~TFormUser()
+{
+    // The name field loses the focus while the window goes: its signals must not reach a
+    // window that is half gone.
+    disconnect(EUserName, nullptr, this, nullptr);
 }
 
 void TFormUser::buildComponents()
@@ -163,6 +172,12 @@ void TFormUser::buildLevelAndPlayButtons()
         host_.BtnSettingClick();
         hide();
     });
+
+    // As seen: the close button at the top, the players, their fields and level, then the
+    // bottom row. The name takes the keyboard when the window opens.
+    setTabOrderOf({BtnUClose, BtnUser[1], BtnUser[2], BtnUser[3], BtnUser[4], BtnUser[5], EUserName, EUserYear,
+                   ECountry, BtnULevel[1], BtnULevel[2], BtnULevel[3], BtnUSetting, BtnUPlay});
+    EUserName->setFocus();
 }
 
 QImage TFormUser::defaultPhoto()
@@ -441,6 +456,16 @@ void TFormUser::showEvent(QShowEvent *event)
     applyWindowShape();
     host_.PokazListe();
     QCoreApplication::processEvents();
+}
+
+void TFormUser::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is "Graj!" wherever the keyboard is in the window.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BtnUPlay->isEnabled()) {
+        BtnUPlayClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFormUser::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

@@ -7,11 +7,13 @@
 #include "PngToRgn.h"
 #include "SkinsFolder.h"
 #include "TVqPngButton.h"
+#include "TabOrder.h"
 #include "WindowDrag.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,10 +100,27 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] { host_.showInfoWindow(); });
     connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
     for (TVqPngButton *b : {BtnSSave, BtnSClose})
-        connect(b, &TVqPngButton::OnClick, this, [this] {
-            hide();
-            host_.returnToMainWindow();
-        });
+        connect(b, &TVqPngButton::OnClick, this, &TFrmSet::BtnSCloseClick);
+
+    // Panel by panel as seen; the skin list takes the keyboard when the window opens.
+    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnSClearScore7, BtnSClearScore5,
+                   BtnSClearScore3, BtnSClearScoreALL, BtnSendScore, BtnSInfo, BtnSSave, BtnSHide});
+    SkinList->setFocus();
+}
+
+void TFrmSet::BtnSCloseClick()
+{
+    hide();
+    host_.returnToMainWindow();
+}
+
+void TFrmSet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        BtnSCloseClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 TVqPngButton *TFrmSet::makeButton(const char *name, QRect geometry, const QString &caption)
