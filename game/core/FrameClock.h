@@ -34,13 +34,15 @@ public:
     void tick();
     // Ticks counted over the last whole second (or the shorter run before parking).
     int frameRate() const { return frameRate_; }
+    bool running() const { return timer_.isActive(); }
 
 private:
     Board board_;
     QTimer timer_;
     bool surfaceUp_ = false;
     bool shutDown_ = false;
-    // Frames in a row that had nothing to draw; past a few the timer parks until woken.
+    // Frames with nothing to draw since the clock started or woke; past a few the timer
+    // parks until woken again (whatever changes the board wakes it).
     int idleTicks_ = 0;
     bool parked_ = false;
     QElapsedTimer fpsClock_;

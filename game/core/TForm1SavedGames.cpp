@@ -1,4 +1,4 @@
-// Saved games and the board editor.
+// The player's saved game (through SavedGameFiles) and the board editor.
 
 #include "TForm1.h"
 

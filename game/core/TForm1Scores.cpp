@@ -1,4 +1,4 @@
-// The score list beside the board and the score server.
+// The score panel behind the window's host interfaces, for the player now in play.
 
 #include "TForm1.h"
 
