@@ -40,7 +40,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+    // A button as the layout has it.
+    TVqPngButton *makeButton(const char *name);
     void ensureBackground();
 
     SettingsHost &host_;

@@ -3,6 +3,8 @@
 
 #include "ErrorReportingApplication.h"
 #include "ReplicaComponents.h"
+#include "SkinComponent.h"
+#include "SkinKind.h"
 #include "StartUp.h"
 #include "TFormEdytor.h"
 #include "TVqPngButton.h"
@@ -156,6 +158,42 @@ private slots:
         QVERIFY(frame);
         const QColor shown = frame->pixmap().toImage().pixelColor(40, 40);
         QVERIFY2(qAbs(shown.red() - 200) < 8 && shown.green() < 40, qPrintable(shown.name()));
+    }
+
+    // The creator's pages are the game's windows as designed: every component a page holds
+    // stands where the window has it, with its caption, hint, font and style, but for the
+    // board tile, which the preview keeps one designed cell large.
+    void replicaPagesAreTheGamesWindowsAsDesigned()
+    {
+        Machine machine;
+        machine.enter();
+        GameWindows game(machine.program());
+        TFormEdytor creator(machine.program());
+        const auto look = [](const QWidget *w) {
+            const auto *label = qobject_cast<const QLabel *>(w);
+            return QStringList{w->font().toString(), pomble::skin::SkinHint(w),
+                               label ? label->text() : w->property("Caption").toString(),
+                               w->property("ButtonStyle").toString()};
+        };
+        const std::pair<QWidget *, QWidget *> pairs[] = {{creator.Page.PanelMain, &game.Form1},
+                                                         {creator.Page.PanelUser, &game.FormUser},
+                                                         {creator.Page.PanelSetting, &game.FrmSet}};
+        int compared = 0;
+        for (const auto &[page, window] : pairs) {
+            for (const QWidget *copy : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (pomble::skin::SkinKindOf(copy) == pomble::skin::TSkinKind::None || copy->objectName() == "Board")
+                    continue;
+                const QWidget *original = window->findChild<QWidget *>(copy->objectName());
+                QVERIFY2(original, qPrintable(copy->objectName()));
+                const bool tile = copy->objectName() == "ImageQuad";
+                QCOMPARE(copy->pos(), original->pos());
+                if (!tile)
+                    QCOMPARE(copy->size(), original->size());
+                QCOMPARE(look(copy), look(original));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 40);
     }
 
     // The two programs read a section through the same keys, so a component both have ends up
