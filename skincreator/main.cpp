@@ -1,4 +1,5 @@
 #include "ErrorReportingApplication.h"
+#include "ProgramFolders.h"
 #include "TFormEdytor.h"
 
 #include <QDir>
@@ -9,7 +10,8 @@ int main(int argc, char *argv[])
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble - Skin Creator 1.0"));
     app.setApplicationDisplayName(QStringLiteral("Pomble - Skin Creator 1.0"));
-    TFormEdytor window(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    const pomble::ProgramFolders folders = pomble::FoldersOf(QCoreApplication::applicationDirPath());
+    TFormEdytor window(folders.Shared, folders.User);
     if (QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();

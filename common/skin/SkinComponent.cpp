@@ -1,10 +1,14 @@
 #include "SkinComponent.h"
 
+#include "PictureLabel.h"
+#include "SkinPictures.h"
 #include "TVqPngButton.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QVariant>
+
+#include <utility>
 
 namespace pomble::skin {
 
@@ -89,14 +93,20 @@ QImage SkinPicture(const QWidget *w)
     return label ? label->pixmap().toImage() : QImage();
 }
 
-void SetSkinPicture(QWidget *w, const QImage &picture)
+void SetSkinPictureFile(QWidget *w, const QString &file)
 {
-    if (picture.isNull())
-        return;
-    if (hasPictureProperty(w))
-        w->setProperty("Picture", picture);
-    else if (auto *label = qobject_cast<QLabel *>(w))
-        label->setPixmap(QPixmap::fromImage(picture));
+    if (hasPictureProperty(w)) {
+        const QImage picture = LoadPictureByExtension(file);
+        if (!picture.isNull())
+            w->setProperty("Picture", picture);
+    } else if (auto *background = qobject_cast<PictureLabel *>(w)) {
+        background->setPictureSource([file] { return QPixmap::fromImage(LoadPictureByExtension(file)); });
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        QImage picture = LoadPictureByExtension(file);
+        // Moved in, the picture turns into the pixmap in place: no second window-sized copy.
+        if (!picture.isNull())
+            label->setPixmap(QPixmap::fromImage(std::move(picture)));
+    }
 }
 
 } // namespace pomble::skin

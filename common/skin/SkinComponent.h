@@ -32,8 +32,11 @@ int SkinFontOrientation(const QWidget *w);
 void SetSkinFontOrientation(QWidget *w, int tenthsOfDegree);
 
 // A picture component's picture: its "Picture" property when it has one, else the label's
-// pixmap. Setting a null picture does nothing.
+// pixmap.
 QImage SkinPicture(const QWidget *w);
-void SetSkinPicture(QWidget *w, const QImage &picture);
+// Sets the picture of file (readable by its extension) on a picture component. A window's
+// picture label reads it when the window first shows it; a replica with a "Picture" property
+// and a plain label at once. A picture that cannot be read after all leaves the one there was.
+void SetSkinPictureFile(QWidget *w, const QString &file);
 
 } // namespace pomble::skin

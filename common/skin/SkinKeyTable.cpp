@@ -1,12 +1,17 @@
 #include "SkinKeyTable.h"
 
 #include "SkinComponent.h"
+#include "ScreenPicture.h"
 #include "SkinFontKeys.h"
+#include "SkinPictures.h"
 #include "SkinSlider.h"
 #include "SkinValues.h"
 #include "TVqPngButton.h"
 
 #include <QMetaEnum>
+
+#include <algorithm>
+#include <iterator>
 #include <QWidget>
 
 namespace pomble::skin {
@@ -95,9 +100,24 @@ std::optional<TSkinWritten> fontSize(const QWidget *w, const char *key)
     return std::nullopt;
 }
 
-void setGlyph(QWidget *w, const char *key, const QImage &picture)
+// The game reads a state's picture when the button first shows it, as the screen wants it;
+// the skin creator at once, as it will save it.
+void setGlyph(QWidget *w, const char *key, const TSkinValue &v)
 {
-    w->setProperty(key, picture);
+    if (v.Side == TSkinSide::Creator) {
+        w->setProperty(key, LoadPictureAs(v.Path, "png"));
+    } else {
+        auto *b = button(w);
+        const int index = int(std::find_if(std::begin(ButtonStateKeys), std::end(ButtonStateKeys),
+                                           [key](const char *k) { return qstrcmp(k, key) == 0; })
+                              - std::begin(ButtonStateKeys));
+        const TVqPngButton::TGlyphState states[] = {TVqPngButton::gsUp, TVqPngButton::gsDown,
+                                                    TVqPngButton::gsDisabled, TVqPngButton::gsOver};
+        b->setGlyphSource(states[index], [b, file = v.Path] {
+            return pomble::ReadForScreen(file, b->devicePixelRatioF(),
+                                         [](const QString &f) { return LoadPictureAs(f, "png"); });
+        });
+    }
     w->update();
 }
 
@@ -121,7 +141,7 @@ std::optional<TSkinWritten> sliderBitmap(const QWidget *w, const char *key, cons
 
 #define GLYPH(NAME)                                                                                                  \
     {NAME, V::ButtonState, Button, 0, N::PngButton, NAME, nullptr,                                                   \
-     [](QWidget *w, const TSkinValue &v) { setGlyph(w, NAME, v.Picture); },                                          \
+     [](QWidget *w, const TSkinValue &v) { setGlyph(w, NAME, v); },                                          \
      [](const QWidget *w) { return glyph(w, NAME); }}
 #define FONTSTYLE(NAME)                                                                                              \
     {NAME, V::Switch, FontStyle, 0, N::Widget, "font", nullptr,                                                      \
@@ -180,7 +200,7 @@ const TSkinKey Keys[] = {
     GLYPH("GlyphDisable"),
     GLYPH("GlyphOver"),
     {"Image", V::Picture, SkinKindBit(K::Picture), 0, N::Widget, "pixmap", nullptr,
-     [](QWidget *w, const TSkinValue &v) { SetSkinPicture(w, v.Picture); },
+     [](QWidget *w, const TSkinValue &v) { SetSkinPictureFile(w, v.Path); },
      [](const QWidget *w) {
          const QImage picture = SkinPicture(w);
          return std::optional<TSkinWritten>(TSkinWritten{

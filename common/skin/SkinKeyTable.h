@@ -31,14 +31,18 @@ enum class TSkinValueKind {
     Picture,      // a file in a format by its extension; unreadable is no fault
 };
 
-// A value as the walker has read it: the field its kind uses is set.
+// A value as the walker has read it: the field its kind uses is set. A button state or a
+// picture comes as the path of a file found readable from its header; the program reading
+// decides when to read it.
 struct TSkinValue
 {
+    TSkinSide Side = TSkinSide::Game;
     QString Text;
     int Number = 0;
     bool On = false;
     QColor Colour;
-    QImage Picture;
+    QImage Picture; // a slider bitmap
+    QString Path;   // a button state or a picture
 };
 
 // What a writer puts down for one key; File, when set, is saved under Value.

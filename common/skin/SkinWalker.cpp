@@ -187,6 +187,7 @@ private:
     std::optional<TSkinValue> read(const TSkinKey &key, const TSkinKeyLine &line, int at) const
     {
         TSkinValue v;
+        v.Side = walk_.Side;
         v.Text = line.Value;
         switch (key.Value) {
         case TSkinValueKind::WholeNumber:
@@ -217,19 +218,22 @@ private:
             const std::optional<QString> path = pictureFile(line.Value, at);
             if (!path)
                 return std::nullopt;
-            v.Picture = LoadPictureAs(*path, key.Value == TSkinValueKind::ButtonState ? "png" : "bmp");
-            if (v.Picture.isNull())
+            // A button state is checked from the file's header alone, and read when shown.
+            const bool state = key.Value == TSkinValueKind::ButtonState;
+            if (state)
+                v.Path = *path;
+            else
+                v.Picture = LoadPictureAs(*path, "bmp");
+            if (state ? !CanReadPictureAs(*path, "png") : v.Picture.isNull())
                 fail(at, QStringLiteral("nie można wczytać obrazka \"%1\"").arg(QDir::toNativeSeparators(*path)));
             break;
         }
         case TSkinValueKind::Picture: {
             // A picture that cannot be read is no fault: the component keeps its picture.
             const std::optional<QString> path = pictureFile(line.Value, at);
-            if (!path)
+            if (!path || !CanReadPictureByExtension(*path))
                 return std::nullopt;
-            v.Picture = LoadPictureByExtension(*path);
-            if (v.Picture.isNull())
-                return std::nullopt;
+            v.Path = *path;
             break;
         }
         }

@@ -69,7 +69,7 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(PlayerWindowLayout.Item("ImageUBgn").Rect);
-    ImageUBgn->setPixmap(QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")));
+    ImageUBgn->setPictureSource([] { return QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")); });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -227,7 +227,7 @@ void TFormUser::GetUserName()
 
 void TFormUser::applyWindowShape()
 {
-    pomble::ShapeWindow(*this, ImageUBgn->pixmap().toImage(), ImageUBgn->size());
+    pomble::ShapeWindow(*this, ImageUBgn->picture().toImage(), ImageUBgn->size());
 }
 
 void TFormUser::showSlotNames()

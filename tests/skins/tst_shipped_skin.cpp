@@ -270,8 +270,8 @@ private slots:
         context.Messages = &messages;
         QVERIFY_THROWS_NO_EXCEPTION(WczytajSkorke(&main, context));
 
-        QCOMPARE(bgn->pixmap().size(), QSize(1024, 768));
-        QCOMPARE(bgn->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+        QCOMPARE(bgn->picture().size(), QSize(1024, 768));
+        QCOMPARE(bgn->picture().toImage().convertToFormat(QImage::Format_ARGB32),
                  load("ImageBgn.png").convertToFormat(QImage::Format_ARGB32));
         const struct {
             QImage (TVqPngButton::*get)() const;
