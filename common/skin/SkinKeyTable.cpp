@@ -9,9 +9,6 @@
 #include "TVqPngButton.h"
 
 #include <QMetaEnum>
-
-#include <algorithm>
-#include <iterator>
 #include <QWidget>
 
 namespace pomble::skin {
@@ -102,18 +99,13 @@ std::optional<TSkinWritten> fontSize(const QWidget *w, const char *key)
 
 // The game reads a state's picture when the button first shows it, as the screen wants it;
 // the skin creator at once, as it will save it.
-void setGlyph(QWidget *w, const char *key, const TSkinValue &v)
+void setGlyph(QWidget *w, const char *key, TVqPngButton::TGlyphState state, const TSkinValue &v)
 {
     if (v.Side == TSkinSide::Creator) {
         w->setProperty(key, LoadPictureAs(v.Path, "png"));
     } else {
         auto *b = button(w);
-        const int index = int(std::find_if(std::begin(ButtonStateKeys), std::end(ButtonStateKeys),
-                                           [key](const char *k) { return qstrcmp(k, key) == 0; })
-                              - std::begin(ButtonStateKeys));
-        const TVqPngButton::TGlyphState states[] = {TVqPngButton::gsUp, TVqPngButton::gsDown,
-                                                    TVqPngButton::gsDisabled, TVqPngButton::gsOver};
-        b->setGlyphSource(states[index], [b, file = v.Path] {
+        b->setGlyphSource(state, [b, file = v.Path] {
             return pomble::ReadForScreen(file, b->devicePixelRatioF(),
                                          [](const QString &f) { return LoadPictureAs(f, "png"); });
         });
@@ -139,9 +131,9 @@ std::optional<TSkinWritten> sliderBitmap(const QWidget *w, const char *key, cons
                         w->property(property).value<QImage>(), "bmp"};
 }
 
-#define GLYPH(NAME)                                                                                                  \
+#define GLYPH(NAME, STATE)                                                                                           \
     {NAME, V::ButtonState, Button, 0, N::PngButton, NAME, nullptr,                                                   \
-     [](QWidget *w, const TSkinValue &v) { setGlyph(w, NAME, v); },                                          \
+     [](QWidget *w, const TSkinValue &v) { setGlyph(w, NAME, TVqPngButton::STATE, v); },                             \
      [](const QWidget *w) { return glyph(w, NAME); }}
 #define FONTSTYLE(NAME)                                                                                              \
     {NAME, V::Switch, FontStyle, 0, N::Widget, "font", nullptr,                                                      \
@@ -195,10 +187,10 @@ const TSkinKey Keys[] = {
          button(w)->setButtonStyle(enumValue<TVqPngButton::TButtonStyle>(style));
      },
      [](const QWidget *w) { return written(FlatValueForButtonStyle(enumName(button(w)->ButtonStyle()))); }},
-    GLYPH("GlyphUp"),
-    GLYPH("GlyphDown"),
-    GLYPH("GlyphDisable"),
-    GLYPH("GlyphOver"),
+    GLYPH("GlyphUp", gsUp),
+    GLYPH("GlyphDown", gsDown),
+    GLYPH("GlyphDisable", gsDisabled),
+    GLYPH("GlyphOver", gsOver),
     {"Image", V::Picture, SkinKindBit(K::Picture), 0, N::Widget, "pixmap", nullptr,
      [](QWidget *w, const TSkinValue &v) { SetSkinPictureFile(w, v.Path); },
      [](const QWidget *w) {
