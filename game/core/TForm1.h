@@ -166,6 +166,8 @@ private:
     void buildComponents();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
+    // A button as the layout has it.
+    TVqPngButton *makeButton(const char *name);
     void SpeedButtonMouseDown();
     void updateFrameTimer();
     // Something may change the board: the parked frame timer runs again.
