@@ -175,6 +175,8 @@ private:
     void setUpTimers();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
+    // A button as the layout has it.
+    TVqPngButton *makeButton(const char *name);
     void SpeedButtonMouseDown();
     void updateFrameTimer() { clock_.update(); }
     // Something may change the board: the parked frame timer runs again.

@@ -47,7 +47,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+    // A button as the layout has it.
+    TVqPngButton *makeButton(const char *name);
     void BtnSCloseClick();
     void fillSkinList();
     void fillBallsList();
