@@ -169,7 +169,6 @@ void TForm1::buildComponents()
 
 void TForm1::buildGameButtons()
 {
-
     BtnRestart = makeButton("BtnRestart");
     BtnBack = makeButton("BtnBack");
     BtnNext = makeButton("BtnNext");
@@ -186,7 +185,6 @@ void TForm1::buildGameButtons()
 
 void TForm1::buildPlayerAndScoreControls()
 {
-
     BtnUserChange = makeButton("BtnUserChange");
     BtnUserChange->setProperty("FontColor", QColor(Qt::black));
     BtnSetting = makeButton("BtnSetting");
@@ -207,7 +205,6 @@ void TForm1::buildPlayerAndScoreControls()
 
 void TForm1::buildWindowControls()
 {
-
     BtnHide = makeButton("BtnHide");
     BtnFullscreen = makeButton("BtnFullscreen");
     BtnClose = makeButton("BtnClose");
@@ -232,7 +229,6 @@ void TForm1::buildWindowControls()
 
 void TForm1::buildEditorControls()
 {
-
     BtnEdit = makeButton("BtnEdit");
     BtnLoad = makeButton("BtnLoad");
     BtnSave = makeButton("BtnSave");
@@ -284,7 +280,6 @@ void TForm1::buildEditorControls()
 
 void TForm1::connectComponents()
 {
-
     buildEditor();
     buildTabOrder();
     ImageScore->setAttribute(Qt::WA_TransparentForMouseEvents, false);

@@ -96,7 +96,6 @@ void TFormUser::buildComponents()
 
 void TFormUser::buildPlayerFields()
 {
-
     EUserName = new QLineEdit(this);
     EUserName->setObjectName(QStringLiteral("EUserName"));
     EUserName->setGeometry(PlayerWindowLayout.Item("EUserName").Rect);
@@ -144,7 +143,6 @@ void TFormUser::buildPlayerFields()
 
 void TFormUser::buildLevelAndPlayButtons()
 {
-
     for (int k = 1; k <= 3; ++k) {
         auto *b = makeButton(this, QStringLiteral("BtnULevel%1").arg(k));
         b->setTag(k);
