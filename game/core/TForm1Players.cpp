@@ -2,54 +2,16 @@
 
 #include "TForm1.h"
 
-#include "BallSet.h"
-#include "BoardSurface.h"
-#include "DataFolder.h"
-#include "ClipBank.h"
-#include "ComputerId.h"
-#include "CountryList.h"
-#include "ErrorReportingApplication.h"
-#include "PictureLabel.h"
-#include "PngToRgn.h"
 #include "RememberedChoice.h"
-#include "SavedGame.h"
 #include "StepFailures.h"
-#include "SkinFont.h"
-#include "WczytajSkorke.h"
-#include "ScoreClearing.h"
-#include "ScoreFetch.h"
-#include "ScoreSaving.h"
-#include "ScoreSend.h"
-#include "ScoreServer.h"
-#include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
-#include "TVqPngButton.h"
 #include "UserDialogs.h"
-#include "WebScoreRecord.h"
-#include "WindowDrag.h"
 
 #include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
-#include <utility>
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFont>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTimer>
 
 namespace {
 
