@@ -1,10 +1,12 @@
 #include "ErrorReportingApplication.h"
+#include "ProgramTranslation.h"
 #include "StartUp.h"
 
 int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
+    pomble::InstallProgramTranslation(app);
     std::unique_ptr<GameWindows> windows;
     try {
         windows = startGame();

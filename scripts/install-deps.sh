@@ -2,6 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev
+      qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
       fonts-liberation fonts-comic-neue famfamfam-flag-png xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do

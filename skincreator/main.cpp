@@ -1,4 +1,5 @@
 #include "ErrorReportingApplication.h"
+#include "ProgramTranslation.h"
 #include "TFormEdytor.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble - Skin Creator 1.0"));
     app.setApplicationDisplayName(QStringLiteral("Pomble - Skin Creator 1.0"));
+    pomble::InstallProgramTranslation(app);
     TFormEdytor window(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     if (QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
