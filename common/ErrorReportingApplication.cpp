@@ -1,6 +1,6 @@
 #include "ErrorReportingApplication.h"
 
-#include <QMessageBox>
+#include "GameMessageBox.h"
 
 #include <exception>
 
@@ -8,7 +8,8 @@ namespace {
 
 void showBox(const QString &text)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+    using A = GameMessageBox::Answer;
+    GameMessageBox(GameMessageBox::ownerFor(nullptr), GameMessageBox::programTitle(), text, {A::Ok}, A::Ok).ask();
 }
 
 ErrorReportingApplication::Reporter currentReporter = showBox;

@@ -1,7 +1,9 @@
 #include "UserDialogs.h"
 
+#include "GameMessageBox.h"
+
 #include <QDesktopServices>
-#include <QMessageBox>
+#include <QFileDialog>
 #include <QUrl>
 
 namespace UserDialogs {
@@ -17,16 +19,16 @@ bool ask(QWidget *parent, const QString &caption, const QString &text, Buttons b
 {
     if (askHandler)
         return askHandler(caption, text, buttons);
+    using A = GameMessageBox::Answer;
+    QWidget *owner = GameMessageBox::ownerFor(parent);
     switch (buttons) {
     case Buttons::Ok:
-        QMessageBox::information(parent, caption, text);
+        GameMessageBox(owner, caption, text, {A::Ok}, A::Ok).ask();
         return true;
     case Buttons::OkNo:
-        return QMessageBox::information(parent, caption, text, QMessageBox::Ok | QMessageBox::No,
-                                        QMessageBox::No) == QMessageBox::Ok;
+        return GameMessageBox(owner, caption, text, {A::Ok, A::No}, A::No).ask() == A::Ok;
     case Buttons::YesNo:
-        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return GameMessageBox(owner, caption, text, {A::Yes, A::No}, A::No).ask() == A::Yes;
     }
     return false;
 }
@@ -34,6 +36,22 @@ bool ask(QWidget *parent, const QString &caption, const QString &text, Buttons b
 void inform(QWidget *parent, const QString &caption, const QString &text)
 {
     ask(parent, caption, text, Buttons::Ok);
+}
+
+QString chooseFile(QWidget *parent, const QString &caption, const QString &filter)
+{
+    QWidget *owner = GameMessageBox::ownerFor(parent);
+    QFileDialog dialog(owner, caption, QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A desktop's own dialog cannot be kept above a window that stays on top.
+    if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    dialog.setWindowModality(Qt::ApplicationModal);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    GameMessageBox::giveBackFocus(owner);
+    return chosen ? dialog.selectedFiles().first() : QString();
 }
 
 void openInBrowser(const QString &url)

@@ -6,6 +6,8 @@ int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
+    // Until the main window names it from its title label; a fault at start-up needs it too.
+    app.setApplicationDisplayName(QStringLiteral("Super POMBLER V3.0"));
     pomble::InstallProgramTranslation(app);
     std::unique_ptr<GameWindows> windows;
     try {

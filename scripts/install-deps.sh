@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev libicu-dev
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-      fonts-liberation fonts-comic-neue famfamfam-flag-png xvfb xauth)
+      fonts-liberation fonts-comic-neue famfamfam-flag-png xvfb xauth openbox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

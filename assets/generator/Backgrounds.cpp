@@ -110,16 +110,18 @@ QImage infoBackground(bool english)
                  Qt::AlignVCenter | Qt::AlignLeft);
 
     paintPyramid(p, QPointF(372, 178), 15);
-    paintCreamPanel(p, QRectF(8, 192, 313, 50), 12);
+    // The link's plate keeps clear of the window's gold edge.
+    const QRectF link(14, 188, 300, 46);
+    paintCreamPanel(p, link, 12);
     p.save();
     p.setFont(font("Comic Neue", 20, true));
     p.setPen(QColor(26, 70, 200));
-    const QRectF link(8, 192, 313, 48);
     p.drawText(link, Qt::AlignCenter, QStringLiteral("www.pomble.pl"));
     const QFontMetricsF fm(p.font());
     const double w = fm.horizontalAdvance(QStringLiteral("www.pomble.pl"));
     p.setPen(QPen(QColor(26, 70, 200), 1.4));
-    p.drawLine(QPointF(link.center().x() - w / 2, 229), QPointF(link.center().x() + w / 2, 229));
+    const double underline = link.center().y() + 13;
+    p.drawLine(QPointF(link.center().x() - w / 2, underline), QPointF(link.center().x() + w / 2, underline));
     p.restore();
 
     paintGoldFrame(p, shape, 18, 3);

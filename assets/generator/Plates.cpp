@@ -1,5 +1,7 @@
 #include "Plates.h"
 
+#include "PlateSymbols.h"
+
 #include "Balls.h"
 #include "Canvas.h"
 #include "Look.h"
@@ -410,20 +412,20 @@ QImage decorImage(QSize size, PlateState state)
 struct ButtonPictures {
     const char *name;
     int w, h;
-    enum Kind { Plate, Decor, Tab, Token, IconButton } kind;
-    int extra; // dots of a token, Icon of an icon button
+    enum Kind { Plate, Decor, Tab, Token, IconButton, SymbolPlate } kind;
+    int extra; // dots of a token, Icon of an icon button, PlateSymbol of a symbol plate
 };
 
 const ButtonPictures MainButtons[] = {
     {"PunktyPanel", 147, 33, ButtonPictures::Decor, 0},
     {"SpeedButton1", 147, 33, ButtonPictures::Decor, 0},
-    {"BtnRestart", 173, 100, ButtonPictures::Plate, 0},
+    {"BtnRestart", 173, 100, ButtonPictures::SymbolPlate, int(PlateSymbol::Restart)},
     {"BtnBack", 161, 38, ButtonPictures::Plate, 0},
     {"BtnNext", 107, 37, ButtonPictures::Plate, 0},
     {"BtnLevel3", 31, 30, ButtonPictures::Token, 3},
     {"BtnLevel2", 34, 31, ButtonPictures::Token, 5},
     {"BtnLevel1", 31, 30, ButtonPictures::Token, 7},
-    {"BtnUserChange", 148, 94, ButtonPictures::Plate, 0},
+    {"BtnUserChange", 148, 94, ButtonPictures::SymbolPlate, int(PlateSymbol::Players)},
     {"BtnSetting", 168, 51, ButtonPictures::Plate, 0},
     {"BtnListOnline", 61, 21, ButtonPictures::Tab, 0},
     {"BtnListALL", 61, 21, ButtonPictures::Tab, 0},
@@ -431,7 +433,7 @@ const ButtonPictures MainButtons[] = {
     {"BtnHide", 34, 35, ButtonPictures::IconButton, int(Icon::Minimise)},
     {"BtnFullscreen", 36, 35, ButtonPictures::IconButton, int(Icon::FullScreen)},
     {"BtnClose", 33, 35, ButtonPictures::IconButton, int(Icon::Close)},
-    {"BtnHide2", 234, 118, ButtonPictures::Plate, 0},
+    {"BtnHide2", 234, 118, ButtonPictures::SymbolPlate, int(PlateSymbol::Hide)},
     {"BtnEdit", 42, 36, ButtonPictures::Plate, 0},
     {"BtnLoad", 42, 36, ButtonPictures::Plate, 0},
     {"BtnSave", 42, 36, ButtonPictures::Plate, 0},
@@ -473,6 +475,18 @@ bool writeMainButtons(const QString &dir, QStringList *names)
             case ButtonPictures::Tab: image = plateImage(size, PlateTone::Sky, s.state); break;
             case ButtonPictures::Token: image = tokenImage(size, b.extra, s.state); break;
             case ButtonPictures::IconButton: image = iconImage(size, Icon(b.extra), s.state); break;
+            case ButtonPictures::SymbolPlate:
+                image = plateWithSymbol(size, PlateTone::Cream, s.state, [&](QPainter &p, const QRectF &body) {
+                    // Beside the caption, which the button centres on the plate; above it
+                    // where the caption leaves no room at its sides.
+                    const bool above = PlateSymbol(b.extra) == PlateSymbol::Players;
+                    const double side = above ? body.height() * 0.38 : qMin(body.height() * 0.5, 48.0);
+                    const QPointF at = above
+                        ? QPointF(body.center().x(), body.center().y() - 12 - side * 0.46)
+                        : QPointF(body.left() + 10 + side / 2, body.center().y());
+                    paintPlateSymbol(p, PlateSymbol(b.extra), at, side);
+                });
+                break;
             }
             const QString path = dir + "/" + b.name + s.suffix + ".png";
             if (!writePng(path, image))
@@ -484,7 +498,10 @@ bool writeMainButtons(const QString &dir, QStringList *names)
 
 bool writePlates(const QString &outDir)
 {
-    return writeMainButtons(outDir + "/skin/main", nullptr);
+    // The message boxes' buttons: one plate for OK, Tak and Nie.
+    return writeMainButtons(outDir + "/skin/main", nullptr)
+        && writeButtonStates(outDir + "/dialog/Button",
+                             [](PlateState s) { return plateImage(QSize(112, 36), PlateTone::Cream, s); });
 }
 
 } // namespace gen

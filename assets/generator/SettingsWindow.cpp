@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Look.h"
 #include "Photo.h"
+#include "PlateSymbols.h"
 #include "Scenery.h"
 
 #include <QLinearGradient>
@@ -360,6 +361,7 @@ void paintSymbol(QPainter &p, SettingsSymbol symbol, const QPointF &c, double s)
     case SettingsSymbol::Globe: paintGlobe(p, c, s * 0.5); break;
     case SettingsSymbol::Info: paintInfoBall(p, c, s * 0.5); break;
     case SettingsSymbol::Tick: paintTick(p, c, s * 0.5); break;
+    case SettingsSymbol::Hide: paintPlateSymbol(p, PlateSymbol::Hide, c, s); break;
     }
 }
 
@@ -396,7 +398,8 @@ QImage symbolPlateImage(QSize size, SettingsSymbol symbol, PlateState state)
     return plateWithSymbol(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
         if (symbol == SettingsSymbol::None)
             return;
-        const double s = qMin(body.height() - 8, 30.0);
+        // The large hide plate matches the main window's.
+        const double s = symbol == SettingsSymbol::Hide ? qMin(body.height() * 0.5, 48.0) : qMin(body.height() - 8, 30.0);
         paintSymbol(p, symbol, QPointF(body.left() + 8 + s / 2, body.center().y()), s);
     });
 }
@@ -485,7 +488,7 @@ bool writeSettingsButtons(const QString &folder, QStringList *names)
         {"BtnSendScore", 470, 44, SettingsSymbol::Globe, false},
         {"BtnSInfo", 264, 32, SettingsSymbol::Info, false},
         {"BtnSSave", 264, 44, SettingsSymbol::Tick, false},
-        {"BtnSHide", 250, 130, SettingsSymbol::None, false},
+        {"BtnSHide", 250, 130, SettingsSymbol::Hide, false},
     };
     for (const auto &b : buttons) {
         if (names)

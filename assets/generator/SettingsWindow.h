@@ -10,7 +10,7 @@
 
 namespace gen {
 
-enum class SettingsSymbol { None, Sound, Graphics, Bin, Globe, Info, Tick };
+enum class SettingsSymbol { None, Sound, Graphics, Bin, Globe, Info, Tick, Hide };
 
 QImage settingsBackground();
 

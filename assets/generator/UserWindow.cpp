@@ -83,7 +83,10 @@ QImage levelTabImage(QSize size, int dots, PlateState state)
     });
 }
 
-QImage playImage(QSize size, PlateState state)
+// The plate sits low in its picture: the level tabs end just above and left of its top corner.
+constexpr int PlayPlateDrop = 12;
+
+QImage playPlate(QSize size, PlateState state)
 {
     return plateWithSymbol(size, PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
         const QPointF c = body.center();
@@ -110,6 +113,16 @@ QImage playImage(QSize size, PlateState state)
         p.setBrush(white);
         p.drawPath(tri);
     });
+}
+
+QImage playImage(QSize size, PlateState state)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.drawImage(0, PlayPlateDrop, playPlate(QSize(size.width(), size.height() - PlayPlateDrop), state));
+    p.end();
+    return image;
 }
 
 QImage settingsImage(QSize size, PlateState state)
@@ -205,7 +218,7 @@ QImage userBackground()
     paintLabel(p, QRectF(592, 506, 136, 30), QStringLiteral("Poziom:"));
 
     // The level tabs and the big play button share one recess; settings sits in the left column.
-    paintSockets(p, {QRectF(731, 484, 109, 74), QRectF(816, 537, 126, 134)}, 14);
+    paintSockets(p, {QRectF(731, 484, 109, 74), QRectF(816, 537 + PlayPlateDrop, 126, 134 - PlayPlateDrop)}, 14);
     paintSkyWord(p, QPointF(879, 698), QStringLiteral("Graj!"), 22);
     paintSocket(p, QRectF(71, 537, 125, 133), 22);
     paintSkyWord(p, QPointF(133, 698), QStringLiteral("Ustawienia"), 22);

@@ -14,6 +14,7 @@ public:
     int measuredFrameRate() const override { return 50; }
     void startVanishTimer() override {}
     void restartHintTimer() override {}
+    void stopHintTimer() override {}
     void stateChanged() override {}
     void PokazWsp() override {}
     void Kursor_Na_Wynik() override {}

@@ -22,6 +22,7 @@ public:
     void drawSprite(int, int, int) override {}
     void drawSpriteStretched(int, int, int, int, int) override {}
     void drawLinePicture(int, int) override {}
+    void drawCursorRing(int, int, int) override {}
     void drawText(const std::string &, int, int, const FrameFont &, std::uint32_t) override {}
     std::pair<int, int> textExtent(const std::string &, const FrameFont &) override { return {0, 0}; }
     void flip() override {}

@@ -2,7 +2,13 @@
 //   window_visible_ms  from the process start to the main window shown
 //   first_frame_ms     from the process start to the first board frame on screen
 //   peak_rss_mb        peak resident memory once the board is up
-//   idle_cpu_percent   CPU time used over 10 s with nothing changing on the board
+//   idle_cpu_percent   CPU time used over 10 s with nothing changing on the board and the
+//                      pointer outside the window
+//   idle_frames        board frames shown in those 10 s
+//   pointer_rest_cpu_percent, pointer_rest_frames
+//                      the same with the pointer resting on a ball of the board, measured
+//                      from 5 s after it came to rest (its one preview has come and gone)
+// Run it on a screen larger than the window (1280 x 1024), or there is no outside.
 // The process start is taken from argv[1] (nanoseconds since the epoch, given by the caller
 // right before exec: `bench_startup $(date +%s%N)`); without it, from main().
 
@@ -10,7 +16,12 @@
 #include "ErrorReportingApplication.h"
 #include "StartUp.h"
 
+#include <QCursor>
+#include <QProcess>
+#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -43,6 +54,17 @@ double peakRssMb()
     return -1;
 }
 
+// A real pointer move when xdotool is there. Qt's own warp sits unsent until the program
+// wakes up, so a short timer wakes it.
+void movePointer(QPoint at)
+{
+    if (QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) != 0) {
+        QCursor::setPos(at);
+        QTimer::singleShot(50, [] {});
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -65,18 +87,60 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     });
 
+    int frames = 0;
+    QObject::connect(form.surface(), &pomble::BoardSurface::framePainted, &app, [&] { ++frames; });
+
     // The player presses "play": the player window goes and the board is what is left.
     QTimer::singleShot(1500, &app, [&] { windows->FormUser.BtnUPlayClick(); });
 
-    double cpuAtIdleStart = 0;
+    // The pointer goes to the screen's bottom-right corner, outside the window.
+    QTimer::singleShot(2000, &app, [&] {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint corner = screen.bottomRight() - QPoint(2, 2);
+        if (form.frameGeometry().contains(corner))
+            std::printf("note the window covers the screen: no pointer outside it\n");
+        movePointer(corner);
+    });
+
+    double cpuAtStart = 0;
+    int framesAtStart = 0;
+    auto startWindow = [&] {
+        cpuAtStart = cpuSeconds();
+        framesAtStart = frames;
+    };
+    auto endWindow = [&](const char *name) {
+        std::printf("%s_cpu_percent %.3f\n", name, (cpuSeconds() - cpuAtStart) / 10.0 * 100.0);
+        std::printf("%s_frames %d\n", name, frames - framesAtStart);
+        std::fflush(stdout);
+    };
     QTimer::singleShot(3000, &app, [&] {
         std::printf("peak_rss_mb %.1f\n", peakRssMb());
-        cpuAtIdleStart = cpuSeconds();
+        startWindow();
     });
     QTimer::singleShot(13000, &app, [&] {
-        std::printf("idle_cpu_percent %.3f\n", (cpuSeconds() - cpuAtIdleStart) / 10.0 * 100.0);
+        endWindow("idle");
         std::printf("frame_timer_rate %d\n", form.measuredFrameRate());
-        std::fflush(stdout);
+        // Rest the pointer on a ball with a neighbour of its colour, so there is a preview.
+        pomble::Game &g = form.game();
+        int column = 1, row = pomble::GridRows;
+        for (int c = 1; c < pomble::GridColumns; ++c)
+            for (int r = 1; r <= pomble::GridRows; ++r)
+                if (g.kindAt(c, r) > 0 && g.kindAt(c, r) == g.kindAt(c + 1, r)) {
+                    column = c;
+                    row = r;
+                }
+        const int cs = g.CellSize;
+        movePointer(form.surface()->mapToGlobal(QPoint(8 + (column - 1) * cs + cs / 2, 8 + (row - 1) * cs + cs / 2)));
+        framesAtStart = frames;
+    });
+    QTimer::singleShot(18000, &app, [&] {
+        if (form.game().HoverCol < 0)
+            std::printf("note the pointer did not come to rest on a ball\n");
+        std::printf("pointer_rest_preview_frames %d\n", frames - framesAtStart);
+        startWindow();
+    });
+    QTimer::singleShot(28000, &app, [&] {
+        endWindow("pointer_rest");
         app.quit();
     });
     return app.exec();

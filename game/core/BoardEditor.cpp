@@ -6,6 +6,7 @@ void Game::editCell(int column, int row, int paletteCode, bool xMark)
 {
     if (column < 1 || column > GridColumns || row < 1 || row > GridRows)
         return;
+    clearHinted();
     TBall &c = cell(column, row);
     if (xMark) {
         // Only a plain ball takes the mark: 16 on an empty cell, 26 on a line or a second
@@ -21,6 +22,7 @@ void Game::editCell(int column, int row, int paletteCode, bool xMark)
 
 void Game::VqButton1Click()
 {
+    clearHinted();
     for (int i = 0; i <= CellCount; ++i)
         Cells[i].Kind = KindEmpty;
     host_.stateChanged();

@@ -100,6 +100,11 @@ bool Game::closeColumns(int firstRow, int lastRow)
 
 void Game::TimerCzyscTimer()
 {
+    struct Depth {
+        int &n;
+        explicit Depth(int &d) : n(d) { ++n; }
+        ~Depth() { --n; }
+    } depth(collapseDepth_);
     Spadnijcie();
 
     int lineRow = 0;

@@ -12,6 +12,8 @@ constexpr std::uint32_t Black = 0x000000;
 void Game::TimerZnikajTimer()
 {
     AnimPhase = 1;
+    // A preview drawn over the removed group would hide its vanish.
+    clearHinted();
     host_.KPlaySound("SoundZnik");
     for (int i = 1; i <= CellCount; ++i) {
         TBall &c = Cells[i];
@@ -34,6 +36,8 @@ bool Game::frameIsIdle() const
     if (!frameValid_ || ShowFps || AnimPhase == 1)
         return false;
     if (!Kom.Text.empty() && Kom.Life > 0)
+        return false;
+    if (drawnCursor_ != (CursorVisible ? KtorySpeed(CursorCol, CursorRow) : 0))
         return false;
     if (CellSize != drawnCellSize_ || painter_.surfaceWidth() != drawnWidth_ ||
         painter_.surfaceHeight() != drawnHeight_)
@@ -100,15 +104,8 @@ void Game::DXTimerTimer()
         const int column = i - GridColumns * (row - 1);
         const int gx = (column - 1) * CellSize + 1;
         const int gy = (row - 1) * CellSize + 1;
-        if (c.Hinted) {
-            transient = true;
-            const int x = gx + random(3);
-            const int y = gy + random(3);
-            if (c.Kind == KindLine)
-                painter_.drawLinePicture(x, y);
-            else
-                painter_.drawSprite(c.Kind & 0xF, x, y);
-        } else if (c.Scale > 0) {
+        // A vanishing ball goes whatever marks it carries, or the collapse would miss it.
+        if (c.Scale > 0) {
             vanished = true;
             transient = true;
             painter_.drawSpriteStretched(c.Kind & 0xF, gx + CellSize - c.Scale,
@@ -116,6 +113,15 @@ void Game::DXTimerTimer()
             c.Scale = 0;
             c.Kind = 0;
             c.Selected = 0;
+            c.Hinted = 0;
+        } else if (c.Hinted && c.Kind > 0) {
+            transient = true;
+            const int x = gx + random(3);
+            const int y = gy + random(3);
+            if (c.Kind == KindLine)
+                painter_.drawLinePicture(x, y);
+            else
+                painter_.drawSprite(c.Kind & 0xF, x, y);
         } else if (c.Kind > 0) {
             c.X = gx;
             c.Y = gy;
@@ -127,8 +133,20 @@ void Game::DXTimerTimer()
                 painter_.drawText("X", gx, gy - 4, markFont, White);
                 painter_.drawText("X", gx + 1, gy - 3, markFont, Black);
             }
+        } else {
+            c.Hinted = 0; // an emptied cell has no group to show
         }
         drawnKinds_[i] = c.Kind;
+    }
+
+    if (HintLife > 0 && --HintLife == 0)
+        clearHinted();
+
+    drawnCursor_ = 0;
+    if (CursorVisible) {
+        painter_.drawCursorRing((CursorCol - 1) * CellSize + 1, (CursorRow - 1) * CellSize + 1,
+                                CellSize);
+        drawnCursor_ = KtorySpeed(CursorCol, CursorRow);
     }
 
     FrameFont selectionFont;

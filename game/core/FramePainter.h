@@ -33,6 +33,9 @@ public:
     // Stretched into the rectangle [left, right) x [top, bottom).
     virtual void drawSpriteStretched(int item, int left, int top, int right, int bottom) = 0;
     virtual void drawLinePicture(int x, int y) = 0;
+    // The keyboard cursor: a ring around the cell whose top-left is (x, y), leaving the
+    // ball inside it uncovered.
+    virtual void drawCursorRing(int x, int y, int cellSize) = 0;
     virtual void drawText(const std::string &utf8, int x, int y, const FrameFont &font,
                           std::uint32_t rgb) = 0;
     virtual std::pair<int, int> textExtent(const std::string &utf8, const FrameFont &font) = 0;

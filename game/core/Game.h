@@ -19,6 +19,9 @@ constexpr int GridColumns = 20;
 constexpr int GridRows = 12;
 constexpr int CellCount = GridColumns * GridRows; // 240
 constexpr int HistorySize = 201;                   // entries 0..200
+// How long a preview shakes, in frames (2 s at 50 frames a second): long enough to see the
+// group, short enough that a resting pointer leaves the board at rest.
+constexpr int HintFrames = 100;
 
 // Cell codes.
 constexpr int KindEmpty = 0;
@@ -97,6 +100,7 @@ public:
     int AnchorCol = 0, AnchorRow = 0;
     int GroupCount = 0;
     int AnimPhase = 0;
+    int HintLife = 0; // frames a shown preview keeps shaking; 0 = until something clears it
     bool ShowFps = false;
     TKom Kom;
 
@@ -124,6 +128,8 @@ public:
     // --- move resolution -------------------------------------------------------------
     void DXDrawMouseUp(MouseButton button, int x, int y);
     void DXDrawMouseMove(int x, int y);
+    // The pointer left the board surface.
+    void DXDrawMouseLeave();
     void TimerPodpowiedzTimer();
     void SpeedButtonClick();
     void PokazIleBedzie();
@@ -132,8 +138,20 @@ public:
     int Kulka_Trafiona(int column, int row);
     void ShowMoveLog();
     void clearHinted();
+    // A removal was accepted and its balls have not vanished yet.
+    bool removalPending() const;
     // Points of a removal over the cells whose mark (Selected or Hinted) is set.
     int removalPoints(std::uint8_t TBall::*mark) const;
+
+    // --- keyboard cursor ---------------------------------------------------------------
+    // A cell of the board in play, shown as a ring while the keyboard is in use.
+    bool CursorVisible = false;
+    int CursorCol = 1, CursorRow = GridRows;
+    // An arrow key: the first one shows the cursor on the lowest, leftmost ball; the next
+    // move it one cell, empty cells included, within the columns and rows in play.
+    void moveCursor(int dColumn, int dRow);
+    // The cell under the cursor released with this button, as the mouse would.
+    void pressAtCursor(MouseButton button);
 
     // --- vanish, collapse, frame -----------------------------------------------------
     void TimerZnikajTimer();
@@ -194,14 +212,21 @@ private:
     // Closes empty columns of rows firstRow..lastRow; true when a fall restarted the collapse.
     bool closeColumns(int firstRow, int lastRow);
     void dropOldestEntry();
+    // Presses and previews wait while the board is in motion.
+    bool boardBusy() const;
 
     GameHost &host_;
     FramePainter &painter_;
     RandomFn random_;
     bool frameValid_ = false;
+    // The pointer has not moved since the hint timer showed its preview.
+    bool restPreviewed_ = false;
+    int collapseDepth_ = 0; // TimerCzyscTimer runs (it pumps events in its pauses)
     // What the last drawn frame showed, for skipping frames that would change nothing.
     std::array<std::int32_t, CellCount + 1> drawnKinds_{};
     int drawnCellSize_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;
+    int drawnCursor_ = 0; // cell index of the drawn ring, 0 = none
+    int lastMouseX_ = -1, lastMouseY_ = -1;
 };
 
 } // namespace pomble

@@ -44,6 +44,9 @@ void Game::Restart()
     if (recorded)
         host_.PokazListe();
 
+    clearHinted();
+    // A new board may be smaller; the next arrow key starts again at its bottom-left ball.
+    CursorVisible = false;
     for (int i = 1; i <= CellCount; ++i) {
         const int row = (i - 1) / GridColumns + 1;
         const int column = i - GridColumns * (row - 1);

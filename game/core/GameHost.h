@@ -24,6 +24,8 @@ public:
     virtual void startVanishTimer() = 0;
     // TimerPodpowiedz off and on again: its 1500 ms start over.
     virtual void restartHintTimer() = 0;
+    // TimerPodpowiedz off until the next restart.
+    virtual void stopHintTimer() = 0;
 
     // Score, moves label, undo/redo and level buttons or the board frame changed:
     // the window refreshes its controls from the game's state.

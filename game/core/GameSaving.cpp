@@ -28,6 +28,7 @@ void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns
     for (int t = 0; t < count; ++t)
         UndoHistory[t] = entries[t];
     restoreEntry(UndoTop);
+    CursorVisible = false;
 
     ListBoxRuch.clear();
     for (int t = 0; t < UndoTop; ++t)

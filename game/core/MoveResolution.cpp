@@ -19,6 +19,7 @@ void Game::clearHinted()
 {
     for (int i = 1; i <= CellCount; ++i)
         Cells[i].Hinted = 0;
+    HintLife = 0;
 }
 
 void Game::DXDrawMouseUp(MouseButton button, int x, int y)
@@ -30,6 +31,8 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
     // A release outside the surface (the pointer was captured) maps below column or row 1.
     if (!insideGrid(column, row))
         return;
+    // A release ends the rest the hint timer waits for.
+    host_.stopHintTimer();
     if (PanelEditVisible) {
         if (onEditorRelease)
             onEditorRelease(column, row);
@@ -46,37 +49,69 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
 
 void Game::DXDrawMouseMove(int x, int y)
 {
+    // A move event with the pointer where it was (a window shown under it) is not the mouse
+    // taking over from the keyboard.
+    if (x != lastMouseX_ || y != lastMouseY_)
+        CursorVisible = false;
+    lastMouseX_ = x;
+    lastMouseY_ = y;
     HoverCol = -1;
     HoverRow = -1;
+    restPreviewed_ = false;
     if (CellSize <= 0)
         return;
     const int column = (x - 8) / CellSize + 1;
     const int row = (y - 8) / CellSize + 1;
     if (!insideGrid(column, row)) {
         clearHinted();
+        host_.stopHintTimer();
         return;
     }
     const TBall &c = cell(column, row);
-    if (c.Kind != 0) {
-        if (!c.Hinted)
-            clearHinted();
-        host_.restartHintTimer();
-        HoverCol = column;
-        HoverRow = row;
-    } else {
+    if (c.Kind == 0) {
         clearHinted();
-        host_.restartHintTimer();
+        host_.stopHintTimer();
+        return;
     }
+    HoverCol = column;
+    HoverRow = row;
+    if (c.Hinted) {
+        // Still on the group being shown: its preview is already there.
+        restPreviewed_ = true;
+        return;
+    }
+    clearHinted();
+    host_.restartHintTimer();
+}
+
+void Game::DXDrawMouseLeave()
+{
+    HoverCol = -1;
+    HoverRow = -1;
+    restPreviewed_ = false;
+    clearHinted();
+    host_.stopHintTimer();
 }
 
 void Game::TimerPodpowiedzTimer()
 {
-    if (HoverCol >= 0) {
-        TargetCol = HoverCol;
-        TargetRow = HoverRow;
-        PokazIleBedzie();
-    }
+    if (HoverCol < 0 || restPreviewed_)
+        return;
+    restPreviewed_ = true;
+    TargetCol = HoverCol;
+    TargetRow = HoverRow;
+    PokazIleBedzie();
 }
+
+bool Game::removalPending() const
+{
+    for (int i = 1; i <= CellCount; ++i)
+        if (Cells[i].Selected)
+            return true;
+    return false;
+}
+
+bool Game::boardBusy() const { return AnimPhase > 0 || collapseDepth_ > 0 || removalPending(); }
 
 int Game::Kulka_Trafiona(int column, int row)
 {
@@ -191,7 +226,7 @@ void Game::setKomOnAnchor(int points)
 
 void Game::SpeedButtonClick()
 {
-    if (AnimPhase > 0)
+    if (boardBusy())
         return;
     if (!insideGrid(TargetCol, TargetRow))
         return;
@@ -230,7 +265,10 @@ void Game::SpeedButtonClick()
     }
 
     if (GroupCount <= 1) {
-        t.Selected = 0;
+        // A bomb past the last column in play is outside its own block, so the one marked
+        // cell need not be the target.
+        for (int i = 1; i <= CellCount; ++i)
+            Cells[i].Selected = 0;
         return;
     }
 
@@ -246,7 +284,7 @@ void Game::SpeedButtonClick()
 
 void Game::PokazIleBedzie()
 {
-    if (AnimPhase > 0)
+    if (boardBusy())
         return;
     if (!insideGrid(TargetCol, TargetRow))
         return;
@@ -262,6 +300,7 @@ void Game::PokazIleBedzie()
         t.Hinted = 0;
         return;
     }
+    HintLife = HintFrames;
     setKomOnAnchor(removalPoints(&TBall::Hinted));
 }
 

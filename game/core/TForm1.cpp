@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "HiddenGame.h"
+
 #include "BallSet.h"
 #include "BoardSurface.h"
 #include "DataFolder.h"
@@ -88,6 +90,7 @@ TForm1::TForm1(QWidget *parent)
     resize(1024, 768);
     setFocusPolicy(Qt::StrongFocus);
     clips_ = std::make_unique<pomble::ClipBank>();
+    hidden_ = std::make_unique<pomble::HiddenGame>(*this);
     for (const char *clip : {"SoundClick", "SoundZnik", "SoundClap"})
         clips_->addClip(QString::fromLatin1(clip), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
     buildComponents();
@@ -141,6 +144,10 @@ void TForm1::buildComponents()
     connect(DXDraw, &pomble::BoardSurface::mouseMoved, this, [this](Qt::MouseButtons, QPoint p) {
         wakeFrameTimer();
         game_->DXDrawMouseMove(p.x(), p.y());
+    });
+    connect(DXDraw, &pomble::BoardSurface::mouseLeft, this, [this] {
+        wakeFrameTimer();
+        game_->DXDrawMouseLeave();
     });
     connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
         wakeFrameTimer();
@@ -307,6 +314,8 @@ void TForm1::buildComponents()
         wakeFrameTimer();
         game_->TimerZnikajTimer();
     });
+    // One preview per rest of the pointer: a repeating tick would keep the board awake.
+    TimerPodpowiedz.setSingleShot(true);
     TimerPodpowiedz.setInterval(1500);
     connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
         if (game_->HoverCol >= 0)
@@ -338,6 +347,8 @@ void TForm1::FormCreate()
         BallPictures = *pictures;
     game_->ZrobPlansze(true);
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);
+    // The game's title is also the application's: message boxes and the task bar carry it.
+    QGuiApplication::setApplicationDisplayName(windowTitle());
     scoreState_.highlightedRow = 9;
     ComputerId = ComputerId::GetMAC();
     SkinDefaultIndex = 0;
@@ -350,7 +361,9 @@ void TForm1::FormClose()
     if (closed_)
         return;
     closed_ = true;
-    pomble::HttpClient::abandonAll();
+    // Replies that come after this would speak to a window that has gone.
+    onlineFetch_.cancel();
+    http_.cancelAll();
     DXTimer.stop();
     surfaceUp_ = false;
     DXDraw->close();
@@ -411,16 +424,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent *event)
-{
-    if (event->text().toUpper() == QStringLiteral("F")) {
-        game_->ShowFps = !game_->ShowFps;
-        wakeFrameTimer();
-    }
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void TForm1::SpeedButtonMouseDown()

@@ -7,6 +7,7 @@
 #include "Komunikaty.h"
 #include "PlayerWindowHost.h"
 #include "Registry.h"
+#include "ScoreFetch.h"
 #include "ScoreListRenderer.h"
 #include "ShownScores.h"
 #include "ScoreTable.h"
@@ -34,6 +35,7 @@ class TVqPngButton;
 namespace pomble {
 class BoardSurface;
 class ClipBank;
+class HiddenGame;
 }
 
 class TForm1 : public QWidget, public pomble::GameHost, public PlayerWindowHost, public SettingsHost {
@@ -55,9 +57,9 @@ public:
     void enableZmienGraf() { ZmienGraf.start(); }
 
     // The player window, created after the main window at start-up.
-    void setPlayerWindow(TFormUser *window) { FormUser = window; }
-    void setSettingsWindow(TFrmSet *window) { FrmSet = window; }
-    void setInfoWindow(TFormInfo *window) { FormInfo = window; }
+    void setPlayerWindow(TFormUser *window);
+    void setSettingsWindow(TFrmSet *window);
+    void setInfoWindow(TFormInfo *window);
     TFormUser *playerWindow() const { return FormUser; }
     const ScoreTable &scoreTable() const { return Lista; }
     const ScoreListState &scoreList() const { return scoreState_; }
@@ -98,7 +100,12 @@ public:
 
     // Score list and the score server.
     void ImageScoreClick();
-    bool ScoreFromNet(ShownScores &rows);
+    // Starts fetching the online rows (or keeps the fetch running for this level); the
+    // reply fills the list when it arrives, if the list still waits for it.
+    bool ScoreFromNet();
+    bool OnlineBusy() const { return onlineFetch_.OnlineBusy(); }
+    bool sendingScores() const { return sending_; }
+    pomble::HttpClient &httpClient() { return http_; }
     // Handlers of the settings window's buttons.
     void KasujWszystkieWyniki1Click() override;
     void WyborMenuKasuj(int colourCount) override;
@@ -113,6 +120,7 @@ public:
     int measuredFrameRate() const override { return frameRate_; }
     void startVanishTimer() override;
     void restartHintTimer() override;
+    void stopHintTimer() override;
     void stateChanged() override;
     void PokazWsp() override;
     void Kursor_Na_Wynik() override;
@@ -135,6 +143,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -159,7 +168,10 @@ private:
     void placeClient();
     void buildEditor();
     ScoreCursorInput cursorInput();
-    void showScoreView();
+    // The view buttons; with `label` also the online-count label, which only a press on a
+    // view button shows or hides.
+    void showScoreView(bool label);
+    void OnlineReplyArrived(int level, const pomble::FetchedLines &lines);
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 
@@ -167,7 +179,6 @@ private:
     std::unique_ptr<Registry> registry_;
     TFormUser *FormUser = nullptr;
     int CurrentUser_ = 1;
-    bool OnlineBusy = false;
     QString ComputerId;
     int SkinDefaultIndex = 0;
     TFrmSet *FrmSet = nullptr;
@@ -178,7 +189,12 @@ private:
     Komunikaty komunikaty_;
     pomble::skin::TSkinContext skinContext_;
     pomble::HttpClient http_;
+    pomble::OnlineScoreFetch onlineFetch_{http_};
+    bool sending_ = false;
     std::unique_ptr<pomble::ClipBank> clips_;
+    std::unique_ptr<pomble::HiddenGame> hidden_;
+    // Where the window was before full screen, to go back there.
+    QPoint windowedPos_;
     std::array<QImage, 9> BallPictures;
     QString dataFolder_;
 

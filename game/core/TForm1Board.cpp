@@ -164,6 +164,8 @@ void TForm1::restartHintTimer()
     TimerPodpowiedz.start();
 }
 
+void TForm1::stopHintTimer() { TimerPodpowiedz.stop(); }
+
 void TForm1::stateChanged()
 {
     wakeFrameTimer();

@@ -9,6 +9,7 @@
 #include "ComputerId.h"
 #include "CountryList.h"
 #include "ErrorReportingApplication.h"
+#include "HiddenGame.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "SavedGame.h"
@@ -66,6 +67,8 @@ void TForm1::setFullScreenView(bool on)
     DXTimer.stop();
     DXDraw->close();
     if (on) {
+        if (!isFullScreen())
+            windowedPos_ = pos();
         clearMask();
         showFullScreen();
     } else {
@@ -73,6 +76,10 @@ void TForm1::setFullScreenView(bool on)
         resize(1024, 768);
     }
     QCoreApplication::processEvents();
+    // A window manager may place the window anew when it leaves full screen.
+    if (!on && pos() != windowedPos_)
+        move(windowedPos_);
+    BtnFullscreen->setProperty("Down", on);
     placeClient();
     if (!on)
         applyWindowShape();
@@ -97,5 +104,5 @@ void TForm1::BtnHide2Click()
 {
     if (isFullScreen())
         setFullScreenView(false);
-    showMinimized();
+    hidden_->hide();
 }

@@ -56,29 +56,33 @@ ScoreCursorInput TForm1::cursorInput()
     for (int j = 1; j <= 5; ++j)
         in.slotNames[std::size_t(j - 1)] = FormUser ? FormUser->UserSlots[std::size_t(j)].name
                                                     : (j == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(j));
-    in.fetch = [this](ShownScores &rows) { return ScoreFromNet(rows); };
+    in.fetch = [this] { return ScoreFromNet(); };
     return in;
 }
 
-void TForm1::showScoreView()
+void TForm1::showScoreView(bool label)
 {
     BtnListOnline->setProperty("Down", scoreState_.view == ScoreView::Online);
     BtnListALL->setProperty("Down", scoreState_.view == ScoreView::All);
     BtnListOne->setProperty("Down", scoreState_.view == ScoreView::One);
-    LOnline->setVisible(scoreState_.view == ScoreView::Online);
+    // After a failed fetch the list shows "ALL" while the label keeps telling why.
+    if (label)
+        LOnline->setVisible(scoreState_.view == ScoreView::Online);
 }
 
 void TForm1::Kursor_Na_Wynik()
 {
     ::Kursor_Na_Wynik(scoreState_, cursorInput());
-    showScoreView();
+    showScoreView(false);
     PokazListe();
 }
 
 void TForm1::BtnListClick(int tag)
 {
+    if (tag != int(ScoreView::Online))
+        onlineFetch_.cancel();
     ::BtnListClick(scoreState_, tag, cursorInput());
-    showScoreView();
+    showScoreView(true);
     PokazListe();
 }
 
@@ -109,13 +113,40 @@ void TForm1::selectScoreRow(int row) { scoreState_.highlightedRow = row; }
 
 void TForm1::setListOneCaption(const QString &caption) { BtnListOne->setProperty("Caption", caption); }
 
-bool TForm1::ScoreFromNet(ShownScores &rows)
+bool TForm1::ScoreFromNet()
 {
-    const auto result = pomble::ScoreFromNet(http_, registry_->ScoreServer(), game_->LevelIndex, ComputerId,
-                                             game_->Punkty, komunikaty_.text(3), OnlineBusy, rows.Rows());
-    if (result.LOnline)
-        LOnline->setText(*result.LOnline);
-    return result.refilled;
+    if (closed_)
+        return false;
+    LOnline->setText(QStringLiteral("Pobieranie listy..."));
+    const int level = game_->LevelIndex;
+    onlineFetch_.start(registry_->ScoreServer(), level, ComputerId,
+                       [this, level](const pomble::FetchedLines &lines) { OnlineReplyArrived(level, lines); });
+    return true;
+}
+
+void TForm1::OnlineReplyArrived(int level, const pomble::FetchedLines &lines)
+{
+    if (closed_ || scoreState_.view != ScoreView::Online || !scoreState_.fetching)
+        return;
+    // A new game at another level began meanwhile: those rows are not the ones wanted.
+    if (level != game_->LevelIndex) {
+        ScoreFromNet();
+        return;
+    }
+    bool refilled = false;
+    if (lines) {
+        // Around the running score as it is now, not as it was when the fetch began.
+        const auto result = pomble::FillOnlineRows(*lines, game_->Punkty, komunikaty_.text(3),
+                                                   scoreState_.shown.Rows());
+        if (result.LOnline)
+            LOnline->setText(*result.LOnline);
+        refilled = result.refilled;
+    } else {
+        LOnline->setText(komunikaty_.text(3) + QStringLiteral(" ???"));
+    }
+    ::OnlineRowsArrived(scoreState_, refilled, cursorInput());
+    showScoreView(false);
+    PokazListe();
 }
 
 void TForm1::ImageScoreClick()
@@ -141,6 +172,8 @@ void TForm1::WyborMenuKasuj(int colourCount)
 
 void TForm1::BtnSendScoreClick()
 {
+    if (closed_ || sending_)
+        return;
     pomble::TWebScoreRecords records;
     Registry &reg = *registry_;
     reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
@@ -152,19 +185,28 @@ void TForm1::BtnSendScoreClick()
         (n == 7 ? records.WWWScore7 : n == 5 ? records.WWWScore5 : records.WWWScore3) = value;
     }
     reg.CloseKey();
-    const auto outcome = pomble::SendScores(http_, reg.ScoreServer(), records, ComputerId);
-    switch (outcome.kind) {
-    case pomble::SendScoreOutcome::NoRecord:
-    case pomble::SendScoreOutcome::RequestFailed:
-        UserDialogs::inform(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message));
-        break;
-    case pomble::SendScoreOutcome::ServerError:
-        UserDialogs::inform(this, QString(), outcome.serverText);
-        break;
-    case pomble::SendScoreOutcome::Sent:
-        if (UserDialogs::ask(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message),
-                             UserDialogs::Buttons::YesNo))
-            ImageScoreClick();
-        break;
-    }
+    sending_ = true;
+    if (FrmSet)
+        FrmSet->setSendScoreEnabled(false);
+    pomble::SendScores(http_, reg.ScoreServer(), records, ComputerId, [this](const pomble::SendScoreOutcome &outcome) {
+        sending_ = false;
+        if (FrmSet)
+            FrmSet->setSendScoreEnabled(true);
+        if (closed_)
+            return;
+        switch (outcome.kind) {
+        case pomble::SendScoreOutcome::NoRecord:
+        case pomble::SendScoreOutcome::RequestFailed:
+            UserDialogs::inform(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message));
+            break;
+        case pomble::SendScoreOutcome::ServerError:
+            UserDialogs::inform(this, QString(), outcome.serverText);
+            break;
+        case pomble::SendScoreOutcome::Sent:
+            if (UserDialogs::ask(this, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message),
+                                 UserDialogs::Buttons::YesNo))
+                ImageScoreClick();
+            break;
+        }
+    });
 }

@@ -9,6 +9,7 @@
 #include "ComputerId.h"
 #include "CountryList.h"
 #include "ErrorReportingApplication.h"
+#include "HiddenGame.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "SavedGame.h"
@@ -46,6 +47,22 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+
+namespace {
+
+template <typename Window>
+void replaceWatched(pomble::HiddenGame &hidden, Window *&slot, Window *window)
+{
+    hidden.forget(slot);
+    slot = window;
+    hidden.watch(window);
+}
+
+} // namespace
+
+void TForm1::setPlayerWindow(TFormUser *window) { replaceWatched(*hidden_, FormUser, window); }
+void TForm1::setSettingsWindow(TFrmSet *window) { replaceWatched(*hidden_, FrmSet, window); }
+void TForm1::setInfoWindow(TFormInfo *window) { replaceWatched(*hidden_, FormInfo, window); }
 
 void TForm1::followWindow(const QPoint &topLeft)
 {

@@ -35,6 +35,7 @@ void Game::recordMove(const std::string &label)
     // The shown position would need entry 201: forget the oldest move to make room.
     if (UndoTop >= HistorySize - 1)
         dropOldestEntry();
+    clearHinted();
     ListBoxRuch.push_back(label);
     ZapiszCofnij();
     ShowMoveLog();
@@ -50,6 +51,7 @@ bool Game::restoreEntry(int t)
         return false;
     const TUndoEntry &entry = UndoHistory[t];
     bool line = false;
+    clearHinted();
     for (int i = 1; i <= CellCount; ++i) {
         TBall &c = Cells[i];
         c.Kind = entry.BoardCodes[i - 1];

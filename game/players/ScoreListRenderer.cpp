@@ -51,10 +51,12 @@ QImage ScoreListRenderer::PokazListe(const ScoreTable &grid, const ScoreListStat
 void ScoreListRenderer::ListaDrawCell(QPainter &painter, int row, int column, const QRect &cell,
                                       const ScoreTable &grid, const ScoreListState &state) const
 {
-    painter.fillRect(cell, row == state.highlightedRow ? HighlightFill : RowFill);
+    const TScore &shown = state.shown.Row(row + 1);
+    // Rows waiting for the server are empty; marking one would point at nothing.
+    const bool waiting = state.view == ScoreView::Online && shown.score.isEmpty();
+    painter.fillRect(cell, row == state.highlightedRow && !waiting ? HighlightFill : RowFill);
 
     QString text = grid.Cell(row, column);
-    const TScore &shown = state.shown.Row(row + 1);
     if (state.view == ScoreView::All) {
         if (column == 1) text = shown.name;
         if (column == 2) text = shown.score;
@@ -64,7 +66,8 @@ void ScoreListRenderer::ListaDrawCell(QPainter &painter, int row, int column, co
         if (column == 1) text = shown.name;
         if (column == 2) text = shown.score;
         if (column == 3) {
-            if (m_flags) {
+            // A row without a country (a row not from the server) shows no flag.
+            if (m_flags && !shown.country.isEmpty()) {
                 const QImage flag = m_flags(shown.country.toLower());
                 if (!flag.isNull())
                     painter.drawImage(cell.left() + 1, cell.top() + 5, flag);

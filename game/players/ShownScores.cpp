@@ -100,24 +100,12 @@ void ShownScores::FillOne(const ScoreTable &grid)
     }
 }
 
-void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
+namespace {
+
+// Steps after the rows are built: the highlighted row and `ScoreQualifies`.
+void markRunningScore(ScoreListState &state, const ScoreCursorInput &in)
 {
     const qint32 R = in.runningScore;
-    if (state.view == ScoreView::Online) {
-        qint32 first = 0;
-        qint32 last = 0;
-        const bool inside = scoreOf(state.shown.Row(1), &first) && scoreOf(state.shown.Row(10), &last)
-            && first >= R && last < R;
-        if (!inside && !(in.fetch && in.fetch(state.shown))) {
-            state.view = ScoreView::All;
-            state.shown.FillAll(*in.registry, in.slotNames);
-        }
-    } else if (state.view == ScoreView::All) {
-        state.shown.FillAll(*in.registry, in.slotNames);
-    } else {
-        state.shown.FillOne(*in.grid);
-    }
-
     if (state.view != ScoreView::One)
         state.highlightedRow = 9;
     for (int i = ShownScores::RowCount; i >= 1; --i) {
@@ -130,12 +118,59 @@ void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
         state.highlightedRow = 9;
 }
 
+void fallBackToAll(ScoreListState &state, const ScoreCursorInput &in)
+{
+    state.view = ScoreView::All;
+    state.fetching = false;
+    state.shown.FillAll(*in.registry, in.slotNames);
+}
+
+} // namespace
+
+void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
+{
+    const qint32 R = in.runningScore;
+    if (state.view == ScoreView::Online) {
+        qint32 first = 0;
+        qint32 last = 0;
+        const bool inside = scoreOf(state.shown.Row(1), &first) && scoreOf(state.shown.Row(10), &last)
+            && first >= R && last < R;
+        if (!inside) {
+            if (in.fetch && in.fetch())
+                state.fetching = true;
+            else
+                fallBackToAll(state, in);
+        }
+    } else if (state.view == ScoreView::All) {
+        state.shown.FillAll(*in.registry, in.slotNames);
+    } else {
+        state.shown.FillOne(*in.grid);
+    }
+    markRunningScore(state, in);
+}
+
+bool OnlineRowsArrived(ScoreListState &state, bool refilled, const ScoreCursorInput &in)
+{
+    if (state.view != ScoreView::Online || !state.fetching)
+        return false;
+    state.fetching = false;
+    if (!refilled)
+        fallBackToAll(state, in);
+    markRunningScore(state, in);
+    return true;
+}
+
 void BtnListClick(ScoreListState &state, int tag, const ScoreCursorInput &input)
 {
     if (tag < 1 || tag > 3)
         return;
     state.view = static_cast<ScoreView>(tag);
-    if (state.view == ScoreView::Online && input.fetch)
-        input.fetch(state.shown);
+    state.fetching = false;
+    if (state.view == ScoreView::Online) {
+        for (TScore &row : state.shown.Rows())
+            row = TScore{};
+        if (input.fetch && input.fetch())
+            state.fetching = true;
+    }
     Kursor_Na_Wynik(state, input);
 }

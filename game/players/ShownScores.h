@@ -35,8 +35,9 @@ private:
     std::array<TScore, RowCount> m_rows;
 };
 
-// `ScoreFromNet`: refills the rows from the score server; false when that failed.
-using OnlineFetch = std::function<bool(ShownScores &rows)>;
+// `ScoreFromNet`: starts fetching the online rows, or keeps the fetch that runs for the same
+// level; false when no fetch can run. The reply comes back through OnlineRowsArrived.
+using OnlineFetch = std::function<bool()>;
 
 // What the score list shows and marks.
 struct ScoreListState
@@ -45,6 +46,7 @@ struct ScoreListState
     ShownScores shown;
     int highlightedRow = 9;        // 0..9
     bool ScoreQualifies = false;
+    bool fetching = false;         // the "Online" view waits for the server
 };
 
 struct ScoreCursorInput
@@ -57,10 +59,17 @@ struct ScoreCursorInput
 };
 
 // `Kursor_Na_Wynik` without the rendering: builds the rows, sets the highlighted row and
-// `ScoreQualifies`. A failed fetch in the "Online" view switches the view to "ALL"; the
-// caller re-renders and, when the view changed, updates the view buttons.
+// `ScoreQualifies`. In the "Online" view, when the running score has left the rows, a fetch
+// starts and the rows stay until its reply; when none can start the view switches to "ALL".
+// The caller re-renders and, when the view changed, updates the view buttons.
 void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &input);
 
-// `BtnListClick` for the view button with tag 1..3: switches the view, fetches once in the
-// "Online" view (the result is not looked at), then `Kursor_Na_Wynik`.
+// The fetch has ended; `refilled` when the rows now hold the server's rows around the
+// running score. A failure switches the view to "ALL". False when the list no longer waits
+// for this reply (the view changed meanwhile): nothing was touched.
+bool OnlineRowsArrived(ScoreListState &state, bool refilled, const ScoreCursorInput &input);
+
+// `BtnListClick` for the view button with tag 1..3: switches the view, then
+// `Kursor_Na_Wynik`. Entering the "Online" view fetches once, with empty rows meanwhile, so
+// that nothing from another view passes for server rows; leaving it stops waiting.
 void BtnListClick(ScoreListState &state, int tag, const ScoreCursorInput &input);

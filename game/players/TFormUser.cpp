@@ -1,11 +1,13 @@
 #include "TFormUser.h"
 
+#include "CodePageText.h"
 #include "CountryList.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
+#include "UserDialogs.h"
 #include "WindowDrag.h"
 
 #include <QComboBox>
@@ -13,11 +15,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <stdexcept>
@@ -98,6 +98,8 @@ void TFormUser::buildComponents()
     EUserName->setProperty("skinKind", QStringLiteral("edit"));
     EUserYear->setProperty("skinKind", QStringLiteral("edit"));
     connect(EUserName, &QLineEdit::textChanged, this, &TFormUser::EUserNameChange);
+    connect(EUserName, &QLineEdit::textEdited, this, &TFormUser::EUserNameEdited);
+    connect(EUserName, &QLineEdit::editingFinished, this, &TFormUser::warnIfNameCannotBeSent);
     connect(EUserYear, &QLineEdit::textChanged, this, &TFormUser::EUserYearChange);
 
     ECountry = new QComboBox(this);
@@ -218,6 +220,8 @@ void TFormUser::GetUserName()
 
 void TFormUser::BtnUserChange(int slot)
 {
+    nameTyped_ = false;
+    nameWarned_ = false;
     Registry &reg = host_.registry();
     reg.OpenKey(Registry::MainKey, true);
     for (int i = 1; i <= 4; ++i) {
@@ -254,6 +258,24 @@ void TFormUser::EUserNameChange(const QString &text)
     CurrentUserName = text;
 }
 
+void TFormUser::EUserNameEdited(const QString &text)
+{
+    nameTyped_ = true;
+    if (pomble::FitsCodePage(text))
+        nameWarned_ = false; // a name typed anew may warn again
+}
+
+void TFormUser::warnIfNameCannotBeSent()
+{
+    if (!nameTyped_ || nameWarned_ || pomble::FitsCodePage(CurrentUserName))
+        return;
+    nameWarned_ = true;
+    UserDialogs::inform(this, QStringLiteral("Info"),
+                        QStringLiteral("Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
+                                       "Internetową zostanie ona wysłana jako „%2”.")
+                            .arg(CurrentUserName, pomble::AsSentToServer(CurrentUserName)));
+}
+
 void TFormUser::EUserYearChange(const QString &text)
 {
     const int slot = host_.CurrentUser();
@@ -276,6 +298,7 @@ void TFormUser::showLevel(int k)
 
 void TFormUser::BtnUPlayClick()
 {
+    warnIfNameCannotBeSent();
     host_.setListOneCaption(CurrentUserName);
     host_.BtnListClick(3);
     if (host_.CurrentUser() < 5)
@@ -329,9 +352,8 @@ void TFormUser::UserImageChangeClick()
 {
     if (host_.CurrentUser() > 4)
         return;
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Wybierz zdjęcie"), QString(),
-        QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    const QString file = UserDialogs::chooseFile(this, QStringLiteral("Wybierz zdjęcie"),
+                                                 QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (!file.isEmpty())
         setPhotoFromFile(file);
 }

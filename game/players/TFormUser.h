@@ -57,6 +57,10 @@ protected:
 private:
     void buildComponents();
     void EUserNameChange(const QString &text);
+    void EUserNameEdited(const QString &text);
+    // When the typing of a name ends: says once that the score server will get it spelled
+    // otherwise, if it has characters the server cannot take.
+    void warnIfNameCannotBeSent();
     void EUserYearChange(const QString &text);
     void UserImageChangeClick();
     void loadPhoto();
@@ -65,6 +69,8 @@ private:
 
     PlayerWindowHost &host_;
     QImage photo_;
+    bool nameTyped_ = false;
+    bool nameWarned_ = false;
 
     QLabel *ImageUBgn = nullptr;
     std::array<TVqPngButton *, 6> BtnUser{};

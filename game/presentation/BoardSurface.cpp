@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPen>
 #include <QString>
 
 namespace pomble {
@@ -183,6 +184,29 @@ void BoardSurface::drawLinePicture(int x, int y)
     painter().drawImage(QPoint(x, y), linePicture_);
 }
 
+void BoardSurface::drawCursorRing(int x, int y, int cellSize)
+{
+    if (!open_ || cellSize <= 0)
+        return;
+    // Gold on a dark halo, like the plates around the board, over the ball's rim only: the
+    // balls stand closer than a ring's width, so it cannot go around them.
+    QPainter &p = painter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const double side = cellSize + 2; // the ball sprites' size
+    const QPointF centre(x + side / 2, y + side / 2);
+    const double radius = side * 0.44;
+    p.setPen(QPen(QColor(16, 20, 48, 200), 4.5));
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(QPen(QColor(255, 204, 64), 2.5));
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(QPen(QColor(255, 246, 200), 1.0));
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    p.drawArc(box, 95 * 16, 80 * 16); // the light from the top left, as on the balls
+    p.restore();
+}
+
 void BoardSurface::drawText(const std::string &utf8, int x, int y, const FrameFont &font,
                             std::uint32_t rgb)
 {
@@ -236,6 +260,12 @@ void BoardSurface::mouseMoveEvent(QMouseEvent *event)
 void BoardSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     emit mouseReleased(event->button(), event->position().toPoint());
+}
+
+void BoardSurface::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
 }
 
 } // namespace pomble

@@ -52,6 +52,7 @@ public:
     void drawSprite(int item, int x, int y) override;
     void drawSpriteStretched(int item, int left, int top, int right, int bottom) override;
     void drawLinePicture(int x, int y) override;
+    void drawCursorRing(int x, int y, int cellSize) override;
     void drawText(const std::string &utf8, int x, int y, const FrameFont &font,
                   std::uint32_t rgb) override;
     std::pair<int, int> textExtent(const std::string &utf8, const FrameFont &font) override;
@@ -61,6 +62,7 @@ signals:
     void mousePressed(Qt::MouseButton button, QPoint pos);
     void mouseMoved(Qt::MouseButtons buttons, QPoint pos);
     void mouseReleased(Qt::MouseButton button, QPoint pos);
+    void mouseLeft();
     // A drawn frame reached the screen.
     void framePainted();
 
@@ -69,6 +71,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     // The frame's painter stays open from the first drawing call to flip.

@@ -19,6 +19,20 @@ QUrl clipUrl(const QString &source)
     return QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
 }
 
+class DeviceVoice : public ClipVoice {
+public:
+    DeviceVoice(const QUrl &source, QObject *bank) : effect_(new QSoundEffect(bank)) { effect_->setSource(source); }
+    // A copy may still be sounding, or loading, when its clip is replaced.
+    ~DeviceVoice() override { effect_->deleteLater(); }
+    bool failed() const override { return effect_->status() == QSoundEffect::Error; }
+    bool playing() const override { return effect_->isPlaying(); }
+    void play() override { effect_->play(); }
+    void stop() override { effect_->stop(); }
+
+private:
+    QSoundEffect *effect_;
+};
+
 } // namespace
 
 ClipBank::ClipBank(QObject *parent) : QObject(parent), devices_(new QMediaDevices(this))
@@ -31,26 +45,34 @@ ClipBank::~ClipBank() = default;
 
 void ClipBank::updateDevice()
 {
-    hasDevice_ = !QMediaDevices::audioOutputs().isEmpty();
+    hasDevice_ = voices_ || !QMediaDevices::audioOutputs().isEmpty();
+}
+
+void ClipBank::useVoices(ClipVoices voices)
+{
+    voices_ = std::move(voices);
+    updateDevice();
+    for (auto &[name, clip] : clips_) {
+        clip.copies.clear();
+        clip.nextToRestart = 0;
+        if (hasDevice_)
+            makeCopy(clip);
+    }
 }
 
 void ClipBank::addClip(const QString &name, const QString &source)
 {
     Clip &clip = clips_[name];
-    for (QSoundEffect *copy : clip.copies)
-        copy->deleteLater();
     clip = Clip{clipUrl(source), {}, 0};
     // One copy is made now so the clip is decoded before the first request.
     if (hasDevice_)
         makeCopy(clip);
 }
 
-QSoundEffect *ClipBank::makeCopy(Clip &clip)
+ClipVoice *ClipBank::makeCopy(Clip &clip)
 {
-    auto *copy = new QSoundEffect(this);
-    copy->setSource(clip.source);
-    clip.copies.push_back(copy);
-    return copy;
+    clip.copies.push_back(voices_ ? voices_(clip.source) : std::make_unique<DeviceVoice>(clip.source, this));
+    return clip.copies.back().get();
 }
 
 void ClipBank::KPlaySound(const QString &name)
@@ -62,14 +84,14 @@ void ClipBank::KPlaySound(const QString &name)
         return;
     Clip &clip = it->second;
 
-    QSoundEffect *chosen = nullptr;
+    ClipVoice *chosen = nullptr;
     bool anyUsable = false;
-    for (QSoundEffect *copy : clip.copies) {
-        if (copy->status() == QSoundEffect::Error)
+    for (const auto &copy : clip.copies) {
+        if (copy->failed())
             continue;
         anyUsable = true;
-        if (!copy->isPlaying()) {
-            chosen = copy;
+        if (!copy->playing()) {
+            chosen = copy.get();
             break;
         }
     }
@@ -79,7 +101,7 @@ void ClipBank::KPlaySound(const QString &name)
     if (!chosen && static_cast<int>(clip.copies.size()) < MaxCopies)
         chosen = makeCopy(clip);
     if (!chosen) {
-        chosen = clip.copies[clip.nextToRestart % clip.copies.size()];
+        chosen = clip.copies[clip.nextToRestart % clip.copies.size()].get();
         clip.nextToRestart = (clip.nextToRestart + 1) % clip.copies.size();
         chosen->stop();
     }

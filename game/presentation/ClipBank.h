@@ -6,14 +6,27 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QMediaDevices;
-class QSoundEffect;
 
 namespace pomble {
+
+// One copy of a clip on the sound device.
+class ClipVoice {
+public:
+    virtual ~ClipVoice() = default;
+    // The clip could not be loaded: this copy never sounds.
+    virtual bool failed() const = 0;
+    virtual bool playing() const = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+};
+using ClipVoices = std::function<std::unique_ptr<ClipVoice>(const QUrl &source)>;
 
 class ClipBank : public QObject {
     Q_OBJECT
@@ -23,6 +36,10 @@ public:
 
     explicit ClipBank(QObject *parent = nullptr);
     ~ClipBank() override;
+
+    // From now on the copies come from `voices`, as if a device were there; the clips
+    // already added are made again. An empty `voices` goes back to the device.
+    void useVoices(ClipVoices voices);
 
     // source: a WAV file path, a ":/..." resource path or a URL. Loading runs in the
     // background; a request before it is done plays once the clip is ready.
@@ -39,14 +56,15 @@ public:
 private:
     struct Clip {
         QUrl source;
-        std::vector<QSoundEffect *> copies;
+        std::vector<std::unique_ptr<ClipVoice>> copies;
         std::size_t nextToRestart = 0;
     };
 
-    QSoundEffect *makeCopy(Clip &clip);
+    ClipVoice *makeCopy(Clip &clip);
     void updateDevice();
 
     QMediaDevices *devices_;
+    ClipVoices voices_;
     std::map<QString, Clip> clips_;
     bool soundOn_ = true;
     bool hasDevice_ = false;

@@ -17,6 +17,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormInfo"));
+    setWindowTitle(QStringLiteral("Informacje o grze"));
     resize(430, 250);
     ImageBgn = new PictureLabel(this);
     ImageBgn->setObjectName(QStringLiteral("ImageBgn"));

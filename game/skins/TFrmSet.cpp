@@ -3,6 +3,7 @@
 #include "BallSet.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
+#include "PictureListFit.h"
 #include "PngToRgn.h"
 #include "SkinsFolder.h"
 #include "TVqPngButton.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const QString BuiltInSet = QStringLiteral("WBUDOWANE");
+const QSize PreviewSize(180, 30);
 
 } // namespace
 
@@ -53,7 +55,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *pare
     BallsList->setObjectName(QStringLiteral("BallsList"));
     BallsList->setProperty("skinKind", QStringLiteral("pictureCombo"));
     BallsList->setGeometry(470, 210, 270, 40);
-    BallsList->setIconSize(QSize(180, 30));
+    BallsList->setIconSize(PreviewSize);
     BallsList->setFont(listFont);
     // One background in every role, so that the one Color a skin holds can give it back.
     for (QComboBox *list : {SkinList, BallsList}) {
@@ -109,7 +111,7 @@ QImage TFrmSet::ballSetPreview(const QImage &strip)
     // Each cell with its own transparent colour taken out, so the list shows balls, not the
     // key colour around them.
     const pomble::BallPictureSet cells = pomble::cutBallStrip(strip);
-    QImage preview(180, 30, QImage::Format_ARGB32_Premultiplied);
+    QImage preview(PreviewSize, QImage::Format_ARGB32_Premultiplied);
     preview.fill(Qt::transparent);
     QPainter p(&preview);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -139,6 +141,7 @@ void TFrmSet::FormCreate()
             continue; // an unreadable set is simply not offered
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip))), file);
     }
+    fitPicturesToText(*BallsList, PreviewSize);
 }
 
 void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
@@ -155,12 +158,16 @@ bool TFrmSet::grafikError() const { return BtnSGrafikError->property("Down").toB
 
 void TFrmSet::setGrafikError(bool down) { BtnSGrafikError->setProperty("Down", down); }
 
+void TFrmSet::setSendScoreEnabled(bool enabled) { BtnSendScore->setEnabled(enabled); }
+
 void TFrmSet::showEvent(QShowEvent *event)
 {
     // The window is rarely opened: its built-in background is read only then, unless a skin
     // gave it one already.
     if (ImageSBgn->pixmap().isNull())
         ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+    // A skin may have moved the list or changed its font.
+    fitPicturesToText(*BallsList, PreviewSize);
     QWidget::showEvent(event);
     if (auto region = pomble::PngToRgn(ImageSBgn->pixmap().toImage(), 200))
         setMask(*region);

@@ -25,6 +25,9 @@ public:
     QComboBox *ballsList() const { return BallsList; }
     bool soundOn() const;
     bool grafikError() const;
+    // Off while a send runs, so that one press sends once.
+    void setSendScoreEnabled(bool enabled);
+    TVqPngButton *sendScoreButton() const { return BtnSendScore; }
     void setGrafikError(bool down);
     // 180 x 30: six balls of a strip, the cells after the empty one.
     static QImage ballSetPreview(const QImage &strip);

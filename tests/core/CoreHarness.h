@@ -44,6 +44,7 @@ public:
         calls.push_back("startVanishTimer");
     }
     void restartHintTimer() override { calls.push_back("restartHintTimer"); }
+    void stopHintTimer() override { calls.push_back("stopHintTimer"); }
     void stateChanged() override {}
     void PokazWsp() override { calls.push_back("PokazWsp"); }
     void Kursor_Na_Wynik() override { calls.push_back("Kursor_Na_Wynik"); }
@@ -132,6 +133,14 @@ public:
         PaintCall c{"line"};
         c.x = x;
         c.y = y;
+        calls.push_back(c);
+    }
+    void drawCursorRing(int x, int y, int cellSize) override
+    {
+        PaintCall c{"ring"};
+        c.x = x;
+        c.y = y;
+        c.item = cellSize;
         calls.push_back(c);
     }
     void drawText(const std::string &utf8, int x, int y, const FrameFont &font,

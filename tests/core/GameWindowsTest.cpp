@@ -11,6 +11,7 @@
 #include "../online/ScriptedHttpServer.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QDir>
@@ -55,6 +56,49 @@ class GameWindowsTest : public QObject {
         w->Form1.close();
         w.reset();
     }
+    void useScoreServer(const QString &base)
+    {
+        Registry reg;
+        reg.OpenKey(Registry::MainKey, true);
+        reg.WriteString("ScoreServer", base);
+        reg.CloseKey();
+    }
+    // Twelve score lines best first, places tag + "0".. and scores 50, 40, .. -60, then the count 7.
+    static QByteArray onlineReply(const QString &tag)
+    {
+        QStringList lines;
+        for (int i = 0; i < 12; ++i)
+            lines << QStringLiteral("%1%2,%3,Name%2,x,pl,y").arg(tag).arg(i).arg(50 - 10 * i, 7);
+        lines << "7";
+        return lines.join("\r\n").toLatin1();
+    }
+    // A web score record of 500 for player 1, to send.
+    void recordToSend()
+    {
+        pairBoard();
+        move(1, 12);
+        g().Punkty = 500; // tops the default table
+        w->Form1.Kursor_Na_Wynik();
+        w->Form1.BtnRestartClick();
+    }
+    // Typing as a keyboard layout would: one key event per character, any script.
+    static void type(QWidget *target, const QString &text)
+    {
+        for (const uint c : text.toUcs4()) {
+            const char32_t point = c;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&point, 1));
+            QCoreApplication::sendEvent(target, &press);
+        }
+    }
+    QLabel *onlineLabel() const { return w->Form1.findChild<QLabel *>("LOnline"); }
+    QList<int> boardKinds()
+    {
+        QList<int> kinds;
+        for (int i = 1; i <= pomble::CellCount; ++i)
+            kinds << g().Cells[i].Kind;
+        return kinds;
+    }
+
     // Two adjacent balls of one colour at the bottom left, the rest empty.
     void pairBoard()
     {
@@ -248,6 +292,8 @@ private slots:
         QTest::newRow("sent, top list wanted") << true << true << QByteArray("ok")
                                                << "Wyniki Wysłane - Chcesz zobaczyć Top Liste?" << 1;
         QTest::newRow("server says no") << true << true << QByteArray("error:Wynik odrzucony") << "Wynik odrzucony" << 0;
+        QTest::newRow("server says no in UTF-8") << true << true << QByteArray("\xEF\xBB\xBF" "error:za mało punktów")
+                                                 << "za mało punktów" << 0;
         QTest::newRow("no server") << true << false << QByteArray()
                                    << "Błąd podczas wysyłania wyniku - spróbuj ponownie później" << 0;
     }
@@ -262,22 +308,12 @@ private slots:
         const QString base = server->base();
         if (!serverUp)
             server.reset();
-        {
-            Registry reg;
-            reg.OpenKey(Registry::MainKey, true);
-            reg.WriteString("ScoreServer", base);
-            reg.CloseKey();
-        }
+        useScoreServer(base);
         start();
-        if (withRecord) {
-            pairBoard();
-            move(1, 12);
-            g().Punkty = 500; // tops the default table
-            w->Form1.Kursor_Na_Wynik();
-            w->Form1.BtnRestartClick();
-        }
+        if (withRecord)
+            recordToSend();
         w->Form1.BtnSendScoreClick();
-        QCOMPARE(asked.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
         QCOMPARE(asked[0].text, shown);
         QCOMPARE(opened.size(), opens);
         if (opens)
@@ -289,6 +325,154 @@ private slots:
             QVERIFY(request.contains("\r\n\r\nWWWScore5=500|1|3.0|"));
             QVERIFY(request.contains("&mac="));
         }
+    }
+
+    void onlineFetchLeavesTheBoardToThePlayer()
+    {
+        ScriptedReply late = ScriptedReply::ok(onlineReply("S"));
+        late.delayMs = 500;
+        ScriptedHttpServer server({late});
+        useScoreServer(server.base());
+        start();
+        pairBoard();
+
+        bool otherEventsRan = false;
+        QTimer::singleShot(0, [&] { otherEventsRan = true; });
+        w->Form1.BtnListClick(1);
+        QVERIFY2(!otherEventsRan, "the view switch waited for the server");
+        QCOMPARE(w->Form1.scoreList().view, ScoreView::Online);
+        QVERIFY(onlineLabel()->isVisibleTo(&w->Form1));
+        QCOMPARE(onlineLabel()->text(), QStringLiteral("Pobieranie listy..."));
+        for (const TScore &row : w->Form1.scoreList().shown.Rows())
+            QVERIFY(row.name.isEmpty() && row.country.isEmpty());
+
+        // A scoring move during the fetch plays out in full; a press on its group meanwhile
+        // is refused rather than taking a ball out of it.
+        QTimer::singleShot(20, [&] {
+            g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10);
+        });
+        otherEventsRan = false;
+        QTimer::singleShot(0, [&] { otherEventsRan = true; });
+        g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10);
+        QVERIFY2(!otherEventsRan, "the move waited for the server");
+        QTRY_COMPARE(g().AnimPhase, 1);
+        QTest::qWait(50);
+        w->Form1.DXTimerTimer();
+        w->Form1.DXTimerTimer();
+        QCOMPARE(g().AnimPhase, 0);
+        QCOMPARE(g().Punkty, 4);
+        QCOMPARE(g().cell(1, 12).Kind, 1);   // the pair is gone, the other column closed up
+        QCOMPARE(g().cell(2, 12).Kind, 0);
+
+        const QList<int> before = boardKinds();
+        QTRY_COMPARE_WITH_TIMEOUT(w->Form1.scoreList().shown.Row(1).place, QStringLiteral("S0"), 10000);
+        QCOMPARE(boardKinds(), before);
+        QCOMPARE(w->Form1.scoreList().view, ScoreView::Online);
+        QCOMPARE(onlineLabel()->text(), QStringLiteral("Liczba osób Online:  7"));
+        QCOMPARE(w->Form1.scoreList().shown.Row(10).place, QStringLiteral("S9"));
+        QCOMPARE(w->Form1.scoreList().highlightedRow, 5); // 0 is the first score below 4
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void deadServerCostsOneTimeOutAndShowsTheFailure()
+    {
+        ScriptedHttpServer server({ScriptedReply::silent()});
+        useScoreServer(server.base());
+        start();
+        w->Form1.httpClient().setTimeoutMs(700);
+        w->Form1.BtnListClick(1);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Form1.scoreList().view, ScoreView::All, 10000);
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(onlineLabel()->text(), QStringLiteral("Liczba osób Online:  ???"));
+        QVERIFY(onlineLabel()->isVisibleTo(&w->Form1));
+        QCOMPARE(w->Form1.findChild<TVqPngButton *>("BtnListALL")->property("Down").toBool(), true);
+        QCOMPARE(w->Form1.findChild<TVqPngButton *>("BtnListOnline")->property("Down").toBool(), false);
+        QCOMPARE(w->Form1.scoreList().shown.Row(1).name, QStringLiteral("------"));
+        QTest::qWait(300);
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void replyForAnOldLevelIsDropped()
+    {
+        ScriptedReply old = ScriptedReply::ok(onlineReply("A"));
+        old.delayMs = 400;
+        ScriptedHttpServer server({old, ScriptedReply::ok(onlineReply("B"))});
+        useScoreServer(server.base());
+        start();
+        w->Form1.BtnListClick(1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
+        const int level = g().LevelIndex;
+        w->Form1.BtnLevelClick(level == 0 ? 2 : 1);
+        // The old level's rows are not shown: the list asks for the level being played.
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 10000);
+        QVERIFY(server.requests()[1].startsWith(
+            QStringLiteral("GET /Score/getScorePomble.php?level=%1&").arg(g().LevelIndex).toLatin1()));
+        QTRY_COMPARE_WITH_TIMEOUT(w->Form1.scoreList().shown.Row(1).place, QStringLiteral("B0"), 10000);
+        QCOMPARE(w->Form1.scoreList().view, ScoreView::Online);
+        QCOMPARE(server.requests().size(), 2);
+    }
+
+    void onePressSendsOnce()
+    {
+        ScriptedReply late = ScriptedReply::ok("ok");
+        late.delayMs = 400;
+        ScriptedHttpServer server({late});
+        useScoreServer(server.base());
+        start();
+        recordToSend();
+        auto *button = w->FrmSet.findChild<TVqPngButton *>("BtnSendScore");
+        QTimer::singleShot(50, [&] { w->Form1.BtnSendScoreClick(); }); // pressed again meanwhile
+        w->Form1.BtnSendScoreClick();
+        QVERIFY(!button->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+        QCOMPARE(asked[0].text, QStringLiteral("Wyniki Wysłane - Chcesz zobaczyć Top Liste?"));
+        QVERIFY(button->isEnabled());
+        QTest::qWait(200);
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(asked.size(), 1);
+    }
+
+    void closingDuringASendShowsNothing()
+    {
+        ScriptedReply late = ScriptedReply::ok("ok");
+        late.delayMs = 300;
+        ScriptedHttpServer server({late});
+        useScoreServer(server.base());
+        start();
+        recordToSend();
+        QTimer::singleShot(50, [&] { w->Form1.close(); });
+        w->Form1.BtnSendScoreClick();
+        QTest::qWait(700);
+        QVERIFY(asked.isEmpty());
+    }
+
+    void nameOutsideTheCodePageIsSentAsNearestLetters()
+    {
+        ScriptedHttpServer server({ScriptedReply::ok("ok")});
+        useScoreServer(server.base());
+        start();
+        auto *edit = w->FormUser.findChild<QLineEdit *>("EUserName");
+        edit->selectAll();
+        type(edit, QStringLiteral("Ala"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(asked.isEmpty());
+        type(edit, QString::fromUtf8("Ёлка"));
+        type(edit, QString::fromUtf8("ж\U0001F600"));
+        QVERIFY(asked.isEmpty()); // not in the middle of typing
+        QCOMPARE(w->FormUser.CurrentUserName, QString::fromUtf8("AlaЁлкаж\U0001F600"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].text.contains(QStringLiteral("„AlaElkaz?”")), qPrintable(asked[0].text));
+        QTest::keyClick(edit, Qt::Key_Return);
+        w->FormUser.BtnUPlayClick();
+        QCOMPARE(asked.size(), 1); // once
+
+        asked.clear();
+        recordToSend();
+        w->Form1.BtnSendScoreClick();
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 10000);
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY2(server.requests()[0].contains("|AlaElkaz?|"), server.requests()[0].constData());
     }
 
     void soundSwitchAndBallSetThroughTheSettingsWindow()

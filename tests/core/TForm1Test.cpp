@@ -3,6 +3,7 @@
 
 #include "BoardSurface.h"
 #include "TForm1.h"
+#include "TVqPngButton.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +24,30 @@ void emptyBoard(Game &g)
         g.Cells[i] = pomble::TBall{};
 }
 
+std::vector<int> boardCodes(const Game &g)
+{
+    std::vector<int> codes;
+    for (int i = 1; i <= pomble::CellCount; ++i)
+        codes.push_back(g.Cells[i].Kind);
+    return codes;
+}
+
+// One step of a short game, by keys and by the mouse.
+struct Step {
+    enum What { Arrow, Press, Undo, Redo } what;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    int column = 0, row = 0; // where the mouse clicks for a press
+};
+
+struct Outcome {
+    std::vector<int> codes;
+    int score = 0;
+    int undoTop = 0;
+    int undoMark = 0;
+    std::string movesLeft;
+};
+
 } // namespace
 
 class TForm1Test : public QObject {
@@ -40,6 +65,46 @@ private:
         return QPoint((c - 1) * cs + 1 + cs / 2, (r - 1) * cs + 1 + cs / 2);
     }
 
+    void newForm()
+    {
+        form = std::make_unique<TForm1>();
+        g().Restart();
+        form->ZmienGrafTimer();
+    }
+    // The vanish timer, the frames and the collapse of a press, however it was made.
+    void settle()
+    {
+        for (int i = 0; i < 100 && (g().AnimPhase != 0 || g().removalPending()); ++i) {
+            QTest::qWait(5);
+            form->DXTimerTimer();
+        }
+        QCOMPARE(g().AnimPhase, 0);
+    }
+    Outcome playShortGame(const std::vector<Step> &steps, bool byKeys)
+    {
+        newForm();
+        emptyBoard(g());
+        fillBoard(g(), {{1, 10}}, 3);
+        fillBoard(g(), {{2, 11}}, 3);
+        fillBoard(g(), {{1, 11}, {3, 11}, {3, 12}, {4, 12}}, 2);
+        fillBoard(g(), {{1, 12}, {2, 12}}, 1);
+        g().CzyJestRuch();
+        for (const Step &s : steps) {
+            if (byKeys) {
+                QTest::keyClick(form.get(), s.key, s.modifiers);
+            } else if (s.what == Step::Press) {
+                const int cs = g().CellSize;
+                QTest::mouseClick(form->surface(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(8 + (s.column - 1) * cs + cs / 2, 8 + (s.row - 1) * cs + cs / 2));
+            } else if (s.what != Step::Arrow) {
+                auto *button = form->findChild<TVqPngButton *>(s.what == Step::Undo ? "BtnBack" : "BtnNext");
+                QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+            }
+            settle();
+        }
+        return {boardCodes(g()), g().Punkty, g().UndoTop, g().UndoMark, g().LRuchVal};
+    }
+
 private slots:
     void init()
     {
@@ -47,9 +112,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
         QDir().mkpath(home.path() + "/data/Pomble"); // saved games go there, not beside the test
-        form = std::make_unique<TForm1>();
-        g().Restart();
-        form->ZmienGrafTimer();
+        newForm();
     }
     void cleanup() { form.reset(); }
 
@@ -123,6 +186,87 @@ private slots:
         QCOMPARE(g().AnimPhase, 0);
         QCOMPARE(g().kindAt(1, 12), 5);
         QCOMPARE(g().kindAt(1, 11), 0);
+    }
+
+    void restingPointerHintGoesWhenThePointerLeaves()
+    {
+        emptyBoard(g());
+        fillBoard(g(), {{1, 12}, {2, 12}, {3, 12}}, 2);
+        QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(2, 12)), form->surface()->mapToGlobal(QPointF(cellCentre(2, 12))),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->surface(), &move);
+        QTRY_COMPARE_WITH_TIMEOUT(g().cell(1, 12).Hinted, std::uint8_t(1), 3000);
+        QCOMPARE(g().Kom.Text, std::string("9"));
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(form->surface(), &leave);
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(g().cell(c, 12).Hinted, std::uint8_t(0));
+        QCOMPARE(g().HoverCol, -1);
+    }
+
+    void keyboardGameMatchesTheMouseGame()
+    {
+        using S = Step;
+        const std::vector<Step> steps = {
+            {S::Arrow, Qt::Key_Right},                       // the cursor appears on (1, 12)
+            {S::Press, Qt::Key_Space, {}, 1, 12},            // the pair of 1s
+            {S::Arrow, Qt::Key_Up},
+            {S::Arrow, Qt::Key_Right},                       // an empty cell is crossed
+            {S::Arrow, Qt::Key_Right},
+            {S::Press, Qt::Key_Return, {}, 3, 11},           // the three 2s
+            {S::Undo, Qt::Key_Z, Qt::ControlModifier},
+            {S::Redo, Qt::Key_Y, Qt::ControlModifier},
+            {S::Redo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, // nothing left to redo
+            {S::Undo, Qt::Key_Z, Qt::ControlModifier},
+            {S::Arrow, Qt::Key_Down},
+            {S::Press, Qt::Key_Enter, Qt::KeypadModifier, 3, 12}, // the three 2s again: game over
+        };
+        const Outcome mouse = playShortGame(steps, false);
+        QCOMPARE(mouse.score, 4 + 9);
+        QCOMPARE(mouse.undoTop, 2);
+        QCOMPARE(mouse.movesLeft, std::string("0"));
+        const Outcome keys = playShortGame(steps, true);
+        QCOMPARE(keys.codes, mouse.codes);
+        QCOMPARE(keys.score, mouse.score);
+        QCOMPARE(keys.undoTop, mouse.undoTop);
+        QCOMPARE(keys.undoMark, mouse.undoMark);
+        QCOMPARE(keys.movesLeft, mouse.movesLeft);
+
+        // Ctrl+N is a new game.
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(g().UndoTop, 0);
+        QCOMPARE(g().Punkty, 0);
+        QVERIFY(boardCodes(g()) != keys.codes);
+    }
+
+    void cursorRingLeavesTheBallsColour()
+    {
+        emptyBoard(g());
+        g().cell(1, 12).Kind = 4;
+        form->DXTimerTimer();
+        const QImage before = frame();
+        QTest::keyClick(form.get(), Qt::Key_Up);
+        QVERIFY(g().CursorVisible);
+        form->DXTimerTimer();
+        const QImage after = frame();
+        const QPoint centre = cellCentre(1, 12);
+        QCOMPARE(after.pixelColor(centre), before.pixelColor(centre));
+        // A gold ring on the ball's rim, inside the cell.
+        auto gold = [](QColor c) { return c.red() > 200 && c.green() > 150 && c.blue() < 120; };
+        int ringX = 0;
+        for (int dx = 1; dx < g().CellSize / 2 && !ringX; ++dx)
+            if (gold(after.pixelColor(centre + QPoint(dx, 0))) && !gold(before.pixelColor(centre + QPoint(dx, 0))))
+                ringX = dx;
+        QVERIFY(ringX > g().CellSize / 3);
+        const QPoint onRing = centre + QPoint(ringX, 0);
+
+        // The mouse over the board hides it.
+        QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(4, 4)), form->surface()->mapToGlobal(QPointF(cellCentre(4, 4))),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->surface(), &move);
+        form->DXTimerTimer();
+        QCOMPARE(frame().pixelColor(onRing), before.pixelColor(onRing));
     }
 
     void fKeyTogglesTheFrameRate_data()

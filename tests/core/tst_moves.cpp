@@ -30,6 +30,9 @@ private slots:
     void bombInTopLeftCorner();
     void bombWithNothingAroundStays();
     void bombBlockSkipsLineCell();
+    void refusedBombPressLeavesNoMark();
+    void pressedGroupVanishesWhateverComesBeforeTheVanish_data();
+    void pressedGroupVanishesWhateverComesBeforeTheVanish();
     void lineCellPress();
     void previewShowsPointsOnly();
     void releaseOffTheGridIgnored();
@@ -181,6 +184,57 @@ void TestMoves::bombBlockSkipsLineCell()
     QCOMPARE(g.Kom.Text, std::string("30"));
     rig.runAnimation();
     QCOMPARE(boardText(g), expectBottom({"-"}));
+}
+
+void TestMoves::refusedBombPressLeavesNoMark()
+{
+    Rig rig;
+    Game &g = rig.game;
+    // The bomb lies just past the 18 columns in play: its block is column 18 alone and holds
+    // one ball that is not the bomb.
+    QCOMPARE(g.ColumnCount, 18);
+    setBottom(g, {"222..............1B"});
+    rig.press(19, 12);
+    QCOMPARE(countMarked(g, &TBall::Selected), 0);
+    QCOMPARE(g.UndoTop, 0);
+    QCOMPARE(rig.host.vanishTimerStarts, 0);
+
+    rig.move(1, 12);
+    QCOMPARE(g.Punkty, 9);
+    QCOMPARE(boardText(g), expectBottom({"1B"}));
+}
+
+void TestMoves::pressedGroupVanishesWhateverComesBeforeTheVanish_data()
+{
+    // What runs between an accepted press and the vanish timer, with the pointer still on
+    // the pressed ball.
+    QTest::addColumn<QString>("between");
+    QTest::newRow("hint timer tick") << "hint";
+    QTest::newRow("right press on the group") << "right";
+    QTest::newRow("second left press on the group") << "left";
+}
+
+void TestMoves::pressedGroupVanishesWhateverComesBeforeTheVanish()
+{
+    QFETCH(QString, between);
+    Rig rig;
+    Game &g = rig.game;
+    setBottom(g, {"2112"});
+    g.DXDrawMouseMove(rig.px(2), rig.py(12));
+    rig.press(2, 12);
+    if (between == "hint")
+        g.TimerPodpowiedzTimer();
+    else
+        rig.press(2, 12, between == "right" ? MouseButton::Right : MouseButton::Left);
+    rig.runAnimation();
+
+    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(boardText(g), expectBottom({"22"}));
+    QCOMPARE(g.Punkty, 4);
+    QCOMPARE(g.UndoTop, 1);
+    QCOMPARE(g.LRuchVal, std::string("1"));
+    QCOMPARE(countMarked(g, &TBall::Hinted), 0);
+    QCOMPARE(countMarked(g, &TBall::Selected), 0);
 }
 
 void TestMoves::lineCellPress()

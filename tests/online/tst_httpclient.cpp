@@ -1,9 +1,11 @@
 // The HTTP layer against a scripted server on 127.0.0.1.
 
+#include "AwaitReply.h"
 #include "HttpClient.h"
 #include "ScriptedHttpServer.h"
 
 #include <QTest>
+#include <QUrl>
 
 using pomble::HttpClient;
 using pomble::HttpResult;
@@ -49,15 +51,19 @@ private slots:
     void brokenConnection_data();
     void brokenConnection();
     void silentServerTimesOut();
-    void eventsRunWhileWaiting();
-    void abandonAllEndsRunningRequest();
+    void requestReturnsBeforeTheReply();
+    void failureToConnectIsReportedLater();
+    void requestsRunSideBySide();
+    void serverAnsweringTwiceEndsOnce();
+    void cancelledRequestNeverCallsBack();
+    void clientGoneWithRequestRunning();
 };
 
 void TestHttpClient::getSendsHttp10WithAgentAndAccept()
 {
     ScriptedHttpServer server({ScriptedReply::ok("hello")});
     HttpClient client;
-    const HttpResult r = client.get(server.url("/Score/x.php?a=1&b=2"));
+    const HttpResult r = getNow(client, server.url("/Score/x.php?a=1&b=2"));
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.status, 200L);
     QCOMPARE(r.body, QByteArray("hello"));
@@ -74,7 +80,7 @@ void TestHttpClient::postSendsFormBody()
 {
     ScriptedHttpServer server({ScriptedReply::ok("done")});
     HttpClient client;
-    const HttpResult r = client.post(server.url("/p"), "a=1&b=%26");
+    const HttpResult r = postNow(client, server.url("/p"), "a=1&b=%26");
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.body, QByteArray("done"));
     const QByteArray request = server.requests().first();
@@ -94,7 +100,7 @@ void TestHttpClient::environmentProxyIsIgnored()
         qputenv(name, proxy);
     ScriptedHttpServer server;
     HttpClient client;
-    const HttpResult r = client.get(server.url("/direct"));
+    const HttpResult r = getNow(client, server.url("/direct"));
     for (const char *name : names)
         qunsetenv(name);
     QVERIFY2(r.ok, qPrintable(r.error));
@@ -121,7 +127,7 @@ void TestHttpClient::status()
     QFETCH(bool, ok);
     ScriptedHttpServer server({ScriptedReply::ok("body text", status)});
     HttpClient client;
-    const HttpResult r = client.get(server.url("/s"));
+    const HttpResult r = getNow(client, server.url("/s"));
     QCOMPARE(r.ok, ok);
     QCOMPARE(r.status, long(status));
     QCOMPARE(r.error.isEmpty(), ok);
@@ -156,7 +162,7 @@ void TestHttpClient::redirects()
     QFETCH(int, requests);
     ScriptedHttpServer server(script);
     HttpClient client;
-    const HttpResult r = client.get(server.url("/start"));
+    const HttpResult r = getNow(client, server.url("/start"));
     QCOMPARE(r.ok, ok);
     QCOMPARE(server.requests().size(), requests);
     if (ok) {
@@ -173,7 +179,7 @@ void TestHttpClient::redirectToOtherServerIsFollowed()
     ScriptedHttpServer target({ScriptedReply::ok("moved here")});
     ScriptedHttpServer first({ScriptedReply::redirect(target.url("/new").toUtf8())});
     HttpClient client;
-    const HttpResult r = client.get(first.url("/old"));
+    const HttpResult r = getNow(client, first.url("/old"));
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.body, QByteArray("moved here"));
     QCOMPARE(target.requests().size(), 1);
@@ -198,7 +204,7 @@ void TestHttpClient::replySize()
     QFETCH(bool, ok);
     ScriptedHttpServer server({ScriptedReply{reply}});
     HttpClient client;
-    const HttpResult r = client.get(server.url("/big"));
+    const HttpResult r = getNow(client, server.url("/big"));
     QCOMPARE(r.ok, ok);
     if (ok)
         QCOMPARE(r.body.size(), HttpClient::MaxReplyBytes);
@@ -219,7 +225,7 @@ void TestHttpClient::brokenConnection()
     QFETCH(QByteArray, reply);
     ScriptedHttpServer server({ScriptedReply{reply}});
     HttpClient client;
-    const HttpResult r = client.get(server.url("/cut"));
+    const HttpResult r = getNow(client, server.url("/cut"));
     QVERIFY(!r.ok);
     QVERIFY(!r.error.isEmpty());
 }
@@ -230,41 +236,118 @@ void TestHttpClient::silentServerTimesOut()
     HttpClient client;
     QCOMPARE(client.timeoutMs(), 10000);
     client.setTimeoutMs(1000);
-    const HttpResult r = client.get(server.url("/wait"));
+    const HttpResult r = getNow(client, server.url("/wait"));
     QVERIFY(!r.ok);
     QCOMPARE(server.requests().size(), 1);
     QVERIFY2(r.error.contains("timed out", Qt::CaseInsensitive), qPrintable(r.error));
 }
 
-void TestHttpClient::eventsRunWhileWaiting()
+void TestHttpClient::requestReturnsBeforeTheReply()
 {
     ScriptedReply late = ScriptedReply::ok("late");
-    late.delayMs = 400;
+    late.delayMs = 300;
     ScriptedHttpServer server({late});
-    bool fired = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&fired] { fired = true; });
-    timer.start(50);
     HttpClient client;
-    const HttpResult r = client.get(server.url("/slow"));
-    QVERIFY2(r.ok, qPrintable(r.error));
-    QVERIFY(fired);
+    int calls = 0;
+    HttpResult result;
+    const HttpClient::RequestId id = client.get(server.url("/slow"), [&](const HttpResult &r) {
+        ++calls;
+        result = r;
+    });
+    QCOMPARE(calls, 0);
+    QVERIFY(client.isRunning(id));
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.body, QByteArray("late"));
+    QVERIFY(!client.isRunning(id));
+    QTest::qWait(100);
+    QCOMPARE(calls, 1);
 }
 
-void TestHttpClient::abandonAllEndsRunningRequest()
+void TestHttpClient::failureToConnectIsReportedLater()
 {
-    ScriptedHttpServer server({ScriptedReply::silent(), ScriptedReply::ok("again")});
+    quint16 port = 0;
+    {
+        ScriptedHttpServer gone;
+        port = quint16(QUrl(gone.base()).port());
+    }
     HttpClient client;
-    QTimer::singleShot(100, [] { HttpClient::abandonAll(); });
-    const HttpResult r = client.get(server.url("/hang"));
-    QVERIFY(!r.ok);
-    QVERIFY2(r.error.contains("abandoned", Qt::CaseInsensitive), qPrintable(r.error));
+    int calls = 0;
+    HttpResult result;
+    client.get(QStringLiteral("http://127.0.0.1:%1/x").arg(port), [&](const HttpResult &r) {
+        ++calls;
+        result = r;
+    });
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 10000);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+}
+
+void TestHttpClient::requestsRunSideBySide()
+{
+    ScriptedReply slow = ScriptedReply::ok("slow");
+    slow.delayMs = 400;
+    ScriptedHttpServer slowServer({slow});
+    ScriptedHttpServer fastServer({ScriptedReply::ok("fast")});
+    HttpClient client;
+    QStringList order;
+    client.get(slowServer.url("/a"), [&](const HttpResult &r) { order << r.body; });
+    client.post(fastServer.url("/b"), "x=1", [&](const HttpResult &r) { order << r.body; });
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 10000);
+    QCOMPARE(order, (QStringList{"fast", "slow"}));
+}
+
+void TestHttpClient::serverAnsweringTwiceEndsOnce()
+{
+    const QByteArray once = ScriptedReply::ok("first").bytes;
+    ScriptedHttpServer server({ScriptedReply{once + ScriptedReply::ok("second").bytes}});
+    HttpClient client;
+    QList<QByteArray> bodies;
+    client.get(server.url("/twice"), [&](const HttpResult &r) { bodies << r.body; });
+    QTRY_COMPARE_WITH_TIMEOUT(bodies.size(), 1, 10000);
+    QTest::qWait(200);
+    QCOMPARE(bodies, (QList<QByteArray>{"first"}));
+}
+
+void TestHttpClient::cancelledRequestNeverCallsBack()
+{
+    ScriptedReply late = ScriptedReply::ok("late");
+    late.delayMs = 200;
+    ScriptedHttpServer server({ScriptedReply::silent(), late, ScriptedReply::ok("again")});
+    HttpClient client;
+    int cancelledCalls = 0;
+    const auto hang = client.get(server.url("/hang"), [&](const HttpResult &) { ++cancelledCalls; });
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
+    client.cancel(hang);
+    QVERIFY(!client.isRunning(hang));
+
+    const auto second = client.get(server.url("/late"), [&](const HttpResult &) { ++cancelledCalls; });
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 10000);
+    client.cancelAll();
+    QVERIFY(!client.isRunning(second));
+    QTest::qWait(400); // past the moment the server answers
+    QCOMPARE(cancelledCalls, 0);
 
     // Only the requests running at the time are ended.
-    const HttpResult next = client.get(server.url("/next"));
+    const HttpResult next = getNow(client, server.url("/next"));
     QVERIFY2(next.ok, qPrintable(next.error));
     QCOMPARE(next.body, QByteArray("again"));
+}
+
+void TestHttpClient::clientGoneWithRequestRunning()
+{
+    ScriptedReply late = ScriptedReply::ok("late");
+    late.delayMs = 100;
+    ScriptedHttpServer server({late});
+    int calls = 0;
+    {
+        HttpClient client;
+        client.get(server.url("/x"), [&](const HttpResult &) { ++calls; });
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
+    }
+    QTest::qWait(300);
+    QCOMPARE(calls, 0);
 }
 
 QTEST_GUILESS_MAIN(TestHttpClient)

@@ -1,6 +1,8 @@
 // Fetching the world-wide rows and sending the player's records, against a scripted
 // server on 127.0.0.1 where the network is involved.
 
+#include "AwaitReply.h"
+#include "CodePageText.h"
 #include "HttpClient.h"
 #include "ReplyText.h"
 #include "ScoreFetch.h"
@@ -78,11 +80,12 @@ private slots:
     void fetchWindow();
     void fetchedFieldsGoToTheirColumns();
 
-    void fetchRequestAndResult();
-    void failedFetchChangesNothing();
-    void busyFetchReturnsAtOnce();
-    void secondFetchDuringFirstIsRefused();
+    void fetchRequestAndLines();
+    void failedFetchBringsNoLines();
+    void oneFetchPerLevelAtATime();
 
+    void codePageFit_data();
+    void codePageFit();
     void sendBody_data();
     void sendBody();
     void sendRequestDecodesToStoredBytes();
@@ -216,72 +219,81 @@ void TestOnlineScores::fetchedFieldsGoToTheirColumns()
     QCOMPARE(row.level, QStringLiteral("-"));
 }
 
-void TestOnlineScores::fetchRequestAndResult()
+void TestOnlineScores::fetchRequestAndLines()
 {
-    ScriptedHttpServer server({ScriptedReply::ok(scoreLines(12).join("\r\n").toLatin1() + "\r\n")});
+    const QStringList lines = scoreLines(12);
+    ScriptedHttpServer server({ScriptedReply::ok(lines.join("\r\n").toLatin1() + "\r\n")});
     HttpClient client;
-    bool busy = false;
-    TShownScores rows = oldRows();
-    const ScoreFetchResult result = ScoreFromNet(client, server.base(), 1, Id, 995, Message3, busy, rows);
-    QVERIFY(result.refilled);
-    QCOMPARE(result.LOnline.value_or(QString()), Message3 + QStringLiteral(" 7"));
-    QVERIFY(!busy);
-    QCOMPARE(rows[0].place, QStringLiteral("P0"));
-    QCOMPARE(rows[9].place, QStringLiteral("P9"));
+    const FetchedLines got = awaitCallback<FetchedLines>(
+        [&](auto done) { ScoreFromNet(client, server.base(), 1, Id, done); });
+    QVERIFY(got.has_value());
+    QCOMPARE(*got, lines);
     QCOMPARE(server.requests().size(), 1);
     QVERIFY(server.requests().first().startsWith(
         "GET /Score/getScorePomble.php?level=1&m=1A2B3C4D HTTP/1.0\r\n"));
 }
 
-void TestOnlineScores::failedFetchChangesNothing()
+void TestOnlineScores::failedFetchBringsNoLines()
 {
     ScriptedHttpServer server({ScriptedReply::ok(scoreLines(12).join("\n").toLatin1(), 404)});
     HttpClient client;
-    bool busy = false;
-    TShownScores rows = oldRows();
-    const ScoreFetchResult result = ScoreFromNet(client, server.base(), 0, Id, 0, Message3, busy, rows);
-    QVERIFY(!result.refilled);
-    QVERIFY(!result.LOnline.has_value());
-    QVERIFY(!busy);
-    QCOMPARE(rows[0].place, QStringLiteral("old"));
+    const FetchedLines got = awaitCallback<FetchedLines>(
+        [&](auto done) { ScoreFromNet(client, server.base(), 0, Id, done); });
+    QVERIFY(!got.has_value());
 }
 
-void TestOnlineScores::busyFetchReturnsAtOnce()
-{
-    ScriptedHttpServer server;
-    HttpClient client;
-    bool busy = true;
-    TShownScores rows = oldRows();
-    const ScoreFetchResult result = ScoreFromNet(client, server.base(), 0, Id, 0, Message3, busy, rows);
-    QVERIFY(!result.refilled);
-    QVERIFY(!result.LOnline.has_value());
-    QVERIFY(busy);
-    QVERIFY(server.requests().isEmpty());
-}
-
-void TestOnlineScores::secondFetchDuringFirstIsRefused()
+void TestOnlineScores::oneFetchPerLevelAtATime()
 {
     ScriptedReply late = ScriptedReply::ok(scoreLines(12).join("\n").toLatin1());
     late.delayMs = 300;
     ScriptedHttpServer server({late});
     HttpClient client;
-    bool busy = false;
-    TShownScores rows = oldRows();
-    bool innerRan = false;
-    bool innerResult = true;
-    bool busyInside = false;
-    QTimer::singleShot(50, [&] {
-        innerRan = true;
-        busyInside = busy;
-        TShownScores other = oldRows();
-        innerResult = ScoreFromNet(client, server.base(), 0, Id, 5000, Message3, busy, other).refilled;
-    });
-    QVERIFY(ScoreFromNet(client, server.base(), 0, Id, 5000, Message3, busy, rows).refilled);
-    QVERIFY(innerRan);
-    QVERIFY(busyInside);
-    QVERIFY(!innerResult);
-    QVERIFY(!busy);
-    QCOMPARE(server.requests().size(), 1);
+    OnlineScoreFetch fetch(client);
+    QStringList arrived;
+    const auto note = [&](const QString &who) {
+        return [&arrived, who](const FetchedLines &lines) { arrived << who + (lines ? "" : " failed"); };
+    };
+    fetch.start(server.base(), 0, Id, note("first"));
+    QVERIFY(fetch.OnlineBusy());
+    fetch.start(server.base(), 0, Id, note("same level"));
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
+
+    // Another level drops the running fetch: its reply never arrives.
+    fetch.start(server.base(), 2, Id, note("level 2"));
+    QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 10000);
+    QCOMPARE(arrived, QStringList{"level 2"});
+    QVERIFY(!fetch.OnlineBusy());
+    QCOMPARE(server.requests().size(), 2);
+    QVERIFY(server.requests().last().startsWith("GET /Score/getScorePomble.php?level=2&"));
+
+    fetch.start(server.base(), 2, Id, note("cancelled"));
+    fetch.cancel();
+    QVERIFY(!fetch.OnlineBusy());
+    QTest::qWait(500);
+    QCOMPARE(arrived, QStringList{"level 2"});
+}
+
+void TestOnlineScores::codePageFit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("Polish") << QString::fromUtf8("Źdźbło Łukasz") << true << QString::fromUtf8("Źdźbło Łukasz");
+    QTest::newRow("empty") << QString() << true << QString();
+    QTest::newRow("yo") << QString::fromUtf8("ё") << false << "e";
+    QTest::newRow("Ukrainian") << QString::fromUtf8("Їжак") << false << "Izak";
+    QTest::newRow("Greek") << QString::fromUtf8("Αλέξης") << false << "Alexes";
+    QTest::newRow("emoji pair is one ?") << QString::fromUtf8("\U0001F3B1") << false << "?";
+    QTest::newRow("Latin outside") << QString::fromUtf8("Ørsted") << false << "Orsted";
+}
+
+void TestOnlineScores::codePageFit()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, fits);
+    QFETCH(QString, sent);
+    QCOMPARE(FitsCodePage(typed), fits);
+    QCOMPARE(AsSentToServer(typed), sent);
 }
 
 void TestOnlineScores::sendBody_data()
@@ -300,6 +312,12 @@ void TestOnlineScores::sendBody_data()
                                      << QByteArray("WWWScore5=A%26B%3DC%2BD%25E&mac=1A2B3C4D");
     QTest::newRow("Polish letters in the code page") << "Łódź Wielka" << Absent << Absent
                                                      << QByteArray("WWWScore7=%A3%F3d%9F Wielka&mac=1A2B3C4D");
+    QTest::newRow("Cyrillic, transliterated") << QString::fromUtf8("Ёлка Жуков") << Absent << Absent
+                                              << QByteArray("WWWScore7=Elka Zukov&mac=1A2B3C4D");
+    QTest::newRow("emoji has no letter") << QString::fromUtf8("Ala \U0001F600!") << Absent << Absent
+                                         << QByteArray("WWWScore7=Ala ?!&mac=1A2B3C4D");
+    QTest::newRow("Latin letters outside the code page") << QString::fromUtf8("Zoë Dvořák Ørsted Māra") << Absent << Absent
+                                                         << QByteArray("WWWScore7=Zo%EB Dvo%F8%E1k Orsted Mara&mac=1A2B3C4D");
     QTest::newRow("control bytes") << "a\tb\x7F" << Absent << Absent << QByteArray("WWWScore7=a%09b%7F&mac=1A2B3C4D");
 }
 
@@ -347,6 +365,10 @@ void TestOnlineScores::serverErrorText_data()
     QTest::newRow("error alone") << QByteArray("error:") << true << "";
     QTest::newRow("in the code page") << QByteArray("error:Z\xB3y nick") << true << "Zły nick";
     QTest::newRow("after a UTF-8 BOM") << QByteArray("\xEF\xBB\xBF" "error:Zły nick") << true << "Zły nick";
+    QTest::newRow("after a UTF-16LE BOM") << utf16("error:za mało punktów", QStringConverter::Utf16LE) << true
+                                          << "za mało punktów";
+    QTest::newRow("after a UTF-16BE BOM") << utf16("error:za mało punktów", QStringConverter::Utf16BE) << true
+                                          << "za mało punktów";
     QTest::newRow("lines kept") << QByteArray("error:a\r\nb") << true << "a\r\nb";
     QTest::newRow("capitalised is success") << QByteArray("Error:x") << false << "";
     QTest::newRow("leading blank is success") << QByteArray(" error:x") << false << "";

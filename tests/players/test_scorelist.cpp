@@ -126,9 +126,12 @@ private slots:
         state.highlightedRow = 0;
         for (int i = 1; i <= 10; ++i)
             state.shown.Row(i).country = i == 2 ? "PL" : "de";
+        state.shown.Row(4).country = QString(); // a row not from the server
         const QImage img = renderer.PokazListe(grid, state);
-        QCOMPARE(asked.size(), 10);
+        QCOMPARE(asked.size(), 9);
         QCOMPARE(asked[1], QStringLiteral("pl"));
+        const QRect empty = ScoreListRenderer::CellRect(3, 3);
+        QCOMPARE(countColour(img, empty, QColor(0, 0, 200)), 0);
         const QRect cell = ScoreListRenderer::CellRect(1, 3);
         const QRect at(cell.left() + 1, cell.top() + 5, 18, 12);
         QCOMPARE(countColour(img, at, QColor(0, 0, 200)), at.intersected(img.rect()).width() * 12);
@@ -136,6 +139,14 @@ private slots:
         QCOMPARE(img.pixelColor(cell.left() + 1, cell.top() + 4), QColor(252, 251, 250));
         // The highlighted row's flag cell keeps the highlight around the flag.
         QCOMPARE(img.pixelColor(ScoreListRenderer::CellRect(0, 3).topLeft()), QColor(253, 207, 156));
+
+        // Empty rows, while the list waits for the server, carry no mark and no flag.
+        for (TScore &row : state.shown.Rows())
+            row = TScore{};
+        asked.clear();
+        const QImage waiting = renderer.PokazListe(grid, state);
+        QVERIFY(asked.isEmpty());
+        QCOMPARE(waiting.pixelColor(ScoreListRenderer::CellRect(0, 3).topLeft()), QColor(252, 251, 250));
     }
 };
 

@@ -353,37 +353,90 @@ private slots:
         for (int i = 1; i <= 10; ++i)
             state.shown.Row(i).score = QString::number(1100 - 100 * i);   // 1000 .. 100
         int fetches = 0;
-        auto failing = [&](ShownScores &) { ++fetches; return false; };
-        auto refill = [&](ShownScores &rows) {
+        bool canFetch = true;
+        auto fetch = [&] {
             ++fetches;
+            return canFetch;
+        };
+        const auto input = [&](int R) { return ScoreCursorInput{R, &grid, &registry, names, fetch}; };
+        const auto serverRows = [&] {
             for (int i = 1; i <= 10; ++i)
-                rows.Row(i).score = QString::number(10000 - i);
-            return true;
+                state.shown.Row(i).score = QString::number(10000 - i);
         };
 
         // Inside the fetched rows: no fetch; the topmost row below R is marked.
-        Kursor_Na_Wynik(state, {550, &grid, &registry, names, failing});
+        Kursor_Na_Wynik(state, input(550));
         QCOMPARE(fetches, 0);
         QCOMPARE(state.view, ScoreView::Online);
+        QVERIFY(!state.fetching);
         QCOMPARE(state.highlightedRow, 5);
 
-        // Outside: fetched again.
-        Kursor_Na_Wynik(state, {9995, &grid, &registry, names, refill});
+        // Outside: a fetch starts and the rows wait for it; moves meanwhile ask again (the
+        // fetch that runs answers them all).
+        Kursor_Na_Wynik(state, input(9995));
         QCOMPARE(fetches, 1);
+        QVERIFY(state.fetching);
+        QCOMPARE(state.view, ScoreView::Online);
+        QCOMPARE(state.shown.Row(1).score, QStringLiteral("1000"));
+        Kursor_Na_Wynik(state, input(9996));
+        QCOMPARE(fetches, 2);
+        QCOMPARE(state.view, ScoreView::Online);
+
+        serverRows();
+        QVERIFY(OnlineRowsArrived(state, true, input(9995)));
+        QVERIFY(!state.fetching);
         QCOMPARE(state.view, ScoreView::Online);
         QCOMPARE(state.highlightedRow, 5);
+        // A second reply finds nobody waiting.
+        QVERIFY(!OnlineRowsArrived(state, false, input(9995)));
+        QCOMPARE(state.view, ScoreView::Online);
 
         // A failed fetch falls back to "ALL".
-        Kursor_Na_Wynik(state, {20000, &grid, &registry, names, failing});
-        QCOMPARE(fetches, 2);
+        Kursor_Na_Wynik(state, input(20000));
+        QVERIFY(OnlineRowsArrived(state, false, input(20000)));
         QCOMPARE(state.view, ScoreView::All);
+        QVERIFY(!state.fetching);
         QCOMPARE(state.shown.Row(1).score, ScoreText::Format(450));
         QCOMPARE(state.highlightedRow, 0);
 
-        // A view switch to "Online" fetches once more, then the cursor decides.
-        BtnListClick(state, 1, {0, &grid, &registry, names, failing});
+        // No fetch can start: "ALL" at once.
+        state.view = ScoreView::Online;
+        canFetch = false;
+        Kursor_Na_Wynik(state, input(20000));
         QCOMPARE(state.view, ScoreView::All);
-        QCOMPARE(fetches, 4);
+    }
+
+    void viewSwitchToOnlineFetchesOnce()
+    {
+        Registry registry;
+        ScoreTable grid;
+        ScoreListState state;
+        state.view = ScoreView::All;
+        int fetches = 0;
+        auto fetch = [&] {
+            ++fetches;
+            return true;
+        };
+        const ScoreCursorInput input{100, &grid, &registry, names, fetch};
+        state.shown.FillAll(registry, names);   // R = 100 lies inside these rows
+
+        BtnListClick(state, 1, input);
+        QCOMPARE(state.view, ScoreView::Online);
+        QVERIFY(state.fetching);
+        QVERIFY(fetches >= 1);
+        // Nothing of the "ALL" rows passes for server rows while the fetch runs.
+        for (const TScore &row : state.shown.Rows()) {
+            QVERIFY(row.name.isEmpty());
+            QVERIFY(row.score.isEmpty());
+            QVERIFY(row.country.isEmpty());
+        }
+
+        // Leaving the view: a late reply is not for this list.
+        BtnListClick(state, 2, input);
+        QVERIFY(!state.fetching);
+        QVERIFY(!OnlineRowsArrived(state, true, input));
+        QCOMPARE(state.view, ScoreView::All);
+        QCOMPARE(state.shown.Row(1).name, ScoreTable::Placeholder);
     }
 
     void checkValues_data()

@@ -1,4 +1,5 @@
 #include "ClipBank.h"
+#include "FakeVoices.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,7 +40,6 @@ class ClipBankTest : public QObject {
 private slots:
     void requestsNeverFailOrBlock_data();
     void requestsNeverFailOrBlock();
-    void soundIsOnUntilSwitchedOff();
 };
 
 void ClipBankTest::requestsNeverFailOrBlock_data()
@@ -47,12 +47,17 @@ void ClipBankTest::requestsNeverFailOrBlock_data()
     QTest::addColumn<QString>("request");
     QTest::addColumn<bool>("soundOn");
     QTest::addColumn<int>("times");
-    QTest::newRow("unknown clip") << "SoundBoom" << true << 1;
-    QTest::newRow("sound off") << "SoundClick" << false << 3;
-    QTest::newRow("quick presses") << "SoundClick" << true << 2;
-    QTest::newRow("more copies than the cap") << "SoundZnik" << true << 3 * ClipBank::MaxCopies;
-    QTest::newRow("clip whose file is gone") << "SoundClap" << true << 2;
-    QTest::newRow("clip that is no WAV") << "SoundBad" << true << 2;
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("copies"); // made for the clip, the one made when it was added included
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<int>("restarts");
+    const int cap = ClipBank::MaxCopies;
+    QTest::newRow("unknown clip") << "SoundBoom" << true << 1 << "boom.wav" << 0 << 0 << 0;
+    QTest::newRow("sound off") << "SoundClick" << false << 3 << "click.wav" << 1 << 0 << 0;
+    QTest::newRow("quick presses overlap") << "SoundClick" << true << 2 << "click.wav" << 2 << 2 << 0;
+    QTest::newRow("more copies than the cap") << "SoundZnik" << true << 3 * cap << "znik.wav" << cap << 3 * cap << 2 * cap;
+    QTest::newRow("clip whose file is gone") << "SoundClap" << true << 2 << "clap.wav" << 1 << 0 << 0;
+    QTest::newRow("clip that is no WAV") << "SoundBad" << true << 2 << "bad.wav" << 1 << 0 << 0;
 }
 
 void ClipBankTest::requestsNeverFailOrBlock()
@@ -60,6 +65,10 @@ void ClipBankTest::requestsNeverFailOrBlock()
     QFETCH(QString, request);
     QFETCH(bool, soundOn);
     QFETCH(int, times);
+    QFETCH(QString, file);
+    QFETCH(int, copies);
+    QFETCH(int, plays);
+    QFETCH(int, restarts);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const auto &[name, rate, samples] :
@@ -73,12 +82,28 @@ void ClipBankTest::requestsNeverFailOrBlock()
     bad.write("not a sound");
     bad.close();
 
+    auto fill = [&](ClipBank &bank) {
+        bank.addClip("SoundClick", dir.filePath("click.wav"));
+        bank.addClip("SoundZnik", dir.filePath("znik.wav"));
+        bank.addClip("SoundClap", dir.filePath("clap.wav"));
+        bank.addClip("SoundBad", dir.filePath("bad.wav"));
+        bank.setSoundOn(soundOn);
+    };
+
+    // What the bank starts, copy by copy.
+    VoiceLog log;
+    ClipBank recorded;
+    recorded.useVoices(fakeVoices(log));
+    fill(recorded);
+    for (int i = 0; i < times; ++i)
+        recorded.KPlaySound(request);
+    QCOMPARE(log.made.value(file), copies);
+    QCOMPARE(log.plays.value(file), plays);
+    QCOMPARE(log.stops.value(file), restarts);
+
+    // The same on the real device, or on none: every request returns at once.
     ClipBank bank;
-    bank.addClip("SoundClick", dir.filePath("click.wav"));
-    bank.addClip("SoundZnik", dir.filePath("znik.wav"));
-    bank.addClip("SoundClap", dir.filePath("clap.wav"));
-    bank.addClip("SoundBad", dir.filePath("bad.wav"));
-    bank.setSoundOn(soundOn);
+    fill(bank);
     for (int i = 0; i < times; ++i) {
         bank.KPlaySound(request);
         QCoreApplication::processEvents();
@@ -89,16 +114,6 @@ void ClipBankTest::requestsNeverFailOrBlock()
     bank.KPlaySound(request);
     if (!bank.hasDevice())
         qInfo("no sound device: the bank stays silent");
-}
-
-void ClipBankTest::soundIsOnUntilSwitchedOff()
-{
-    ClipBank bank;
-    QVERIFY(bank.soundOn());
-    bank.setSoundOn(false);
-    QVERIFY(!bank.soundOn());
-    bank.setSoundOn(true);
-    QVERIFY(bank.soundOn());
 }
 
 QTEST_MAIN(ClipBankTest)

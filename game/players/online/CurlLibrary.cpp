@@ -35,8 +35,8 @@ const CurlLibrary *curlLibrary()
                          resolve(lib, curl.multi_init, "curl_multi_init") &&
                          resolve(lib, curl.multi_add_handle, "curl_multi_add_handle") &&
                          resolve(lib, curl.multi_remove_handle, "curl_multi_remove_handle") &&
-                         resolve(lib, curl.multi_perform, "curl_multi_perform") &&
-                         resolve(lib, curl.multi_poll, "curl_multi_poll") &&
+                         resolve(lib, curl.multi_setopt, "curl_multi_setopt") &&
+                         resolve(lib, curl.multi_socket_action, "curl_multi_socket_action") &&
                          resolve(lib, curl.multi_info_read, "curl_multi_info_read") &&
                          resolve(lib, curl.multi_cleanup, "curl_multi_cleanup") &&
                          resolve(lib, curl.multi_strerror, "curl_multi_strerror") &&

@@ -17,8 +17,8 @@ struct CurlLibrary {
     CURLM *(*multi_init)() = nullptr;
     CURLMcode (*multi_add_handle)(CURLM *, CURL *) = nullptr;
     CURLMcode (*multi_remove_handle)(CURLM *, CURL *) = nullptr;
-    CURLMcode (*multi_perform)(CURLM *, int *) = nullptr;
-    CURLMcode (*multi_poll)(CURLM *, struct curl_waitfd[], unsigned int, int, int *) = nullptr;
+    CURLMcode (*multi_setopt)(CURLM *, CURLMoption, ...) = nullptr;
+    CURLMcode (*multi_socket_action)(CURLM *, curl_socket_t, int, int *) = nullptr;
     CURLMsg *(*multi_info_read)(CURLM *, int *) = nullptr;
     CURLMcode (*multi_cleanup)(CURLM *) = nullptr;
     const char *(*multi_strerror)(CURLMcode) = nullptr;

@@ -1,9 +1,13 @@
 #pragma once
-// Blocking HTTP/1.0 GET and POST for the score server. The caller waits, but the
-// window's events keep being processed while the transfer runs on this thread.
+// HTTP/1.0 GET and POST for the score server. A request returns at once; the transfer runs
+// on the caller's event loop (socket notifiers and a timer, no nested loop and no thread) and
+// its result arrives later through a callback.
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace pomble {
 
@@ -16,24 +20,39 @@ struct HttpResult {
 
 class HttpClient {
 public:
+    using RequestId = quint64;
+    using Finished = std::function<void(const HttpResult &)>;
+
     static constexpr int DefaultTimeoutMs = 10000;
     static constexpr qsizetype MaxReplyBytes = 1024 * 1024;
     static constexpr long MaxRedirects = 5;
 
-    HttpResult get(const QString &url);
-    HttpResult post(const QString &url, const QByteArray &formBody);
+    HttpClient();
+    // Running requests end without calling back.
+    ~HttpClient();
+    HttpClient(const HttpClient &) = delete;
+    HttpClient &operator=(const HttpClient &) = delete;
 
-    // Whole request, connecting included.
+    // `finished` runs once, from the event loop, never inside these calls; also a request
+    // that cannot start reports its failure that way.
+    RequestId get(const QString &url, Finished finished);
+    RequestId post(const QString &url, const QByteArray &formBody, Finished finished);
+
+    // Ends a request without calling back; an id that is not running is ignored.
+    void cancel(RequestId id);
+    void cancelAll();
+    bool isRunning(RequestId id) const;
+
+    // Whole request, connecting included; applies to requests started afterwards.
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     int timeoutMs() const { return timeoutMs_; }
 
-    // Ends every request running now as a failure; called when the program closes.
-    // Requests started afterwards run normally unless the application is closing down.
-    static void abandonAll();
+    struct Engine;
 
 private:
-    HttpResult perform(const QString &url, const QByteArray *formBody);
+    RequestId start(const QString &url, const QByteArray *formBody, Finished finished);
 
+    std::unique_ptr<Engine> engine_;
     int timeoutMs_ = DefaultTimeoutMs;
 };
 

@@ -16,13 +16,6 @@ bool readScore(const QString &field, int &value)
     return ok;
 }
 
-// Clears the flag however the fetch ends.
-struct BusyGuard {
-    bool &flag;
-    explicit BusyGuard(bool &f) : flag(f) { flag = true; }
-    ~BusyGuard() { flag = false; }
-};
-
 } // namespace
 
 ScoreFetchResult FillOnlineRows(const QStringList &lines, int R, const QString &message3,
@@ -74,17 +67,37 @@ ScoreFetchResult FillOnlineRows(const QStringList &lines, int R, const QString &
     return result;
 }
 
-ScoreFetchResult ScoreFromNet(HttpClient &client, const QString &server, int LevelIndex,
-                              const QString &ComputerId, int R, const QString &message3,
-                              bool &OnlineBusy, TShownScores &ShownScores)
+HttpClient::RequestId ScoreFromNet(HttpClient &client, const QString &server, int LevelIndex,
+                                   const QString &ComputerId, FetchArrived arrived)
 {
-    if (OnlineBusy)
-        return {};
-    BusyGuard busy(OnlineBusy);
-    const HttpResult reply = client.get(FetchScoresAddress(server, LevelIndex, ComputerId));
-    if (!reply.ok)
-        return {};
-    return FillOnlineRows(ReplyLines(reply.body), R, message3, ShownScores);
+    return client.get(FetchScoresAddress(server, LevelIndex, ComputerId),
+                      [arrived = std::move(arrived)](const HttpResult &reply) {
+                          if (!reply.ok)
+                              arrived(std::nullopt);
+                          else
+                              arrived(ReplyLines(reply.body));
+                      });
+}
+
+void OnlineScoreFetch::start(const QString &server, int LevelIndex, const QString &ComputerId,
+                             FetchArrived arrived)
+{
+    if (running_ && level_ == LevelIndex)
+        return;
+    cancel();
+    level_ = LevelIndex;
+    running_ = ScoreFromNet(client_, server, LevelIndex, ComputerId,
+                            [this, arrived = std::move(arrived)](const FetchedLines &lines) {
+                                running_ = 0;
+                                arrived(lines);
+                            });
+}
+
+void OnlineScoreFetch::cancel()
+{
+    if (running_)
+        client_.cancel(running_);
+    running_ = 0;
 }
 
 } // namespace pomble

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace pomble {
@@ -22,10 +23,33 @@ struct ScoreFetchResult {
 ScoreFetchResult FillOnlineRows(const QStringList &lines, int R, const QString &message3,
                                 TShownScores &ShownScores);
 
-// One fetch at a time: while OnlineBusy is set a second call returns false at once.
-// message3 is the skin's message 3 ("Liczba osób Online: ").
-ScoreFetchResult ScoreFromNet(HttpClient &client, const QString &server, int LevelIndex,
-                              const QString &ComputerId, int R, const QString &message3,
-                              bool &OnlineBusy, TShownScores &ShownScores);
+// The reply lines of a fetch, or none when the request failed.
+using FetchedLines = std::optional<QStringList>;
+using FetchArrived = std::function<void(const FetchedLines &lines)>;
+
+// GET of the world-wide list for the level; `arrived` runs when the reply is in.
+HttpClient::RequestId ScoreFromNet(HttpClient &client, const QString &server, int LevelIndex,
+                                   const QString &ComputerId, FetchArrived arrived);
+
+// One fetch at a time, for the level the list wants now.
+class OnlineScoreFetch {
+public:
+    explicit OnlineScoreFetch(HttpClient &client) : client_(client) {}
+    ~OnlineScoreFetch() { cancel(); }
+    OnlineScoreFetch(const OnlineScoreFetch &) = delete;
+    OnlineScoreFetch &operator=(const OnlineScoreFetch &) = delete;
+
+    // A fetch already running for the level goes on (with its own callback); one for another
+    // level is dropped for the new one.
+    void start(const QString &server, int LevelIndex, const QString &ComputerId, FetchArrived arrived);
+    // The running fetch ends without calling back.
+    void cancel();
+    bool OnlineBusy() const { return running_ != 0; }
+
+private:
+    HttpClient &client_;
+    HttpClient::RequestId running_ = 0;
+    int level_ = -1;
+};
 
 } // namespace pomble

@@ -1,23 +1,15 @@
 #include "ScoreSend.h"
 
+#include "CodePageText.h"
 #include "ReplyText.h"
 #include "ScoreServer.h"
 
-#include <QStringEncoder>
 
 namespace pomble {
 
 namespace {
 
 constexpr qsizetype MaxServerMessage = 5000;
-
-QByteArray toCodePage(const QString &text)
-{
-    QStringEncoder encoder("windows-1250");
-    if (!encoder.isValid())
-        return text.toLatin1();
-    return encoder.encode(text);
-}
 
 bool keptAsIs(unsigned char b)
 {
@@ -29,7 +21,7 @@ bool keptAsIs(unsigned char b)
 QByteArray FormEncode(const QString &value)
 {
     static const char hex[] = "0123456789ABCDEF";
-    const QByteArray bytes = toCodePage(value);
+    const QByteArray bytes = ToCodePage(value);
     QByteArray out;
     out.reserve(bytes.size());
     for (const char c : bytes) {
@@ -70,33 +62,35 @@ std::optional<QString> ServerErrorText(const QByteArray &reply)
     return text.mid(6, MaxServerMessage);
 }
 
-SendScoreOutcome SendScores(HttpClient &client, const QString &server,
-                            const TWebScoreRecords &records, const QString &ComputerId)
+HttpClient::RequestId SendScores(HttpClient &client, const QString &server, const TWebScoreRecords &records,
+                                 const QString &ComputerId, SendFinished finished)
 {
-    SendScoreOutcome outcome;
     if (!records.any()) {
+        SendScoreOutcome outcome;
         outcome.kind = SendScoreOutcome::NoRecord;
         outcome.message = 13;
         outcome.caption = 12;
-        return outcome;
+        finished(outcome);
+        return 0;
     }
-    const HttpResult reply = client.post(SendScoresAddress(server), BuildSendBody(records, ComputerId));
-    if (!reply.ok) {
-        outcome.kind = SendScoreOutcome::RequestFailed;
-        outcome.message = 9;
-        outcome.caption = 10;
-        return outcome;
-    }
-    if (const auto error = ServerErrorText(reply.body)) {
-        outcome.kind = SendScoreOutcome::ServerError;
-        outcome.serverText = *error;
-        return outcome;
-    }
-    outcome.kind = SendScoreOutcome::Sent;
-    outcome.message = 11;
-    outcome.caption = 12;
-    outcome.askOpenTopList = true;
-    return outcome;
+    return client.post(SendScoresAddress(server), BuildSendBody(records, ComputerId),
+                       [finished = std::move(finished)](const HttpResult &reply) {
+                           SendScoreOutcome outcome;
+                           if (!reply.ok) {
+                               outcome.kind = SendScoreOutcome::RequestFailed;
+                               outcome.message = 9;
+                               outcome.caption = 10;
+                           } else if (const auto error = ServerErrorText(reply.body)) {
+                               outcome.kind = SendScoreOutcome::ServerError;
+                               outcome.serverText = *error;
+                           } else {
+                               outcome.kind = SendScoreOutcome::Sent;
+                               outcome.message = 11;
+                               outcome.caption = 12;
+                               outcome.askOpenTopList = true;
+                           }
+                           finished(outcome);
+                       });
 }
 
 } // namespace pomble

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace pomble {
@@ -19,8 +20,8 @@ struct TWebScoreRecords {
     bool any() const { return WWWScore7 || WWWScore5 || WWWScore3; }
 };
 
-// Windows-1250 bytes; "&", "=", "+", "%" and bytes outside printable ASCII as %XX,
-// so a form decoder on the server gets exactly these bytes back.
+// Windows-1250 bytes (see ToCodePage for characters outside it); "&", "=", "+", "%" and bytes
+// outside printable ASCII as %XX, so a form decoder on the server gets exactly these bytes back.
 QByteArray FormEncode(const QString &value);
 
 // "WWWScore7=..&WWWScore5=..&WWWScore3=.." (present ones only) + "&mac=" + id.
@@ -40,7 +41,11 @@ struct SendScoreOutcome {
     bool askOpenTopList = false; // Yes/No question; Yes opens the top-list page
 };
 
-SendScoreOutcome SendScores(HttpClient &client, const QString &server,
-                            const TWebScoreRecords &records, const QString &ComputerId);
+using SendFinished = std::function<void(const SendScoreOutcome &outcome)>;
+
+// Posts the records; `finished` gets the outcome when the reply is in. Without a record
+// there is no request: `finished` runs at once with NoRecord and the result is 0.
+HttpClient::RequestId SendScores(HttpClient &client, const QString &server, const TWebScoreRecords &records,
+                                 const QString &ComputerId, SendFinished finished);
 
 } // namespace pomble

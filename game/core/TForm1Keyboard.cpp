@@ -1,0 +1,70 @@
+// Play from the keyboard: the board cursor, its press and preview, and the command keys.
+
+#include "TForm1.h"
+
+#include "TVqPngButton.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    pomble::Game &g = *game_;
+    // A button pressed from the keyboard plays its click, as the mouse-down on it does.
+    auto clickButton = [this](TVqPngButton *button, void (TForm1::*handler)()) {
+        if (!button->isEnabled() || button->isHidden())
+            return;
+        SpeedButtonMouseDown();
+        (this->*handler)();
+    };
+
+    if (ctrl && key == Qt::Key_Z && !shift) {
+        clickButton(BtnBack, &TForm1::BCofnijClick);
+    } else if (ctrl && (key == Qt::Key_Y || (key == Qt::Key_Z && shift))) {
+        clickButton(BtnNext, &TForm1::BtnNextClick);
+    } else if (ctrl && key == Qt::Key_N) {
+        clickButton(BtnRestart, &TForm1::BtnRestartClick);
+    } else if (isArrow(key) && !ctrl) {
+        g.moveCursor(key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0,
+                     key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0);
+        if (shift)
+            g.pressAtCursor(pomble::MouseButton::Right);
+        wakeFrameTimer();
+    } else if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !ctrl &&
+               g.CursorVisible) {
+        wakeFrameTimer();
+        SpeedButtonMouseDown();
+        g.pressAtCursor(pomble::MouseButton::Left);
+    } else if (key == Qt::Key_Shift && !event->isAutoRepeat() && g.CursorVisible) {
+        wakeFrameTimer();
+        g.pressAtCursor(pomble::MouseButton::Right);
+    } else if (!ctrl && event->text().toUpper() == QStringLiteral("F")) {
+        g.ShowFps = !g.ShowFps;
+        wakeFrameTimer();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *event)
+{
+    // The preview lasts while Shift is held.
+    if (event->key() == Qt::Key_Shift && !event->isAutoRepeat() && game_->CursorVisible) {
+        game_->clearHinted();
+        wakeFrameTimer();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A list whose items show a picture before their text: the pictures shrink, keeping their
+// shape, until the longest text shows whole beside them in the closed list.
+
+#include <QSize>
+
+class QComboBox;
+
+void fitPicturesToText(QComboBox &list, QSize largest);
