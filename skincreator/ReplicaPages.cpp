@@ -6,6 +6,7 @@
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -108,39 +109,39 @@ void buildMain(TReplicaPages &pages)
     ruch->setFontColor(Qt::black);
 
     makeButton(page, "main", "BtnRestart", QRect(524, 655, 173, 100), QStringLiteral("Restart"),
-               QStringLiteral("Gram od nowa !"));
-    makeButton(page, "main", "BtnBack", QRect(692, 65, 161, 38), QStringLiteral("<<<"), QStringLiteral("Cofnij Ruch!"));
-    makeButton(page, "main", "BtnNext", QRect(860, 65, 107, 37), QStringLiteral(">>>"), QStringLiteral("Ponów Ruch!"));
-    makeButton(page, "main", "BtnLevel3", QRect(46, 700, 31, 30), {}, QStringLiteral("Poziom dla Dzieci (3 kolory Kulek)"), true);
+               QCoreApplication::translate("TForm1", "Gram od nowa !"));
+    makeButton(page, "main", "BtnBack", QRect(692, 65, 161, 38), QStringLiteral("<<<"), QCoreApplication::translate("TForm1", "Cofnij Ruch!"));
+    makeButton(page, "main", "BtnNext", QRect(860, 65, 107, 37), QStringLiteral(">>>"), QCoreApplication::translate("TForm1", "Ponów Ruch!"));
+    makeButton(page, "main", "BtnLevel3", QRect(46, 700, 31, 30), {}, QCoreApplication::translate("TForm1", "Poziom dla Dzieci (3 kolory Kulek)"), true);
     auto *level2 = makeButton(page, "main", "BtnLevel2", QRect(83, 700, 34, 31), {},
-                              QStringLiteral("Poziom Średni (5 kolorów kulek)"), true);
+                              QCoreApplication::translate("TForm1", "Poziom Średni (5 kolorów kulek)"), true);
     level2->setDown(true);
-    makeButton(page, "main", "BtnLevel1", QRect(123, 700, 31, 30), {}, QStringLiteral("Poziom Normalny (7 kolorów kulek)"), true);
-    auto *user = makeButton(page, "main", "BtnUserChange", QRect(279, 660, 148, 94), QStringLiteral("Zmień Gracza"),
-                            QStringLiteral("Teraz Ty zagraj"));
+    makeButton(page, "main", "BtnLevel1", QRect(123, 700, 31, 30), {}, QCoreApplication::translate("TForm1", "Poziom Normalny (7 kolorów kulek)"), true);
+    auto *user = makeButton(page, "main", "BtnUserChange", QRect(279, 660, 148, 94), QCoreApplication::translate("TForm1", "Zmień Gracza"),
+                            QCoreApplication::translate("TForm1", "Teraz Ty zagraj"));
     user->setFontColor(Qt::black);
-    makeButton(page, "main", "BtnSetting", QRect(20, 571, 168, 51), QStringLiteral("Ustawienia"),
-               QStringLiteral("Zmień ustawienia gry"));
+    makeButton(page, "main", "BtnSetting", QRect(20, 571, 168, 51), QCoreApplication::translate("TForm1", "Ustawienia"),
+               QCoreApplication::translate("TForm1", "Zmień ustawienia gry"));
     makeButton(page, "main", "BtnListOnline", QRect(10, 260, 61, 21), QStringLiteral("Online"),
-               QStringLiteral("Zobacz liste wyników wszystkich graczy na świecie!"), true);
+               QCoreApplication::translate("TForm1", "Zobacz liste wyników wszystkich graczy na świecie!"), true);
     makeButton(page, "main", "BtnListALL", QRect(76, 260, 61, 21), QStringLiteral("ALL"),
-               QStringLiteral("Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z Twojego komputera."),
+               QCoreApplication::translate("TForm1", "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z Twojego komputera."),
                true);
     auto *one = makeButton(page, "main", "BtnListOne", QRect(142, 260, 74, 21), QStringLiteral("One"),
-                           QStringLiteral("Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki."),
+                           QCoreApplication::translate("TForm1", "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki."),
                            true);
     one->setDown(true);
 
     pages.ImageScore = makePicture(page, "ImageScore", QRect(13, 300, 190, 230));
-    pages.ImageScore->setToolTip(QStringLiteral("Kliknij aby zobaczyć miedzynarodową listę wyników"));
-    auto *online = makeLabel(page, "LOnline", QRect(16, 535, 141, 19), QStringLiteral("Liczba osób Online: 1"), true);
+    pages.ImageScore->setToolTip(QCoreApplication::translate("TForm1", "Kliknij aby zobaczyć miedzynarodową listę wyników"));
+    auto *online = makeLabel(page, "LOnline", QRect(16, 535, 141, 19), QCoreApplication::translate("TForm1", "Liczba osób Online: 1"), true);
     online->hide(); // the game shows it only while it knows the count
 
-    makeButton(page, "main", "BtnHide", QRect(881, 16, 34, 35), {}, QStringLiteral("Schowaj się bo idzie szef !"));
-    makeButton(page, "main", "BtnFullscreen", QRect(923, 16, 36, 35), {}, QStringLiteral("Obraz na całym ekranie"), true);
-    makeButton(page, "main", "BtnClose", QRect(969, 16, 33, 35), {}, QStringLiteral("Wyłącz gre :-("));
-    makeButton(page, "main", "BtnHide2", QRect(762, 622, 234, 118), QStringLiteral("Schowaj"),
-               QStringLiteral("Schowaj się bo idzie szef !"));
+    makeButton(page, "main", "BtnHide", QRect(881, 16, 34, 35), {}, QCoreApplication::translate("TForm1", "Schowaj się bo idzie szef !"));
+    makeButton(page, "main", "BtnFullscreen", QRect(923, 16, 36, 35), {}, QCoreApplication::translate("TForm1", "Obraz na całym ekranie"), true);
+    makeButton(page, "main", "BtnClose", QRect(969, 16, 33, 35), {}, QCoreApplication::translate("TForm1", "Wyłącz gre :-("));
+    makeButton(page, "main", "BtnHide2", QRect(762, 622, 234, 118), QCoreApplication::translate("TForm1", "Schowaj"),
+               QCoreApplication::translate("TForm1", "Schowaj się bo idzie szef !"));
 
     pages.Lista = new DemoScoreList(page);
     pages.Lista->move(13, 300);
@@ -155,7 +156,7 @@ void buildUser(QWidget *page, TReplicaPages &pages)
     for (int i = 1; i <= 5; ++i) {
         const QByteArray name = QStringLiteral("BtnUser%1").arg(i).toLatin1();
         auto *b = makeButton(page, "user", name.constData(), slotRects[i],
-                             i == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(i), {}, true);
+                             i == 5 ? QCoreApplication::translate("TFormUser", "Gość") : QStringLiteral("Player%1").arg(i), {}, true);
         b->setFont(comicFont(18, i == 5));
         b->setFontColor(QColor(20, 40, 110));
         b->setDown(i == 1);
@@ -179,15 +180,16 @@ void buildUser(QWidget *page, TReplicaPages &pages)
     auto *photo = makePicture(page, "UserPhoto", QRect(826, 128, 81, 81), QStringLiteral(":/players/default-photo.jpg"));
     Q_UNUSED(photo);
     const int levelTop[4] = {0, 489, 511, 533};
-    const char *levelHints[4] = {"", "Poziom Normalny (7 kolorów kulek)", "Poziom Średni (5 kolorów kulek)",
-                                 "Poziom dla Dzieci (3 kolory Kulek)"};
+    const char *levelHints[4] = {"", QT_TRANSLATE_NOOP("TFormUser", "Poziom Normalny (7 kolorów kulek)"),
+                                 QT_TRANSLATE_NOOP("TFormUser", "Poziom Średni (5 kolorów kulek)"),
+                                 QT_TRANSLATE_NOOP("TFormUser", "Poziom dla Dzieci (3 kolory Kulek)")};
     for (int k = 1; k <= 3; ++k) {
         const QByteArray name = QStringLiteral("BtnULevel%1").arg(k).toLatin1();
         auto *b = makeButton(page, "user", name.constData(), QRect(737, levelTop[k], 97, 20), {},
-                             QString::fromUtf8(levelHints[k]), true);
+                             QCoreApplication::translate("TFormUser", levelHints[k]), true);
         b->setDown(k == 2);
     }
-    makeButton(page, "user", "BtnUPlay", QRect(824, 544, 110, 118), {}, QStringLiteral("Włączaj! już chce grać!"));
+    makeButton(page, "user", "BtnUPlay", QRect(824, 544, 110, 118), {}, QCoreApplication::translate("TFormUser", "Włączaj! już chce grać!"));
     makeButton(page, "user", "BtnUSetting", QRect(79, 544, 109, 117));
     makeButton(page, "user", "BtnUClose", QRect(969, 16, 33, 35));
 }
@@ -202,27 +204,27 @@ void buildSettings(QWidget *page, TReplicaPages &pages)
     auto *skins = new ReplicaCombo(page, QStringLiteral("SkinList"), QStringLiteral("combo"));
     skins->setGeometry(120, 210, 260, 26);
     skins->setFont(listFont);
-    skins->addItem(QStringLiteral("Skórka"));
+    skins->addItem(QCoreApplication::translate("TFrmSet", "Skórka"));
     auto *balls = new ReplicaCombo(page, QStringLiteral("BallsList"), QStringLiteral("pictureCombo"));
     balls->setGeometry(470, 210, 270, 40);
     balls->setFont(listFont);
     balls->setIconSize(QSize(180, 30));
     for (ReplicaCombo *list : {skins, balls})
         list->setColor(Qt::white);
-    balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)), QStringLiteral("WBUDOWANE"));
+    balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)), QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
 
-    auto *sound = makeButton(page, "set", "BtnSSound", QRect(470, 290, 264, 32), QStringLiteral("Dźwięk"), {}, true);
+    auto *sound = makeButton(page, "set", "BtnSSound", QRect(470, 290, 264, 32), QCoreApplication::translate("TFrmSet", "Dźwięk"), {}, true);
     sound->setDown(true);
-    makeButton(page, "set", "BtnSGrafikError", QRect(470, 335, 264, 32), QStringLiteral("Problem z Grafiką!"), {}, true);
-    makeButton(page, "set", "BtnSClearScore7", QRect(120, 440, 240, 32), QStringLiteral("Kasuj wyniki: 7 kulek"));
-    makeButton(page, "set", "BtnSClearScore5", QRect(120, 480, 240, 32), QStringLiteral("Kasuj wyniki: 5 kulek"));
-    makeButton(page, "set", "BtnSClearScore3", QRect(120, 520, 240, 32), QStringLiteral("Kasuj wyniki: 3 kulki"));
-    makeButton(page, "set", "BtnSClearScoreALL", QRect(120, 560, 240, 32), QStringLiteral("Kasuj wszystkie wyniki"));
+    makeButton(page, "set", "BtnSGrafikError", QRect(470, 335, 264, 32), QCoreApplication::translate("TFrmSet", "Problem z Grafiką!"), {}, true);
+    makeButton(page, "set", "BtnSClearScore7", QRect(120, 440, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 7 kulek"));
+    makeButton(page, "set", "BtnSClearScore5", QRect(120, 480, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 5 kulek"));
+    makeButton(page, "set", "BtnSClearScore3", QRect(120, 520, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 3 kulki"));
+    makeButton(page, "set", "BtnSClearScoreALL", QRect(120, 560, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wszystkie wyniki"));
     makeButton(page, "set", "BtnSendScore", QRect(120, 620, 470, 44),
-               QStringLiteral("Wyślij moje wyniki na Top Liste Internetową!"));
-    makeButton(page, "set", "BtnSInfo", QRect(595, 440, 264, 32), QStringLiteral("Informacje o grze"));
+               QCoreApplication::translate("TFrmSet", "Wyślij moje wyniki na Top Liste Internetową!"));
+    makeButton(page, "set", "BtnSInfo", QRect(595, 440, 264, 32), QCoreApplication::translate("TFrmSet", "Informacje o grze"));
     makeButton(page, "set", "BtnSSave", QRect(595, 490, 264, 44), QStringLiteral("OK"));
-    makeButton(page, "set", "BtnSHide", QRect(760, 560, 250, 130), QStringLiteral("Schowaj"));
+    makeButton(page, "set", "BtnSHide", QRect(760, 560, 250, 130), QCoreApplication::translate("TFrmSet", "Schowaj"));
     makeButton(page, "set", "BtnSClose", QRect(969, 16, 33, 35));
 }
 
@@ -246,16 +248,16 @@ void buildMessages(QWidget *page, TReplicaPages &pages)
 QStringList DefaultMessageLines()
 {
     QStringList lines(MessageLines);
-    lines[0] = QStringLiteral("Gratulacje!");
-    lines[1] = QStringLiteral("Czas");
-    lines[2] = QStringLiteral("Liczba osób Online: ");
-    lines[8] = QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później");
-    lines[9] = QStringLiteral("Błąd");
-    lines[10] = QStringLiteral("Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
+    lines[0] = QCoreApplication::translate("Komunikaty", "Gratulacje!");
+    lines[1] = QCoreApplication::translate("Komunikaty", "Czas");
+    lines[2] = QCoreApplication::translate("Komunikaty", "Liczba osób Online: ");
+    lines[8] = QCoreApplication::translate("Komunikaty", "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
+    lines[9] = QCoreApplication::translate("Komunikaty", "Błąd");
+    lines[10] = QCoreApplication::translate("Komunikaty", "Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
     lines[11] = QStringLiteral("Info");
-    lines[12] = QStringLiteral("Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
-    lines[13] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
-    lines[14] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
+    lines[12] = QCoreApplication::translate("Komunikaty", "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
+    lines[13] = QCoreApplication::translate("Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
+    lines[14] = QCoreApplication::translate("Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
     return lines;
 }
 

@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFont>
 #include <QFrame>
@@ -172,33 +173,33 @@ void TForm1::buildComponents()
     SpeedButton1->setEnabled(false);
 
     BtnRestart = makeButton("BtnRestart", QRect(524, 655, 173, 100), QStringLiteral("Restart"),
-                            QStringLiteral("Gram od nowa !"));
-    BtnBack = makeButton("BtnBack", QRect(692, 65, 161, 38), QStringLiteral("<<<"), QStringLiteral("Cofnij Ruch!"));
-    BtnNext = makeButton("BtnNext", QRect(860, 65, 107, 37), QStringLiteral(">>>"), QStringLiteral("Ponów Ruch!"));
+                            QCoreApplication::translate("TForm1", "Gram od nowa !"));
+    BtnBack = makeButton("BtnBack", QRect(692, 65, 161, 38), QStringLiteral("<<<"), QCoreApplication::translate("TForm1", "Cofnij Ruch!"));
+    BtnNext = makeButton("BtnNext", QRect(860, 65, 107, 37), QStringLiteral(">>>"), QCoreApplication::translate("TForm1", "Ponów Ruch!"));
     BtnBack->setEnabled(false);
     BtnNext->setEnabled(false);
 
-    BtnLevel3 = makeButton("BtnLevel3", QRect(46, 700, 31, 30), {}, QStringLiteral("Poziom dla Dzieci (3 kolory Kulek)"));
-    BtnLevel2 = makeButton("BtnLevel2", QRect(83, 700, 34, 31), {}, QStringLiteral("Poziom Średni (5 kolorów kulek)"));
-    BtnLevel1 = makeButton("BtnLevel1", QRect(123, 700, 31, 30), {}, QStringLiteral("Poziom Normalny (7 kolorów kulek)"));
+    BtnLevel3 = makeButton("BtnLevel3", QRect(46, 700, 31, 30), {}, QCoreApplication::translate("TForm1", "Poziom dla Dzieci (3 kolory Kulek)"));
+    BtnLevel2 = makeButton("BtnLevel2", QRect(83, 700, 34, 31), {}, QCoreApplication::translate("TForm1", "Poziom Średni (5 kolorów kulek)"));
+    BtnLevel1 = makeButton("BtnLevel1", QRect(123, 700, 31, 30), {}, QCoreApplication::translate("TForm1", "Poziom Normalny (7 kolorów kulek)"));
     for (TVqPngButton *b : {BtnLevel1, BtnLevel2, BtnLevel3}) {
         b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
         b->setCursor(Qt::PointingHandCursor);
     }
     BtnLevel2->setProperty("Down", true);
 
-    BtnUserChange = makeButton("BtnUserChange", QRect(279, 660, 148, 94), QStringLiteral("Zmień Gracza"),
-                               QStringLiteral("Teraz Ty zagraj"));
+    BtnUserChange = makeButton("BtnUserChange", QRect(279, 660, 148, 94), QCoreApplication::translate("TForm1", "Zmień Gracza"),
+                               QCoreApplication::translate("TForm1", "Teraz Ty zagraj"));
     BtnUserChange->setProperty("FontColor", QColor(Qt::black));
-    BtnSetting = makeButton("BtnSetting", QRect(20, 571, 168, 51), QStringLiteral("Ustawienia"),
-                            QStringLiteral("Zmień ustawienia gry"));
+    BtnSetting = makeButton("BtnSetting", QRect(20, 571, 168, 51), QCoreApplication::translate("TForm1", "Ustawienia"),
+                            QCoreApplication::translate("TForm1", "Zmień ustawienia gry"));
 
     BtnListOnline = makeButton("BtnListOnline", QRect(10, 260, 61, 21), QStringLiteral("Online"),
-                               QStringLiteral("Zobacz liste wyników wszystkich graczy na świecie!"));
+                               QCoreApplication::translate("TForm1", "Zobacz liste wyników wszystkich graczy na świecie!"));
     BtnListALL = makeButton("BtnListALL", QRect(76, 260, 61, 21), QStringLiteral("ALL"),
-                            QStringLiteral("Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z Twojego komputera."));
+                            QCoreApplication::translate("TForm1", "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z Twojego komputera."));
     BtnListOne = makeButton("BtnListOne", QRect(142, 260, 74, 21), QStringLiteral("One"),
-                            QStringLiteral("Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki."));
+                            QCoreApplication::translate("TForm1", "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki."));
     int tag = 1;
     for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne}) {
         b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
@@ -207,19 +208,19 @@ void TForm1::buildComponents()
     BtnListOne->setProperty("Down", true);
 
     ImageScore = makePicture(client_, "ImageScore", QRect(13, 300, 190, 230));
-    ImageScore->setToolTip(QStringLiteral("Kliknij aby zobaczyć miedzynarodową listę wyników"));
-    LOnline = makeLabel(client_, "LOnline", QRect(16, 535, 141, 19), QStringLiteral("Liczba osób Online: 1"));
+    ImageScore->setToolTip(QCoreApplication::translate("TForm1", "Kliknij aby zobaczyć miedzynarodową listę wyników"));
+    LOnline = makeLabel(client_, "LOnline", QRect(16, 535, 141, 19), QCoreApplication::translate("TForm1", "Liczba osób Online: 1"));
     LOnline->setProperty("skinKind", QStringLiteral("styledLabel"));
     LOnline->hide();
 
-    BtnHide = makeButton("BtnHide", QRect(881, 16, 34, 35), {}, QStringLiteral("Schowaj się bo idzie szef !"));
-    BtnFullscreen = makeButton("BtnFullscreen", QRect(923, 16, 36, 35), {}, QStringLiteral("Obraz na całym ekranie"));
+    BtnHide = makeButton("BtnHide", QRect(881, 16, 34, 35), {}, QCoreApplication::translate("TForm1", "Schowaj się bo idzie szef !"));
+    BtnFullscreen = makeButton("BtnFullscreen", QRect(923, 16, 36, 35), {}, QCoreApplication::translate("TForm1", "Obraz na całym ekranie"));
     BtnFullscreen->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
-    BtnClose = makeButton("BtnClose", QRect(969, 16, 33, 35), {}, QStringLiteral("Wyłącz gre :-("));
+    BtnClose = makeButton("BtnClose", QRect(969, 16, 33, 35), {}, QCoreApplication::translate("TForm1", "Wyłącz gre :-("));
     for (TVqPngButton *b : {BtnHide, BtnFullscreen, BtnClose})
         b->setCursor(Qt::PointingHandCursor);
-    BtnHide2 = makeButton("BtnHide2", QRect(762, 622, 234, 118), QStringLiteral("Schowaj"),
-                          QStringLiteral("Schowaj się bo idzie szef !"));
+    BtnHide2 = makeButton("BtnHide2", QRect(762, 622, 234, 118), QCoreApplication::translate("TForm1", "Schowaj"),
+                          QCoreApplication::translate("TForm1", "Schowaj się bo idzie szef !"));
 
     LGameName = makeLabel(client_, "LGameName", QRect(455, 70, 92, 15), QStringLiteral("Super POMBLER"));
     LGameName->hide();
@@ -262,9 +263,9 @@ void TForm1::buildComponents()
     ERow->setValue(12);
     ERow->move(878, 480);
     ERow->hide();
-    Label1 = makeLabel(client_, "Label1", QRect(806, 504, 60, 15), QStringLiteral("Kolumn:"));
-    Label2 = makeLabel(client_, "Label2", QRect(806, 525, 60, 15), QStringLiteral("Wierszy:"));
-    LWsp = makeLabel(client_, "LWsp", QRect(808, 546, 80, 15), QStringLiteral("Pozycja: "));
+    Label1 = makeLabel(client_, "Label1", QRect(806, 504, 60, 15), QCoreApplication::translate("TForm1", "Kolumn:"));
+    Label2 = makeLabel(client_, "Label2", QRect(806, 525, 60, 15), QCoreApplication::translate("TForm1", "Wierszy:"));
+    LWsp = makeLabel(client_, "LWsp", QRect(808, 546, 80, 15), QCoreApplication::translate("TForm1", "Pozycja: "));
     for (QLabel *l : {LGameName, Label1, Label2, LWsp}) {
         l->setProperty("skinKind", QStringLiteral("label"));
         l->hide();
@@ -338,8 +339,8 @@ void TForm1::FormCreate()
         const QString aside = registry_->DamagedFilePath();
         QTimer::singleShot(0, this, [aside] {
             ErrorReportingApplication::reportError(
-                QStringLiteral("Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
-                               "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
+                QCoreApplication::translate("TForm1", "Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
+                                                      "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
         });
     }
     // The built-in set cannot fail to load: it is compiled into the program.

@@ -2,6 +2,7 @@
 
 #include "RegistryFormat.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,7 @@ void Registry::moveAsideIfDamaged()
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(m_filePath, target))
-        throw RegistryError(QStringLiteral("Nie można odłożyć uszkodzonego pliku rejestru %1").arg(m_filePath));
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można odłożyć uszkodzonego pliku rejestru %1").arg(m_filePath));
     m_damagedPath = target;
     m_damagedNotice = true;
 }
@@ -80,7 +81,7 @@ void Registry::sync()
     m_settings->sync();
     m_dirty = false;
     if (m_settings->status() == QSettings::AccessError)
-        throw RegistryError(QStringLiteral("Nie można zapisać rejestru %1").arg(m_filePath));
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można zapisać rejestru %1").arg(m_filePath));
 }
 
 bool Registry::TakeDamagedNotice()
@@ -158,14 +159,14 @@ QString Registry::CurrentPath() const
 void Registry::requireOpenKey() const
 {
     if (!m_open)
-        throw RegistryError(QStringLiteral("Żaden klucz rejestru nie jest otwarty"));
+        throw RegistryError(QCoreApplication::translate("Registry", "Żaden klucz rejestru nie jest otwarty"));
 }
 
 QString Registry::valueKey(const QString &name) const
 {
     requireOpenKey();
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        throw RegistryError(QStringLiteral("Niepoprawna nazwa wartości rejestru: %1").arg(name));
+        throw RegistryError(QCoreApplication::translate("Registry", "Niepoprawna nazwa wartości rejestru: %1").arg(name));
     return groupOf(m_current) + QLatin1Char('/') + name;
 }
 
@@ -180,7 +181,7 @@ QString Registry::ReadString(const QString &name) const
     if (!v.isValid())
         return QString();
     if (v.typeId() != QMetaType::QString)
-        throw RegistryError(QStringLiteral("Wartość rejestru %1 nie jest tekstem").arg(name));
+        throw RegistryError(QCoreApplication::translate("Registry", "Wartość rejestru %1 nie jest tekstem").arg(name));
     return v.toString();
 }
 
@@ -192,8 +193,8 @@ qint32 Registry::ReadInteger(const QString &name) const
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? 1 : 0;
     if (!v.isValid())
-        throw RegistryError(QStringLiteral("Brak wartości rejestru %1").arg(name));
-    throw RegistryError(QStringLiteral("Wartość rejestru %1 nie jest liczbą").arg(name));
+        throw RegistryError(QCoreApplication::translate("Registry", "Brak wartości rejestru %1").arg(name));
+    throw RegistryError(QCoreApplication::translate("Registry", "Wartość rejestru %1 nie jest liczbą").arg(name));
 }
 
 bool Registry::ReadBool(const QString &name) const

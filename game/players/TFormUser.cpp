@@ -37,7 +37,7 @@ void writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw std::runtime_error(QStringLiteral("Nie można zapisać zdjęcia „%1”: %2")
+        throw std::runtime_error(QCoreApplication::translate("TFormUser", "Nie można zapisać zdjęcia „%1”: %2")
                                      .arg(QDir::toNativeSeparators(path), f.errorString())
                                      .toStdString());
 }
@@ -49,7 +49,7 @@ TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
     , host_(host)
 {
     setObjectName(QStringLiteral("FormUser"));
-    setWindowTitle(QStringLiteral("Wybierz Gracza"));
+    setWindowTitle(QCoreApplication::translate("TFormUser", "Wybierz Gracza"));
     resize(1024, 768);
     buildComponents();
 }
@@ -68,7 +68,7 @@ void TFormUser::buildComponents()
     for (int i = 1; i <= 5; ++i) {
         const QString name = QStringLiteral("BtnUser%1").arg(i);
         auto *b = makeDesignedButton(this, name, QStringLiteral(":/skin/user/") + name, slotRects[i],
-                                     i == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(i));
+                                     i == 5 ? QCoreApplication::translate("TFormUser", "Gość") : QStringLiteral("Player%1").arg(i));
         b->setButtonStyle(TVqPngButton::btSpeed);
         b->setTag(i);
         b->setFont(comicFont(18, i == 5));
@@ -124,12 +124,13 @@ void TFormUser::buildComponents()
     ImagePhoto->hide();
 
     const int levelTop[4] = {0, 489, 511, 533};
-    const char *levelHints[4] = {"", "Poziom Normalny (7 kolorów kulek)", "Poziom Średni (5 kolorów kulek)",
-                                 "Poziom dla Dzieci (3 kolory Kulek)"};
+    const char *levelHints[4] = {"", QT_TRANSLATE_NOOP("TFormUser", "Poziom Normalny (7 kolorów kulek)"),
+                                 QT_TRANSLATE_NOOP("TFormUser", "Poziom Średni (5 kolorów kulek)"),
+                                 QT_TRANSLATE_NOOP("TFormUser", "Poziom dla Dzieci (3 kolory Kulek)")};
     for (int k = 1; k <= 3; ++k) {
         const QString name = QStringLiteral("BtnULevel%1").arg(k);
         auto *b = makeDesignedButton(this, name, QStringLiteral(":/skin/user/") + name, QRect(737, levelTop[k], 97, 20),
-                                     {}, QString::fromUtf8(levelHints[k]));
+                                     {}, QCoreApplication::translate("TFormUser", levelHints[k]));
         b->setButtonStyle(TVqPngButton::btSpeed);
         b->setTag(k);
         b->setCursor(Qt::PointingHandCursor);
@@ -144,7 +145,7 @@ void TFormUser::buildComponents()
         b->setCursor(Qt::PointingHandCursor);
         return b;
     };
-    BtnUPlay = plainButton("BtnUPlay", QRect(824, 544, 110, 118), QStringLiteral("Włączaj! już chce grać!"));
+    BtnUPlay = plainButton("BtnUPlay", QRect(824, 544, 110, 118), QCoreApplication::translate("TFormUser", "Włączaj! już chce grać!"));
     BtnUSetting = plainButton("BtnUSetting", QRect(79, 544, 109, 117), {});
     BtnUClose = plainButton("BtnUClose", QRect(969, 16, 33, 35), {});
     connect(BtnUPlay, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
@@ -170,7 +171,7 @@ void TFormUser::FormCreate()
 
     for (int i = 1; i <= 5; ++i)
         UserSlots[std::size_t(i)] = {QStringLiteral("Player%1").arg(i), QStringLiteral("1980")};
-    UserSlots[5] = {QStringLiteral("Gość"), QStringLiteral("---")};
+    UserSlots[5] = {QCoreApplication::translate("TFormUser", "Gość"), QStringLiteral("---")};
 
     Registry &reg = host_.registry();
     if (reg.OpenKey(Registry::MainKey, false)) {
@@ -271,8 +272,8 @@ void TFormUser::warnIfNameCannotBeSent()
         return;
     nameWarned_ = true;
     UserDialogs::inform(this, QStringLiteral("Info"),
-                        QStringLiteral("Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
-                                       "Internetową zostanie ona wysłana jako „%2”.")
+                        QCoreApplication::translate("TFormUser", "Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
+                                                                 "Internetową zostanie ona wysłana jako „%2”.")
                             .arg(CurrentUserName, pomble::AsSentToServer(CurrentUserName)));
 }
 
@@ -352,7 +353,7 @@ void TFormUser::UserImageChangeClick()
 {
     if (host_.CurrentUser() > 4)
         return;
-    const QString file = UserDialogs::chooseFile(this, QStringLiteral("Wybierz zdjęcie"),
+    const QString file = UserDialogs::chooseFile(this, QCoreApplication::translate("TFormUser", "Wybierz zdjęcie"),
                                                  QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (!file.isEmpty())
         setPhotoFromFile(file);
@@ -364,12 +365,12 @@ void TFormUser::setPhotoFromFile(const QString &path)
     reader.setDecideFormatFromContent(true);
     const QImage photo = reader.format() == "jpeg" ? reader.read() : QImage();
     if (photo.isNull())
-        throw std::runtime_error(QStringLiteral("Plik „%1” nie jest zdjęciem JPEG.")
+        throw std::runtime_error(QCoreApplication::translate("TFormUser", "Plik „%1” nie jest zdjęciem JPEG.")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Nie można odczytać pliku „%1”.")
+        throw std::runtime_error(QCoreApplication::translate("TFormUser", "Nie można odczytać pliku „%1”.")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString());
     writeWhole(photoPath(), f.readAll());

@@ -8,6 +8,7 @@
 #include "UserDialogs.h"
 #include "WindowDrag.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -17,7 +18,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormInfo"));
-    setWindowTitle(QStringLiteral("Informacje o grze"));
+    setWindowTitle(QCoreApplication::translate("TFormInfo", "Informacje o grze"));
     resize(430, 250);
     ImageBgn = new PictureLabel(this);
     ImageBgn->setObjectName(QStringLiteral("ImageBgn"));

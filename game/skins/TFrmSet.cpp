@@ -10,6 +10,7 @@
 #include "WindowDrag.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *pare
     , programFolder_(programFolder)
 {
     setObjectName(QStringLiteral("FrmSet"));
-    setWindowTitle(QStringLiteral("Ustawienia"));
+    setWindowTitle(QCoreApplication::translate("TFrmSet", "Ustawienia"));
     resize(1024, 768);
 
     ImageSBgn = new PictureLabel(this);
@@ -67,21 +68,21 @@ TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *pare
     connect(SkinList, qOverload<int>(&QComboBox::activated), this, [this] { SkinListChange(); });
     connect(BallsList, qOverload<int>(&QComboBox::activated), this, [this] { BallsListChange(); });
 
-    BtnSSound = makeButton("BtnSSound", QRect(470, 290, 264, 32), QStringLiteral("Dźwięk"));
-    BtnSGrafikError = makeButton("BtnSGrafikError", QRect(470, 335, 264, 32), QStringLiteral("Problem z Grafiką!"));
+    BtnSSound = makeButton("BtnSSound", QRect(470, 290, 264, 32), QCoreApplication::translate("TFrmSet", "Dźwięk"));
+    BtnSGrafikError = makeButton("BtnSGrafikError", QRect(470, 335, 264, 32), QCoreApplication::translate("TFrmSet", "Problem z Grafiką!"));
     for (TVqPngButton *b : {BtnSSound, BtnSGrafikError})
         b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
     // Sound is on at every start; the switch is not remembered.
     BtnSSound->setProperty("Down", true);
-    BtnSClearScore7 = makeButton("BtnSClearScore7", QRect(120, 440, 240, 32), QStringLiteral("Kasuj wyniki: 7 kulek"));
-    BtnSClearScore5 = makeButton("BtnSClearScore5", QRect(120, 480, 240, 32), QStringLiteral("Kasuj wyniki: 5 kulek"));
-    BtnSClearScore3 = makeButton("BtnSClearScore3", QRect(120, 520, 240, 32), QStringLiteral("Kasuj wyniki: 3 kulki"));
-    BtnSClearScoreALL = makeButton("BtnSClearScoreALL", QRect(120, 560, 240, 32), QStringLiteral("Kasuj wszystkie wyniki"));
+    BtnSClearScore7 = makeButton("BtnSClearScore7", QRect(120, 440, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 7 kulek"));
+    BtnSClearScore5 = makeButton("BtnSClearScore5", QRect(120, 480, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 5 kulek"));
+    BtnSClearScore3 = makeButton("BtnSClearScore3", QRect(120, 520, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 3 kulki"));
+    BtnSClearScoreALL = makeButton("BtnSClearScoreALL", QRect(120, 560, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wszystkie wyniki"));
     BtnSendScore = makeButton("BtnSendScore", QRect(120, 620, 470, 44),
-                              QStringLiteral("Wyślij moje wyniki na Top Liste Internetową!"));
-    BtnSInfo = makeButton("BtnSInfo", QRect(595, 440, 264, 32), QStringLiteral("Informacje o grze"));
+                              QCoreApplication::translate("TFrmSet", "Wyślij moje wyniki na Top Liste Internetową!"));
+    BtnSInfo = makeButton("BtnSInfo", QRect(595, 440, 264, 32), QCoreApplication::translate("TFrmSet", "Informacje o grze"));
     BtnSSave = makeButton("BtnSSave", QRect(595, 490, 264, 44), QStringLiteral("OK"));
-    BtnSHide = makeButton("BtnSHide", QRect(760, 560, 250, 130), QStringLiteral("Schowaj"));
+    BtnSHide = makeButton("BtnSHide", QRect(760, 560, 250, 130), QCoreApplication::translate("TFrmSet", "Schowaj"));
     BtnSClose = makeButton("BtnSClose", QRect(969, 16, 33, 35), QString());
     for (TVqPngButton *b : {BtnSInfo, BtnSHide, BtnSClose, BtnSSave})
         b->setCursor(Qt::PointingHandCursor);
@@ -125,7 +126,7 @@ void TFrmSet::FormCreate()
     BallsList->clear();
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
-        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), BuiltInSet);
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), tr("WBUDOWANE"));
     BallsList->setCurrentIndex(0);
 
     skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
@@ -149,7 +150,7 @@ void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
 void TFrmSet::BallsListChange()
 {
     const QString text = BallsList->currentText();
-    host_.WybGrafChange(text == BuiltInSet ? text : programFolder_ + QStringLiteral("Balls/") + text);
+    host_.WybGrafChange(text == tr("WBUDOWANE") ? BuiltInSet : programFolder_ + QStringLiteral("Balls/") + text);
 }
 
 bool TFrmSet::soundOn() const { return BtnSSound->property("Down").toBool(); }

@@ -7,6 +7,7 @@
 #include "SkinValues.h"
 #include "TVqPngButton.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 #include <QMetaEnum>
@@ -67,12 +68,12 @@ const QHash<QString, unsigned> &keyTable()
 
 QString notANumber(const TSkinKeyLine &line)
 {
-    return QStringLiteral("wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą").arg(line.Value, line.Key);
+    return QCoreApplication::translate("SkinLoader", "wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą").arg(line.Value, line.Key);
 }
 
 QString unreadablePicture(const QString &path)
 {
-    return QStringLiteral("nie można wczytać obrazka \"%1\"").arg(path);
+    return QCoreApplication::translate("SkinLoader", "nie można wczytać obrazka \"%1\"").arg(path);
 }
 
 void setGeometryPart(QWidget *w, const QString &key, int v)

@@ -9,6 +9,7 @@
 #include "SkinsFolder.h"
 #include "SplitSkinLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -93,7 +94,7 @@ private:
                     continue;
                 const std::optional<int> v = ParseWholeNumber(line.Value);
                 if (!v)
-                    fail(at, QStringLiteral("wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą")
+                    fail(at, QCoreApplication::translate("SkinLoader", "wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą")
                                  .arg(line.Value, line.Key));
                 if (context_.SetBoardBound)
                     context_.SetBoardBound(b.bound, *v);
@@ -146,7 +147,7 @@ void WczytajSkorke(QWidget *window, TSkinContext &context)
     const std::optional<QStringList> lines = ReadSkinLines(filePath);
     if (!lines)
         throw SkinError(context.SkinName, QDir::toNativeSeparators(filePath), 0,
-                        QStringLiteral("nie można odczytać pliku"));
+                        QCoreApplication::translate("SkinLoader", "nie można odczytać pliku"));
     if (!window)
         return;
     SkinPass(window, context, *lines).Run();
