@@ -11,3 +11,5 @@ QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE xserver -j "$(nproc)"
 if ctest -N -L xserver | grep -q 'Total Tests: [1-9]'; then
   xvfb-run -a -s '-screen 0 1280x1024x24' ctest --output-on-failure -L xserver
 fi
+# The same suite under the sanitizers, then the fuzz targets over their corpora.
+"$root/scripts/test-sanitized.sh"

@@ -1,6 +1,7 @@
 #include "BoardPreview.h"
 
 #include "ReplicaComponents.h"
+#include "SkinLimits.h"
 
 #include <QPainter>
 
@@ -20,9 +21,13 @@ void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPictur
         Board->resize(whole); // the resize comes back here once, with nothing to change
     const QRect frame(laid.Left, laid.Top, laid.Width, laid.Height);
     ImageBoard->setGeometry(frame);
+    // A frame widened past the limit in the inspector gets no preview picture.
+    if (!pomble::skin::FitsSkinLimit(Board->size()))
+        return;
 
     QImage background;
-    if (ImageBgn) {
+    // A background widened past the limit in the inspector is not drawn into memory.
+    if (ImageBgn && pomble::skin::FitsSkinLimit(ImageBgn->size())) {
         background = QImage(ImageBgn->size(), QImage::Format_ARGB32);
         background.fill(Qt::transparent);
         const QImage bgn = ImageBgn->Picture();

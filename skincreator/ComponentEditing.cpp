@@ -5,6 +5,8 @@
 #include "ComponentKinds.h"
 #include "PictureFileDialogs.h"
 #include "PropertyInspector.h"
+#include "SkinLimits.h"
+#include "SkinPictures.h"
 #include "SkinReader.h"
 
 #include <QComboBox>
@@ -150,17 +152,21 @@ void TFormEdytor::JInspItemEdit(const QString &itemName, const QString &displaye
     QImage picture;
     QByteArray property;
     if (bitmap) {
-        picture = LoadPictureAs(file, "bmp");
+        picture = pomble::skin::LoadPictureAs(file, "bmp");
         property = itemName.toLatin1();
     } else if (displayedValue == QLatin1String("(TPngImage)")) {
-        picture = LoadPictureAs(file, "png");
+        picture = pomble::skin::LoadPictureAs(file, "png");
         property = itemName.toLatin1();
     } else if (displayedValue == QLatin1String("(TPicture)")) {
-        picture = LoadPictureByExtension(file);
+        picture = pomble::skin::LoadPictureByExtension(file);
         property = "Picture";
     } else {
         return;
     }
+    if (picture.isNull() && pomble::skin::PictureTooLarge(file))
+        throw std::runtime_error(QStringLiteral("The picture %1 is larger than %2 x %2 pixels")
+                                     .arg(QDir::toNativeSeparators(file), QString::number(pomble::skin::LargestSkinSide))
+                                     .toStdString());
     if (picture.isNull())
         throw std::runtime_error(
             QStringLiteral("Cannot read the picture %1").arg(QDir::toNativeSeparators(file)).toStdString());

@@ -3,6 +3,8 @@
 #include "ComponentKinds.h"
 #include "SkinError.h"
 #include "SkinFilePath.h"
+#include "SkinLimits.h"
+#include "SkinPictures.h"
 #include "SkinFontKeys.h"
 #include "SkinSlider.h"
 #include "SkinValues.h"
@@ -12,32 +14,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QMetaEnum>
 #include <QWidget>
 
 using namespace pomble::skin;
-
-QImage LoadPictureAs(const QString &path, const char *format)
-{
-    if (!QFileInfo(path).isFile())
-        return {};
-    QImageReader reader(path, format);
-    reader.setDecideFormatFromContent(false);
-    return reader.read();
-}
-
-QImage LoadPictureByExtension(const QString &path)
-{
-    static const QHash<QString, const char *> formats = {
-        {QStringLiteral("png"), "png"},   {QStringLiteral("bmp"), "bmp"},   {QStringLiteral("jpg"), "jpeg"},
-        {QStringLiteral("jpeg"), "jpeg"}, {QStringLiteral("gif"), "gif"},   {QStringLiteral("ico"), "ico"},
-        {QStringLiteral("tif"), "tiff"},  {QStringLiteral("tiff"), "tiff"}, {QStringLiteral("emf"), "emf"},
-        {QStringLiteral("wmf"), "wmf"},
-    };
-    const auto f = formats.constFind(QFileInfo(path).suffix().toLower());
-    return f == formats.constEnd() ? QImage() : LoadPictureAs(path, f.value());
-}
 
 namespace {
 
@@ -121,6 +101,8 @@ public:
             if (!isHeader(line)) {
                 if (i < 5 && line.startsWith(QLatin1String("Autor=")) && target_.SetAuthor)
                     target_.SetAuthor(line.mid(6, MaxSkinValueLength));
+                if (line.startsWith(QLatin1String("Reset="), Qt::CaseInsensitive) && target_.SetReset)
+                    target_.SetReset(ParseSwitch(line.mid(6).trimmed()));
                 ++i;
                 continue;
             }
@@ -140,6 +122,27 @@ private:
         throw SkinError(name_, QDir::toNativeSeparators(folder_ + QStringLiteral("skin.all")), at + 1, problem);
     }
 
+    void refuse(int at, const QString &problem)
+    {
+        const QString text =
+            SkinError(name_, QDir::toNativeSeparators(folder_ + QStringLiteral("skin.all")), at + 1, problem).Text();
+        if (!target_.Refusals.contains(text))
+            target_.Refusals.append(text);
+    }
+
+    // The file a picture line names when it may be read: inside the skin's folder and within
+    // the size limit. Nothing, and no fault, otherwise; an oversized one is refused aloud.
+    std::optional<QString> pictureFile(int at, const QString &value)
+    {
+        const std::optional<QString> path = ResolveSkinFileInside(folder_, value);
+        if (path && PictureTooLarge(*path)) {
+            refuse(at, QStringLiteral("the picture \"%1\" is larger than %2 x %2 pixels and was passed over")
+                           .arg(QDir::toNativeSeparators(*path), QString::number(LargestSkinSide)));
+            return std::nullopt;
+        }
+        return path;
+    }
+
     bool atEnd(int i) const { return i >= lines_.size() || isHeader(lines_.at(i)); }
 
     void messages(int &i)
@@ -157,18 +160,36 @@ private:
 
     void board(int &i)
     {
+        const int start = i;
+        QRect frame = target_.Board ? target_.Board->geometry() : QRect();
+        int bounds[4] = {frame.left(), frame.top(), frame.width(), frame.height()};
+        QList<std::pair<QString, int>> given;
         while (!atEnd(i)) {
             const int at = i;
             const TSkinKeyLine line = SplitSkinLine(lines_, i);
-            if (line.Key != QLatin1String("Left") && line.Key != QLatin1String("Top")
-                && line.Key != QLatin1String("Width") && line.Key != QLatin1String("Height"))
+            static const QStringList keys = {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
+                                             QStringLiteral("Height")};
+            const qsizetype k = keys.indexOf(line.Key);
+            if (k < 0)
                 continue;
             const std::optional<int> v = ParseWholeNumber(line.Value);
             if (!v)
                 fail(at, notANumber(line));
-            if (target_.Board)
-                setBound(target_.Board, line.Key, *v);
+            bounds[k] = *v;
+            given.append({line.Key, *v});
         }
+        if (given.isEmpty())
+            return;
+        if (CheckBoardFrame(bounds[0], bounds[1], bounds[2], bounds[3]) != TBoardFrameFault::None) {
+            refuse(start - 1, QStringLiteral("the board %1 x %2 at (%3, %4) does not fit its window or gives cells "
+                                             "smaller than %5 pixels and was passed over")
+                                  .arg(bounds[2]).arg(bounds[3]).arg(bounds[0]).arg(bounds[1])
+                                  .arg(SmallestBoardCell));
+            return;
+        }
+        if (target_.Board)
+            for (const auto &[key, value] : given)
+                setBound(target_.Board, key, value);
     }
 
     static void setBound(QWidget *w, const QString &key, int v)
@@ -206,12 +227,12 @@ private:
             const auto found = keyTable().constFind(line.Key);
             if (found == keyTable().constEnd() || !(found.value() & bit(kind)))
                 continue;
-            if (const std::optional<QString> problem = apply(w, kind, line))
+            if (const std::optional<QString> problem = apply(w, kind, line, at))
                 fail(at, *problem);
         }
     }
 
-    std::optional<QString> apply(QWidget *w, TCompKind kind, const TSkinKeyLine &line)
+    std::optional<QString> apply(QWidget *w, TCompKind kind, const TSkinKeyLine &line, int at)
     {
         const QString &key = line.Key;
         auto number = [&]() { return ParseWholeNumber(line.Value); };
@@ -234,6 +255,9 @@ private:
                 if (const std::optional<QString> pos = TextPositionForCode(*v))
                     if (auto *b = qobject_cast<TVqPngButton *>(w))
                         b->setTextPosition(enumValue<TVqPngButton::TTextPos>(*pos));
+            } else if ((key == QLatin1String("Width") || key == QLatin1String("Height")) && !FitsSkinLimit(*v)) {
+                refuse(at, QStringLiteral("%1=%2 is over %3 pixels and was passed over")
+                               .arg(key, line.Value, QString::number(LargestSkinSide)));
             } else {
                 setBound(w, key, *v);
             }
@@ -262,24 +286,27 @@ private:
             SetSkinFontStyle(f, key, ParseSwitch(line.Value));
             w->setFont(f);
         } else if (key.startsWith(QLatin1String("Glyph"))) {
-            const QString path = ResolveSkinFile(folder_, line.Value);
-            const QImage picture = LoadPictureAs(path, "png");
+            const std::optional<QString> path = pictureFile(at, line.Value);
+            if (!path)
+                return std::nullopt;
+            const QImage picture = LoadPictureAs(*path, "png");
             if (picture.isNull())
-                return QStringLiteral("cannot read the picture \"%1\"").arg(QDir::toNativeSeparators(path));
+                return QStringLiteral("cannot read the picture \"%1\"").arg(QDir::toNativeSeparators(*path));
             w->setProperty(key.toLatin1().constData(), picture);
             w->update();
         } else if (key == QLatin1String("Image")) {
             // A picture that cannot be read is no fault: the component keeps its picture.
-            const QImage picture = LoadPictureByExtension(ResolveSkinFile(folder_, line.Value));
+            const std::optional<QString> path = pictureFile(at, line.Value);
+            const QImage picture = path ? LoadPictureByExtension(*path) : QImage();
             if (!picture.isNull())
                 w->setProperty("Picture", picture);
         } else if (kind == TCompKind::Slider) {
-            return sliderKey(w, line);
+            return sliderKey(w, line, at);
         }
         return std::nullopt;
     }
 
-    std::optional<QString> sliderKey(QWidget *w, const TSkinKeyLine &line)
+    std::optional<QString> sliderKey(QWidget *w, const TSkinKeyLine &line, int at)
     {
         auto *slider = dynamic_cast<SkinSlider *>(w);
         if (!slider)
@@ -288,10 +315,12 @@ private:
             slider->SetHorizontal(ParseOrientationHorizontal(line.Value));
             return std::nullopt;
         }
-        const QString path = ResolveSkinFile(folder_, line.Value);
-        const QImage bitmap = LoadPictureAs(path, "bmp");
+        const std::optional<QString> path = pictureFile(at, line.Value);
+        if (!path)
+            return std::nullopt;
+        const QImage bitmap = LoadPictureAs(*path, "bmp");
         if (bitmap.isNull())
-            return QStringLiteral("cannot read the picture \"%1\"").arg(QDir::toNativeSeparators(path));
+            return QStringLiteral("cannot read the picture \"%1\"").arg(QDir::toNativeSeparators(*path));
         if (line.Key == QLatin1String("ImageRuler"))
             slider->SetRuler(slider->IsHorizontal(), bitmap);
         else

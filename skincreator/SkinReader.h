@@ -16,18 +16,20 @@ struct TSkinReadTarget
     QWidget *Root = nullptr;  // where components are looked up
     QWidget *Board = nullptr; // the board area that "[Board]" sets
     std::function<void(const QString &)> SetAuthor;
+    // "Reset=1" in the header: the game puts its own look back before this skin.
+    std::function<void(bool)> SetReset;
     // Replaces message line n (from 1); a line that does not exist is left alone.
     std::function<void(int, const QString &)> SetMessageLine;
+    // Lines passed over because they ask for more than a skin may have (a picture or a size
+    // beyond the limit, a board that does not fit), each once, in words for the user.
+    QStringList Refusals;
     // A section the pages cannot take (a component only the game has, or one the creator does
     // not edit), header line included, so that saving can hand it on unchanged.
     std::function<void(const QString &name, const QStringList &lines)> KeepSection;
 };
 
-// Throws pomble::skin::SkinError at the first fault of the file; what came before stays.
+// Throws pomble::skin::SkinError at the first fault of the file; what came before stays. Files
+// named outside the skin's folder are not read.
 void ReadSkinIntoPages(const QStringList &lines, const QString &skinFolder, const QString &skinName,
                        TSkinReadTarget &target);
 
-// A picture in the format its extension names; a null image when it cannot be read.
-QImage LoadPictureByExtension(const QString &path);
-// A picture read as the given format whatever its extension; null when it cannot be read.
-QImage LoadPictureAs(const QString &path, const char *format);

@@ -32,6 +32,8 @@ void TFormEdytor::ButtonSaveClick()
         throw std::runtime_error(QStringLiteral("Cannot create Directory %1").arg(name).toStdString());
 
     QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=") + EDEditAutor->text()};
+    if (reset_)
+        lines << QStringLiteral("Reset=1");
     // The rectangle, not the frame the game lays out from it: the game lays it out itself.
     AppendBoardSection(Page.Board->geometry(), lines);
     for (QWidget *page : {Page.PanelMain, Page.PanelUser, Page.PanelSetting})

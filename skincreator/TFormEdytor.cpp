@@ -9,6 +9,7 @@
 #include "SkinFileText.h"
 #include "SkinReader.h"
 #include "SkinsFolder.h"
+#include "UserDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -164,9 +165,10 @@ void TFormEdytor::removeSkinFont()
 
 void TFormEdytor::addSkinFont()
 {
-    const QString font = pomble::skin::ResolveSkinFile(currentSkinFolder_, QStringLiteral("MyFont.TTF"));
-    if (QFileInfo(font).isFile())
-        fontId_ = QFontDatabase::addApplicationFont(font);
+    const std::optional<QString> font =
+        pomble::skin::ResolveSkinFileInside(currentSkinFolder_, QStringLiteral("MyFont.TTF"));
+    if (font && QFileInfo(*font).isFile())
+        fontId_ = QFontDatabase::addApplicationFont(*font);
 }
 
 void TFormEdytor::WczytajSkorke()
@@ -187,6 +189,8 @@ void TFormEdytor::WczytajSkorke()
     target.Root = Page.PanelMain->parentWidget();
     target.Board = Page.Board;
     target.SetAuthor = [this](const QString &author) { EDEditAutor->setText(author); };
+    reset_ = false;
+    target.SetReset = [this](bool reset) { reset_ = reset; };
     target.SetMessageLine = [this](int n, const QString &text) {
         QStringList memo = Page.MemoKom->toPlainText().split(QLatin1Char('\n'));
         if (n < 1 || n > memo.size())
@@ -211,6 +215,8 @@ void TFormEdytor::WczytajSkorke()
     } catch (...) {
         // the preview is only a picture; the skin itself has been read
     }
+    if (!target.Refusals.isEmpty())
+        UserDialogs::inform(this, windowTitle(), target.Refusals.join(QLatin1Char('\n')));
 }
 
 void TFormEdytor::BoardResize()

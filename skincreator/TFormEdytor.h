@@ -78,6 +78,7 @@ private:
     QString currentSkinFolder_;
     QList<TKeptSection> kept_; // sections of the skins read that the pages cannot hold
     int fontId_ = -1;
+    bool reset_ = false; // the skin read last starts from the game's own look ("Reset=1")
     bool drag_ = false;
     QPoint grab_;
 };

@@ -83,7 +83,9 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
     if (!writePng(skinDir + "/SkinScreenShot.png", shot))
         return false;
 
-    QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=Pomble")};
+    // Reset=1: the game first puts back its own look, so this skin looks the same whatever
+    // skin came before it.
+    QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=Pomble"), QStringLiteral("Reset=1")};
     for (const auto &b : Backgrounds)
         addPicture(lines, QString::fromLatin1(b.component));
     addPicture(lines, QStringLiteral("SkinScreenShot"));

@@ -43,4 +43,22 @@ QString ResolveSkinFile(const QString &skinFolder, const QString &value)
     return path;
 }
 
+std::optional<QString> ResolveSkinFileInside(const QString &skinFolder, const QString &value)
+{
+    QString relative = value;
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (relative.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return std::nullopt;
+    const QString path = ResolveSkinFile(skinFolder, value);
+    const QFileInfo file(path);
+    if (!file.exists())
+        return path;
+    const QString root = QFileInfo(skinFolder).canonicalFilePath();
+    const QString real = file.canonicalFilePath();
+    // The folder itself (an empty name) is inside; reading it fails as any folder does.
+    if (root.isEmpty() || (real != root && !real.startsWith(root + QLatin1Char('/'))))
+        return std::nullopt;
+    return path;
+}
+
 } // namespace pomble::skin

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace pomble::skin {
 
 // The path of the file that value names inside skinFolder. Skins come from a platform whose
@@ -10,5 +12,10 @@ namespace pomble::skin {
 // exact name does not exist each part is matched without regard to case. When nothing matches,
 // the exact path is returned (and will fail to open).
 QString ResolveSkinFile(const QString &skinFolder, const QString &value);
+
+// ResolveSkinFile for a file that is to be read: nothing when the name has a ".." part or the
+// file it finds lies outside skinFolder once links are followed, so a skin can show nothing
+// but its own files. A name that finds no file still gives its path (which fails to open).
+std::optional<QString> ResolveSkinFileInside(const QString &skinFolder, const QString &value);
 
 } // namespace pomble::skin

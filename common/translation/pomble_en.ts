@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>GameMessageBox</name>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>HttpClient</name>
     <message>
         <source>Biblioteka libcurl nie jest dostępna</source>
@@ -84,10 +95,6 @@
         <translation>Cannot set aside the damaged registry file %1</translation>
     </message>
     <message>
-        <source>Nie można zapisać rejestru %1</source>
-        <translation>Cannot save the registry %1</translation>
-    </message>
-    <message>
         <source>Żaden klucz rejestru nie jest otwarty</source>
         <translation>No registry key is open</translation>
     </message>
@@ -96,16 +103,20 @@
         <translation>Invalid registry value name: %1</translation>
     </message>
     <message>
-        <source>Wartość rejestru %1 nie jest tekstem</source>
-        <translation>The registry value %1 is not a text</translation>
-    </message>
-    <message>
         <source>Brak wartości rejestru %1</source>
         <translation>The registry value %1 is missing</translation>
     </message>
     <message>
-        <source>Wartość rejestru %1 nie jest liczbą</source>
-        <translation>The registry value %1 is not a number</translation>
+        <source>Nie można odczytać rejestru %1: %2</source>
+        <translation>Cannot read the registry %1: %2</translation>
+    </message>
+    <message>
+        <source>niepoprawna wartość</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać rejestru %1: %2</source>
+        <translation>Cannot save the registry %1: %2</translation>
     </message>
 </context>
 <context>
@@ -132,6 +143,22 @@
     <message>
         <source>nie można odczytać pliku</source>
         <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>obrazek &quot;%1&quot; jest większy niż %2 x %2 pikseli i został pominięty</source>
+        <translation>the picture &quot;%1&quot; is larger than %2 x %2 pixels and was left out</translation>
+    </message>
+    <message>
+        <source>%1=%2 przekracza %3 pikseli i zostało pominięte</source>
+        <translation>%1=%2 exceeds %3 pixels and was left out</translation>
+    </message>
+    <message>
+        <source>plansza %1 x %2 w punkcie (%3, %4) nie mieści się w oknie %5 x %6 i została pominięta</source>
+        <translation>the board %1 x %2 at (%3, %4) does not fit in the window %5 x %6 and was left out</translation>
+    </message>
+    <message>
+        <source>plansza szeroka na %1 pikseli daje pola mniejsze niż %2 pikseli i została pominięta</source>
+        <translation>a board %1 pixels wide gives cells smaller than %2 pixels and was left out</translation>
     </message>
 </context>
 <context>
@@ -245,6 +272,14 @@ The file was kept as “%2”. You start a new game.</translation>
     <message>
         <source>Czyść Planszę</source>
         <translation>Clear Board</translation>
+    </message>
+    <message>
+        <source>Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości domyślnej.</source>
+        <translation>The registry value %1 has the wrong type. The game uses the default value instead.</translation>
+    </message>
+    <message>
+        <source>Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości domyślnych.</source>
+        <translation>The registry values %1 have the wrong type. The game uses the default values instead.</translation>
     </message>
 </context>
 <context>
@@ -364,6 +399,13 @@ The file was kept as “%2”. You start a new game.</translation>
     <message>
         <source>Skórka</source>
         <translation>Skin</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileWrite</name>
+    <message>
+        <source>nie można zastąpić pliku</source>
+        <translation>the file cannot be replaced</translation>
     </message>
 </context>
 </TS>

@@ -188,6 +188,16 @@ public:
     // Save, before the bytes are written: entry UndoTop takes the shown position, score and
     // last label; the counters stay as they were.
     void storeShownPosition();
+    // After storeShownPosition: the history as a saved game holds it, entries 0..mark with
+    // mark at most 200. An undo at the top of a full history counts its redo step in entry
+    // 200 as mark 201; then the oldest entry makes room, so that every redo step survives
+    // (the newest one instead when the oldest is the shown position).
+    struct SavedHistory {
+        int top = 0;
+        int mark = 0;
+        std::vector<TUndoEntry> entries;
+    };
+    SavedHistory historyForSaving() const;
     // Load of a file that was read and checked: level, counters, size, history, board, log,
     // buttons, score and move count.
     void applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,

@@ -12,6 +12,19 @@ void Game::storeShownPosition()
     UndoMark = mark;
 }
 
+Game::SavedHistory Game::historyForSaving() const
+{
+    constexpr int MaxMark = HistorySize - 1;
+    SavedHistory h;
+    const int over = std::max(0, UndoMark - MaxMark);
+    const int first = UndoTop >= over ? over : 0;
+    h.mark = std::min(UndoMark - first, MaxMark);
+    h.top = std::min(UndoTop - first, h.mark);
+    for (int t = 0; t <= h.mark; ++t)
+        h.entries.push_back(t + first < HistorySize ? UndoHistory[std::size_t(t + first)] : TUndoEntry{});
+    return h;
+}
+
 void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
                           const std::vector<TUndoEntry> &entries)
 {

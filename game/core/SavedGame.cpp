@@ -46,6 +46,23 @@ std::string headerProblem(int level, int top, int mark, int columns, int rows)
     return {};
 }
 
+// The codes the game itself puts on a board: empty, the seven balls, the bomb, a line
+// cell, and a ball or the bomb with the X mark.
+bool knownCode(std::uint8_t code)
+{
+    return code <= KindBomb || code == KindLine || (code > KindXMark && code <= KindXMark + KindBomb);
+}
+
+// The reason a history entry's board is refused, or empty.
+std::string boardProblem(const TUndoEntry &e, int t)
+{
+    for (std::size_t i = 0; i < e.BoardCodes.size(); ++i)
+        if (!knownCode(e.BoardCodes[i]))
+            return "nieznany kod pola " + std::to_string(e.BoardCodes[i]) + " (pole " + std::to_string(i + 1)
+                   + " pozycji " + std::to_string(t) + ").";
+    return {};
+}
+
 void putScore(std::vector<std::uint8_t> &out, std::int32_t score)
 {
     const auto u = static_cast<std::uint32_t>(score);
@@ -80,6 +97,8 @@ std::vector<std::uint8_t> encodeSavedGame(const SavedGameData &game)
                                         game.ColumnCount, game.RowCount);
     if (problem.empty() && game.entries.size() < std::size_t(game.UndoMark) + 1)
         problem = "brakuje pozycji historii ruchów.";
+    for (int t = 0; problem.empty() && t <= game.UndoMark; ++t)
+        problem = boardProblem(game.entries[std::size_t(t)], t);
     if (!problem.empty())
         throw std::invalid_argument("Nie można zapisać gry: " + problem);
 
@@ -147,6 +166,9 @@ SavedGameResult decodeSavedGame(const std::vector<std::uint8_t> &bytes)
             --length;
         e.Move.assign(reinterpret_cast<const char *>(p + 1), std::size_t(length));
         std::memcpy(e.BoardCodes.data(), p + 1 + MoveBytes, e.BoardCodes.size());
+        const std::string bad = boardProblem(e, t);
+        if (!bad.empty())
+            return refuse(bad);
     }
 
     SavedGameResult r;

@@ -9,6 +9,9 @@
 // without the trailer still load, with their scores modulo 256. A trailer whose score
 // disagrees with its entry's byte marks a damaged file.
 //
+// Every board of the history may hold only the codes the game itself writes (0 to 8, 10,
+// 17 to 24); any other code marks a damaged file.
+//
 // Move labels shorter than four bytes are padded with zero bytes, and trailing zero bytes
 // are dropped on load, so "ja: " keeps its blank and an empty label stays empty.
 

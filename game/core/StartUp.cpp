@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -58,5 +59,6 @@ std::unique_ptr<GameWindows> startGame()
     w->Form1.enableZmienGraf();
     w->Form1.show();
     w->Form1.activateWindow();
+    QTimer::singleShot(0, &w->Form1, &TForm1::showPendingNotices);
     return w;
 }

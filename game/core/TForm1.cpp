@@ -12,6 +12,7 @@
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "StepFailures.h"
 #include "SavedGame.h"
 #include "SkinFont.h"
 #include "WczytajSkorke.h"
@@ -368,24 +369,31 @@ void TForm1::FormClose()
     DXTimer.stop();
     surfaceUp_ = false;
     DXDraw->close();
-    ZapiszUsera();
+    // A game that cannot be saved must not cost the names, the country or the settings.
+    StepFailures failures;
+    failures.attempt([this] { ZapiszUsera(); });
     if (FormUser) {
-        Registry &reg = *registry_;
-        reg.OpenKey(Registry::MainKey, true);
-        for (int i = 1; i <= 4; ++i) {
-            reg.WriteString(QStringLiteral("User%1Name").arg(i), FormUser->UserSlots[std::size_t(i)].name);
-            reg.WriteString(QStringLiteral("User%1Year").arg(i), FormUser->UserSlots[std::size_t(i)].year);
-        }
-        reg.WriteBool(QStringLiteral("GrafikError"), FrmSet && FrmSet->grafikError());
-        reg.WriteString(QStringLiteral("ECountry"), FormUser->countryName());
-        reg.CloseKey();
+        failures.attempt([this] {
+            Registry &reg = *registry_;
+            reg.OpenKey(Registry::MainKey, true);
+            for (int i = 1; i <= 4; ++i) {
+                reg.WriteString(QStringLiteral("User%1Name").arg(i), FormUser->UserSlots[std::size_t(i)].name);
+                reg.WriteString(QStringLiteral("User%1Year").arg(i), FormUser->UserSlots[std::size_t(i)].year);
+            }
+            reg.WriteBool(QStringLiteral("GrafikError"), FrmSet && FrmSet->grafikError());
+            reg.WriteString(QStringLiteral("ECountry"), FormUser->countryName());
+            // Beside the name, which two rows of the list share ("Korea", "Congo").
+            reg.WriteString(QStringLiteral("ECountryCode"), FormUser->countryCode().toUpper());
+            reg.CloseKey();
+        });
     }
     BallPictures = {};
+    failures.throwIfAny();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // A failure is shown and the rest of the closing steps are skipped; the game still ends.
+    // The failures of the closing steps are shown together; the game still ends.
     try {
         FormClose();
     } catch (const std::exception &e) {
@@ -442,8 +450,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::applyWindowShape()
 {
-    if (auto region = pomble::PngToRgn(ImageBgn->pixmap().toImage(), 200))
-        setMask(*region);
+    pomble::ShapeWindow(*this, ImageBgn->pixmap().toImage(), ImageBgn->size());
 }
 
 void TForm1::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

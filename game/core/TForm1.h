@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -72,6 +73,9 @@ public:
     void setCurrentUser(int slot) override { CurrentUser_ = slot; }
     void WczytajUsera(int slot) override;
     void ZapiszUsera() override;
+    // Shows the notices about the registry that came up while the windows were not on screen
+    // yet (start-up runs this once they are).
+    void showPendingNotices();
     void Restart() override { game_->Restart(); }
     void setLevel(int k) override { game_->BtnLevelClick(k, false); }
     void setListOneCaption(const QString &caption) override;
@@ -155,6 +159,9 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    // Tells the player, once, of registry values that were of the wrong kind and read as absent.
+    void noteWrongKindValues();
+    QStringList pendingNotices_;
     void buildComponents();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
@@ -163,6 +170,10 @@ private:
     // Something may change the board: the parked frame timer runs again.
     void wakeFrameTimer();
     void applyWindowShape();
+    // The outlines of the three skinned windows, after their backgrounds may have changed.
+    void shapeWindows();
+    // The main window's background as it is shown, in window coordinates.
+    QImage shownBackground() const;
     // Full screen keeps the game's 1024 x 768 in the middle of the display, on black.
     void setFullScreenView(bool on);
     void placeClient();
@@ -181,6 +192,8 @@ private:
     int CurrentUser_ = 1;
     QString ComputerId;
     int SkinDefaultIndex = 0;
+    // "SkinDefaultName", which wins over SkinDefaultIndex while that skin is listed.
+    std::optional<QString> skinDefaultName_;
     TFrmSet *FrmSet = nullptr;
     TFormInfo *FormInfo = nullptr;
     ScoreTable Lista;

@@ -52,10 +52,27 @@ void TForm1::restartSurface()
     pomble::Game &g = *game_;
     const QRect board(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
     DXDraw->close();
-    DXDraw->initialize(ImageBgn->pixmap().toImage(), board, BallPictures, g.CellSize);
+    DXDraw->initialize(shownBackground(), board, BallPictures, g.CellSize);
     g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0), DXDraw->spriteHeight(0));
     g.invalidateFrame();
     wakeFrameTimer();
+}
+
+QImage TForm1::shownBackground() const
+{
+    // Drawn as the picture label draws itself, so the board matches the window around it
+    // whatever the size of a skin's picture.
+    const QPixmap picture = ImageBgn->pixmap();
+    if (picture.size() == client_->size() && ImageBgn->geometry() == client_->rect())
+        return picture.toImage();
+    QImage shown(client_->size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    if (!picture.isNull()) {
+        QPainter p(&shown);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(ImageBgn->geometry(), picture);
+    }
+    return shown;
 }
 
 void TForm1::ZmienGrafTimer()

@@ -11,7 +11,9 @@
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "RememberedChoice.h"
 #include "SavedGame.h"
+#include "StepFailures.h"
 #include "SkinFont.h"
 #include "WczytajSkorke.h"
 #include "ScoreClearing.h"
@@ -28,12 +30,14 @@
 #include "WindowDrag.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 #include <stdexcept>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,6 +50,42 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+QStringList entriesOf(const QComboBox *list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}
+
+// A value that is missing, of the wrong kind or unreadable reads as nothing.
+template<typename Read>
+auto stored(bool present, const QString &name, Read read) -> std::optional<decltype(read(name))>
+{
+    if (!present)
+        return std::nullopt;
+    try {
+        return read(name);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<int> storedInteger(Registry &reg, const QString &name)
+{
+    return stored(reg.HasInteger(name), name, [&reg](const QString &n) { return reg.ReadInteger(n); });
+}
+
+std::optional<QString> storedText(Registry &reg, const QString &name)
+{
+    return stored(reg.HasString(name), name, [&reg](const QString &n) { return reg.ReadString(n); });
+}
+
+} // namespace
 
 void TForm1::BtnUserChangeClick()
 {
@@ -65,8 +105,9 @@ void TForm1::WczytajUsera(int slot)
     Registry &reg = *registry_;
     SkinDefaultIndex = 0;
     reg.OpenKey(Registry::MainKey, true);
-    if (reg.ValueExists(QStringLiteral("SkinDefault")))
+    if (reg.HasInteger(QStringLiteral("SkinDefault")))
         SkinDefaultIndex = reg.ReadInteger(QStringLiteral("SkinDefault"));
+    skinDefaultName_ = storedText(reg, QStringLiteral("SkinDefaultName"));
     reg.CloseKey();
 
     if (!reg.KeyExists(Registry::PlayerKey(slot))) {
@@ -87,8 +128,13 @@ void TForm1::WczytajUsera(int slot)
         setEnabled(true);
         game_->invalidateFrame();
         stateChanged();
-        Lista.Store(reg, slot);
+        reg.Update([&] {
+            // Another copy of the game may have made this player meanwhile: keep its table.
+            Lista.ReloadStored(reg, slot);
+            Lista.Store(reg, slot);
+        });
         game_->Restart();
+        noteWrongKindValues();
         return;
     }
     Lista.Load(reg, slot);
@@ -96,28 +142,26 @@ void TForm1::WczytajUsera(int slot)
     scoreState_.ScoreQualifies = false;
 
     reg.OpenKey(Registry::PlayerKey(slot), false);
-    const bool stored = reg.ValueExists(QStringLiteral("UserSkin"));
-    int balls = 0, skin = -1;
-    // Read failures of the stored positions are ignored, as is a failing set or skin.
-    try {
-        balls = reg.ReadInteger(QStringLiteral("UserBalls"));
-    } catch (const std::exception &) {
-    }
-    try {
-        skin = reg.ReadInteger(QStringLiteral("UserSkin"));
-    } catch (const std::exception &) {
-    }
+    const bool stored =
+        reg.HasInteger(QStringLiteral("UserSkin")) || reg.HasString(QStringLiteral("UserSkinName"));
+    // Read failures of the stored choices are ignored, as is a failing set or skin.
+    const std::optional<int> balls = storedInteger(reg, QStringLiteral("UserBalls"));
+    const std::optional<int> skin = storedInteger(reg, QStringLiteral("UserSkin"));
+    const std::optional<QString> ballsName = storedText(reg, QStringLiteral("UserBallsName"));
+    const std::optional<QString> skinName = storedText(reg, QStringLiteral("UserSkinName"));
     reg.CloseKey();
     if (FrmSet && stored) {
-        if (FrmSet->ballsList()->currentIndex() != balls && balls >= 0 && balls < FrmSet->ballsList()->count()) {
-            FrmSet->ballsList()->setCurrentIndex(balls);
+        const int ballsAt = RememberedEntry(entriesOf(FrmSet->ballsList()), ballsName, balls);
+        if (FrmSet->ballsList()->currentIndex() != ballsAt && ballsAt >= 0) {
+            FrmSet->ballsList()->setCurrentIndex(ballsAt);
             try {
                 FrmSet->BallsListChange();
             } catch (const std::exception &) {
             }
         }
-        if (FrmSet->skinList()->currentIndex() != skin && skin >= 0 && skin < FrmSet->skinList()->count()) {
-            FrmSet->skinList()->setCurrentIndex(skin);
+        const int skinAt = RememberedEntry(entriesOf(FrmSet->skinList()), skinName, skin);
+        if (FrmSet->skinList()->currentIndex() != skinAt && skinAt >= 0) {
+            FrmSet->skinList()->setCurrentIndex(skinAt);
             try {
                 FrmSet->SkinListChange();
             } catch (const std::exception &) {
@@ -127,15 +171,44 @@ void TForm1::WczytajUsera(int slot)
         selectDefaultSkin();
     }
     Kursor_Na_Wynik();
+    noteWrongKindValues();
+}
+
+void TForm1::noteWrongKindValues()
+{
+    QStringList names = registry_->TakeWrongKindNotice();
+    if (names.isEmpty())
+        return;
+    for (QString &name : names)
+        name = QStringLiteral("„%1”").arg(name);
+    const QString text = names.size() == 1
+        ? QCoreApplication::translate("TForm1", "Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
+                                                "domyślnej.").arg(names.first())
+        : QCoreApplication::translate("TForm1", "Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
+                                                "domyślnych.").arg(names.join(QStringLiteral(", ")));
+    pendingNotices_ << text;
+    // After the operation that read them, and not before the game's windows are on screen.
+    if (isVisible())
+        QTimer::singleShot(0, this, &TForm1::showPendingNotices);
+}
+
+void TForm1::showPendingNotices()
+{
+    // In front of the player window when that is shown, as it is at start.
+    QWidget *owner = FormUser && FormUser->isVisible() ? static_cast<QWidget *>(FormUser) : this;
+    const QStringList texts = std::exchange(pendingNotices_, {});
+    for (const QString &text : texts)
+        UserDialogs::inform(owner, QStringLiteral("Info"), text);
 }
 
 void TForm1::selectDefaultSkin()
 {
-    if (!FrmSet || FrmSet->skinList()->currentIndex() == SkinDefaultIndex)
+    if (!FrmSet)
         return;
-    if (SkinDefaultIndex < 0 || SkinDefaultIndex >= FrmSet->skinList()->count())
+    const int at = RememberedEntry(entriesOf(FrmSet->skinList()), skinDefaultName_, SkinDefaultIndex);
+    if (at < 0 || FrmSet->skinList()->currentIndex() == at)
         return;
-    FrmSet->skinList()->setCurrentIndex(SkinDefaultIndex);
+    FrmSet->skinList()->setCurrentIndex(at);
     FrmSet->SkinListChange();
 }
 
@@ -143,15 +216,23 @@ void TForm1::ZapiszUsera()
 {
     if (CurrentUser_ < 1 || CurrentUser_ > 4)
         return;
-    Registry &reg = *registry_;
-    reg.OpenKey(Registry::MainKey, true);
-    reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
-    reg.CloseKey();
-    reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
-    reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
-    reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
-    if (isEnabled())
-        reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
-    reg.CloseKey();
-    BtnSaveClick();
+    // The saved game and the registry values do not depend on each other: both are tried.
+    StepFailures failures;
+    failures.attempt([this] {
+        Registry &reg = *registry_;
+        reg.OpenKey(Registry::MainKey, true);
+        reg.WriteInteger(QStringLiteral("LastUser"), CurrentUser_);
+        reg.CloseKey();
+        reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
+        reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
+        reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
+        // The names find the same entries again when folders or set files come and go.
+        reg.WriteString(QStringLiteral("UserBallsName"), FrmSet ? FrmSet->ballsList()->currentText() : QString());
+        reg.WriteString(QStringLiteral("UserSkinName"), FrmSet ? FrmSet->skinList()->currentText() : QString());
+        if (isEnabled())
+            reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
+        reg.CloseKey();
+    });
+    failures.attempt([this] { BtnSaveClick(); });
+    failures.throwIfAny();
 }

@@ -25,6 +25,7 @@
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
 #include "WebScoreRecord.h"
+#include "WholeFileWrite.h"
 #include "WindowDrag.h"
 
 #include <QComboBox>
@@ -58,22 +59,21 @@ void TForm1::BtnSaveClick()
     const QString file = saveFileName();
     pomble::Game &g = *game_;
     g.storeShownPosition();
+    pomble::Game::SavedHistory history = g.historyForSaving();
     pomble::SavedGameData data;
     data.LevelIndex = g.LevelIndex;
-    // An undo at the very top of the history counts one entry past the last one written.
-    data.UndoMark = std::min(g.UndoMark, pomble::SavedGameMaxUndoMark);
-    data.UndoTop = std::min(g.UndoTop, data.UndoMark);
+    data.UndoMark = history.mark;
+    data.UndoTop = history.top;
     data.ColumnCount = g.ColumnCount;
     data.RowCount = g.RowCount;
-    data.entries.assign(g.UndoHistory.begin(), g.UndoHistory.begin() + data.UndoMark + 1);
+    data.entries = std::move(history.entries);
     const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(data);
 
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !f.commit())
+    // Never through a link planted in the data folder: the link is replaced.
+    QString why;
+    if (!WholeFileWrite::write(file, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &why))
         throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można zapisać gry do pliku „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(file), f.errorString())
+                                     .arg(QDir::toNativeSeparators(file), why)
                                      .toStdString());
 }
 
@@ -89,7 +89,8 @@ void TForm1::BtnLoadClick()
         throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można odczytać zapisanej gry z pliku „%1”: %2")
                                      .arg(QDir::toNativeSeparators(file), f.errorString())
                                      .toStdString());
-    const QByteArray raw = f.readAll();
+    // No saved game is longer than a full history; a link to an endless file stops there too.
+    const QByteArray raw = f.read(qint64(pomble::savedGameSize(pomble::SavedGameMaxUndoMark)) + 1);
     f.close();
     const auto result = pomble::decodeSavedGame(std::vector<std::uint8_t>(raw.begin(), raw.end()));
     if (!result.ok) {

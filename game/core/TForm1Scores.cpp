@@ -180,7 +180,7 @@ void TForm1::BtnSendScoreClick()
     reg.OpenKey(Registry::PlayerKey(CurrentUser_), true);
     for (int n : {7, 5, 3}) {
         const QString name = WebScoreRecord::ValueName(n);
-        if (!reg.ValueExists(name))
+        if (!reg.HasString(name))
             continue;
         const QString value = reg.ReadString(name);
         (n == 7 ? records.WWWScore7 : n == 5 ? records.WWWScore5 : records.WWWScore3) = value;

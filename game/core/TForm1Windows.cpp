@@ -133,11 +133,29 @@ void TForm1::applySkin(const QString &skinName)
         }
         Board->setGeometry(b);
     };
+    skinContext_.BoardFrame = [this] { return Board->geometry(); };
+    skinContext_.ResetBoard = [this] {
+        Board->setGeometry(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
+                           pomble::DesignedBoardHeight);
+    };
+    skinContext_.Refusals.clear();
     QList<QWidget *> windows{this, FrmSet};
     if (FormUser)
         windows << FormUser;
-    // A fault of the skin stops here and reaches the player as a message.
-    pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
+    // A fault of the skin stops here and reaches the player as a message; what it changed
+    // before the fault, a background perhaps, is shown with its outline.
+    try {
+        pomble::skin::WczytajSkorkeDoOkien(windows, skinContext_);
+    } catch (...) {
+        shapeWindows();
+        throw;
+    }
+    if (!skinContext_.Refusals.isEmpty()) {
+        // Shown once the skin is in place: at start-up the windows are not up yet.
+        const QString text = skinContext_.Refusals.join(QLatin1Char('\n'));
+        skinContext_.Refusals.clear();
+        QTimer::singleShot(0, this, [this, text] { UserDialogs::inform(this, windowTitle(), text); });
+    }
 
     // The rectangle may have come as "[Board]" or as the frame's own section.
     const QRect given = Board->geometry();
@@ -153,11 +171,22 @@ void TForm1::applySkin(const QString &skinName)
         // The board keeps its previous look; the skin itself was applied.
     }
     if (FormUser) {
-        FormUser->GetUserName();
-        // The list button carries the player's name and the photo frame the player's photo,
-        // whatever caption and picture the skin gave them.
+        // The player's names as typed, the list button with the player's name and the photo
+        // frame with the player's photo, whatever captions and pictures the skin gave them.
+        FormUser->showSlotNames();
         if (!FormUser->CurrentUserName.isEmpty())
             setListOneCaption(FormUser->CurrentUserName);
         FormUser->showPhotoAgain();
     }
+    shapeWindows();
+}
+
+void TForm1::shapeWindows()
+{
+    if (FormUser)
+        FormUser->applyWindowShape();
+    if (FrmSet)
+        FrmSet->applyWindowShape();
+    if (!isFullScreen())
+        applyWindowShape();
 }

@@ -1,6 +1,8 @@
 #include "Registry.h"
 
 #include "RegistryFormat.h"
+#include "RegistryLock.h"
+#include "WholeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,11 +10,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 const QString Registry::MainKey = QStringLiteral("\\Software\\Pomble\\");
 const QString Registry::DefaultScoreServer = QStringLiteral("http://127.0.0.1:8642");
+
+namespace {
+
+// Throws when the file exists but cannot be read: writing over it would lose its values.
+QByteArray readWhole(const QString &path, bool *exists)
+{
+    QFile file(path);
+    *exists = file.exists();
+    if (!*exists)
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można odczytać rejestru %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+} // namespace
 
 QString Registry::PlayerKey(int slot)
 {
@@ -29,39 +46,64 @@ Registry::Registry(const QString &filePath)
     : m_filePath(filePath)
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    moveAsideIfDamaged();
-    m_settings = std::make_unique<QSettings>(m_filePath, RegistryFormat::format());
-    // Damaged between our check and QSettings' read: move it aside and read again.
-    if (m_settings->status() == QSettings::FormatError) {
-        m_settings.reset();
-        moveAsideIfDamaged();
-        m_settings = std::make_unique<QSettings>(m_filePath, RegistryFormat::format());
+    // Files are replaced whole, so reading needs no lock; a damaged one is judged again
+    // under the lock before it is moved aside.
+    bool exists = false;
+    QByteArray text;
+    try {
+        text = readWhole(m_filePath, &exists);
+    } catch (const RegistryError &) {
+        // The game runs without its settings; every write reports the file instead of
+        // replacing it.
+        return;
     }
+    if (!exists || RegistryFormat::parse(text, &m_values))
+        return;
+    lock();
+    try {
+        m_values = readFileLocked();
+    } catch (...) {
+        unlock();
+        throw;
+    }
+    unlock();
 }
 
 Registry::~Registry()
 {
     try {
-        if (m_dirty)
+        if (!m_changes.isEmpty())
             sync();
     } catch (const RegistryError &) {
         // Nothing to report to at destruction; the file keeps its last good state.
     }
 }
 
-void Registry::moveAsideIfDamaged()
+void Registry::lock()
 {
-    // Same lock file as QSettings, so no writer replaces the file while we judge it.
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.lock())
-        return;
-    QFile file(m_filePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray text = file.readAll();
-    file.close();
-    if (RegistryFormat::parse(text, nullptr))
-        return;
+    if (m_lockDepth++ == 0) {
+        try {
+            m_lock = LockRegistryFile(m_filePath + QStringLiteral(".lock"));
+        } catch (...) {
+            m_lockDepth = 0;
+            throw;
+        }
+    }
+}
+
+void Registry::unlock()
+{
+    if (--m_lockDepth == 0)
+        m_lock.reset();
+}
+
+QMap<QString, QVariant> Registry::readFileLocked()
+{
+    bool exists = false;
+    const QByteArray text = readWhole(m_filePath, &exists);
+    QMap<QString, QVariant> values;
+    if (!exists || RegistryFormat::parse(text, &values))
+        return values;
     const QString base = m_filePath + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
@@ -71,17 +113,76 @@ void Registry::moveAsideIfDamaged()
         throw RegistryError(QCoreApplication::translate("Registry", "Nie można odłożyć uszkodzonego pliku rejestru %1").arg(m_filePath));
     m_damagedPath = target;
     m_damagedNotice = true;
+    return {};
+}
+
+void Registry::writeFileLocked(const QMap<QString, QVariant> &values)
+{
+    // A link in place of the file (settings kept elsewhere) is written through, as it always was.
+    const QFileInfo info(m_filePath);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : m_filePath;
+    // Under the lock nobody else is writing: a temporary file found now was left by a
+    // killed write.
+    const QFileInfo targetInfo(target);
+    QDir dir = targetInfo.absoluteDir();
+    const QString stray = targetInfo.fileName() + WholeFileWrite::TemporaryMark + QLatin1Char('*');
+    for (const QString &name : dir.entryList({stray}, QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(name);
+
+    bool ok = false;
+    const QByteArray text = RegistryFormat::serialise(values, &ok);
+    QString why = QCoreApplication::translate("Registry", "niepoprawna wartość");
+    if (!ok || !WholeFileWrite::write(target, text, &why))
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można zapisać rejestru %1: %2").arg(m_filePath, why));
 }
 
 void Registry::sync()
 {
-    if (!m_settings)
+    if (m_changes.isEmpty())
         return;
-    moveAsideIfDamaged();
-    m_settings->sync();
-    m_dirty = false;
-    if (m_settings->status() == QSettings::AccessError)
-        throw RegistryError(QCoreApplication::translate("Registry", "Nie można zapisać rejestru %1").arg(m_filePath));
+    lock();
+    try {
+        QMap<QString, QVariant> stored = readFileLocked();
+        for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
+            if (it.value().isValid())
+                stored.insert(it.key(), it.value());
+            else
+                stored.remove(it.key());
+        }
+        writeFileLocked(stored);
+        m_values = stored;
+        m_changes.clear();
+    } catch (...) {
+        unlock();
+        throw;
+    }
+    unlock();
+}
+
+void Registry::Update(const std::function<void()> &change)
+{
+    lock();
+    try {
+        if (m_lockDepth == 1) {
+            m_values = readFileLocked();
+            for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
+                if (it.value().isValid())
+                    m_values.insert(it.key(), it.value());
+                else
+                    m_values.remove(it.key());
+            }
+        }
+        ++m_updateDepth;
+        change();
+        --m_updateDepth;
+        if (m_updateDepth == 0)
+            sync();
+    } catch (...) {
+        m_updateDepth = 0;
+        unlock();
+        throw;
+    }
+    unlock();
 }
 
 bool Registry::TakeDamagedNotice()
@@ -89,6 +190,13 @@ bool Registry::TakeDamagedNotice()
     const bool notice = m_damagedNotice;
     m_damagedNotice = false;
     return notice;
+}
+
+QStringList Registry::TakeWrongKindNotice()
+{
+    QStringList names;
+    names.swap(m_wrongKind);
+    return names;
 }
 
 QString Registry::groupOf(const QString &absoluteKey)
@@ -121,10 +229,9 @@ bool Registry::KeyExists(const QString &key) const
         return true;
     if (m_createdKeys.contains(path))
         return true;
-    m_settings->beginGroup(groupOf(path));
-    const bool exists = !m_settings->allKeys().isEmpty();
-    m_settings->endGroup();
-    return exists;
+    const QString prefix = groupOf(path) + QLatin1Char('/');
+    const auto it = m_values.lowerBound(prefix);
+    return it != m_values.constEnd() && it.key().startsWith(prefix);
 }
 
 bool Registry::OpenKey(const QString &key, bool canCreate)
@@ -146,9 +253,8 @@ void Registry::CloseKey()
 {
     m_open = false;
     m_current.clear();
-    if (m_dirty)
-        if (m_dirty)
-            sync();
+    if (m_updateDepth == 0)
+        sync();
 }
 
 QString Registry::CurrentPath() const
@@ -170,31 +276,53 @@ QString Registry::valueKey(const QString &name) const
     return groupOf(m_current) + QLatin1Char('/') + name;
 }
 
+QVariant Registry::value(const QString &name) const
+{
+    return m_values.value(valueKey(name));
+}
+
+void Registry::noteWrongKind(const QString &name) const
+{
+    const QString path = m_current + QLatin1Char('\\') + name;
+    if (!m_wrongKindSeen.contains(path)) {
+        m_wrongKindSeen.insert(path);
+        m_wrongKind << path;
+    }
+}
+
 bool Registry::ValueExists(const QString &name) const
 {
-    return m_settings->contains(valueKey(name));
+    return m_values.contains(valueKey(name));
+}
+
+bool Registry::HasString(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.isValid() && v.typeId() != QMetaType::QString)
+        noteWrongKind(name);
+    return v.typeId() == QMetaType::QString;
+}
+
+bool Registry::HasInteger(const QString &name) const
+{
+    const QVariant v = value(name);
+    const bool number = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::Bool;
+    if (v.isValid() && !number)
+        noteWrongKind(name);
+    return number;
 }
 
 QString Registry::ReadString(const QString &name) const
 {
-    const QVariant v = m_settings->value(valueKey(name));
-    if (!v.isValid())
-        return QString();
-    if (v.typeId() != QMetaType::QString)
-        throw RegistryError(QCoreApplication::translate("Registry", "Wartość rejestru %1 nie jest tekstem").arg(name));
-    return v.toString();
+    return HasString(name) ? value(name).toString() : QString();
 }
 
 qint32 Registry::ReadInteger(const QString &name) const
 {
-    const QVariant v = m_settings->value(valueKey(name));
-    if (v.typeId() == QMetaType::Int)
-        return v.toInt();
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool() ? 1 : 0;
-    if (!v.isValid())
+    if (!HasInteger(name))
         throw RegistryError(QCoreApplication::translate("Registry", "Brak wartości rejestru %1").arg(name));
-    throw RegistryError(QCoreApplication::translate("Registry", "Wartość rejestru %1 nie jest liczbą").arg(name));
+    const QVariant v = value(name);
+    return v.typeId() == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toInt();
 }
 
 bool Registry::ReadBool(const QString &name) const
@@ -204,35 +332,38 @@ bool Registry::ReadBool(const QString &name) const
 
 void Registry::WriteString(const QString &name, const QString &value)
 {
-    m_settings->setValue(valueKey(name), value);
-    m_dirty = true;
+    const QString key = valueKey(name);
+    m_values.insert(key, value);
+    m_changes.insert(key, value);
 }
 
 void Registry::WriteInteger(const QString &name, qint32 value)
 {
-    m_settings->setValue(valueKey(name), int(value));
-    m_dirty = true;
+    const QString key = valueKey(name);
+    m_values.insert(key, int(value));
+    m_changes.insert(key, int(value));
 }
 
 void Registry::WriteBool(const QString &name, bool value)
 {
-    m_settings->setValue(valueKey(name), value);
-    m_dirty = true;
+    const QString key = valueKey(name);
+    m_values.insert(key, value);
+    m_changes.insert(key, value);
 }
 
 bool Registry::DeleteValue(const QString &name)
 {
     const QString key = valueKey(name);
-    if (!m_settings->contains(key))
+    if (!m_values.contains(key))
         return false;
-    m_settings->remove(key);
-    m_dirty = true;
+    m_values.remove(key);
+    m_changes.insert(key, QVariant());
     return true;
 }
 
 QString Registry::ScoreServer() const
 {
-    const QVariant v = m_settings->value(groupOf(MainKey) + QStringLiteral("/ScoreServer"));
+    const QVariant v = m_values.value(groupOf(MainKey) + QStringLiteral("/ScoreServer"));
     if (v.typeId() != QMetaType::QString || v.toString().isEmpty())
         return DefaultScoreServer;
     return v.toString();

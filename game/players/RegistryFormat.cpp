@@ -1,6 +1,5 @@
 #include "RegistryFormat.h"
 
-#include <QIODevice>
 #include <QMap>
 
 namespace {
@@ -102,9 +101,9 @@ bool parseValue(const QByteArray &data, QVariant *value)
 
 namespace RegistryFormat {
 
-bool parse(const QByteArray &text, QSettings::SettingsMap *map)
+bool parse(const QByteArray &text, ValueMap *map)
 {
-    QSettings::SettingsMap result;
+    ValueMap result;
     bool headerSeen = false;
     QString section;
     for (QByteArray line : text.split('\n')) {
@@ -149,7 +148,7 @@ bool parse(const QByteArray &text, QSettings::SettingsMap *map)
     return true;
 }
 
-QByteArray serialise(const QSettings::SettingsMap &map, bool *ok)
+QByteArray serialise(const ValueMap &map, bool *ok)
 {
     if (ok)
         *ok = true;
@@ -192,25 +191,6 @@ QByteArray serialise(const QSettings::SettingsMap &map, bool *ok)
             out += line + '\n';
     }
     return out;
-}
-
-bool read(QIODevice &device, QSettings::SettingsMap &map)
-{
-    return parse(device.readAll(), &map);
-}
-
-bool write(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    bool ok = false;
-    const QByteArray text = serialise(map, &ok);
-    return ok && device.write(text) == text.size();
-}
-
-QSettings::Format format()
-{
-    static const QSettings::Format id =
-        QSettings::registerFormat(QStringLiteral("reg"), &RegistryFormat::read, &RegistryFormat::write);
-    return id;
 }
 
 } // namespace RegistryFormat

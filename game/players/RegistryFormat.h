@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QSettings>
-
-class QIODevice;
+#include <QMap>
+#include <QString>
+#include <QVariant>
 
 // The text form of the registry file, a .reg-like text that keeps every value's kind:
 //
@@ -20,18 +20,14 @@ class QIODevice;
 // dword is the 32-bit value as eight hex digits (negative values as their two's complement).
 // bool is 0 or 1. Lines starting with ';' and blank lines are ignored.
 //
-// In the QSettings map a key is the section path with '/' separators followed by the value
+// In the map a key is the section path with '/' separators followed by the value
 // name ("Software/Pomble/1/N0"); the QVariant's type is the value's kind (QString, int, bool).
 namespace RegistryFormat {
 
-bool read(QIODevice &device, QSettings::SettingsMap &map);
-bool write(QIODevice &device, const QSettings::SettingsMap &map);
+using ValueMap = QMap<QString, QVariant>;
 
-// Whole-text parse, for checking a file before QSettings gets it.
-bool parse(const QByteArray &text, QSettings::SettingsMap *map);
-QByteArray serialise(const QSettings::SettingsMap &map, bool *ok = nullptr);
-
-// The QSettings format id, registered on first use.
-QSettings::Format format();
+// False for a text that is not a whole registry file; the map is then left alone.
+bool parse(const QByteArray &text, ValueMap *map);
+QByteArray serialise(const ValueMap &map, bool *ok = nullptr);
 
 } // namespace RegistryFormat

@@ -1,5 +1,6 @@
 #include "ScoreClearing.h"
 
+#include "Registry.h"
 #include "ScoreTable.h"
 
 bool KasujWszystkieWyniki(bool confirmed, ScoreTable &grid, Registry &registry, int currentUser)
@@ -7,7 +8,7 @@ bool KasujWszystkieWyniki(bool confirmed, ScoreTable &grid, Registry &registry, 
     if (!confirmed)
         return false;
     grid.SetDefault();
-    grid.Store(registry, currentUser);
+    registry.Update([&] { grid.Store(registry, currentUser); });
     return true;
 }
 
@@ -15,8 +16,11 @@ bool WyborMenuKasuj(int n, bool confirmed, ScoreTable &grid, Registry &registry,
 {
     if (!confirmed)
         return false;
-    grid.ClearLevel(n);
-    grid.Store(registry, currentUser);
+    registry.Update([&] {
+        grid.ReloadStored(registry, currentUser);
+        grid.ClearLevel(n);
+        grid.Store(registry, currentUser);
+    });
     return true;
 }
 

@@ -121,16 +121,21 @@ qint32 ScoreTable::StoredScore(const Registry &registry, int row, bool *ok)
 {
     const QString name = QStringLiteral("P") + QString::number(row);
     *ok = false;
-    try {
-        if (registry.ValueExists(name)) {
-            const qint32 v = registry.ReadInteger(name);
-            *ok = true;
-            return v;
-        }
-    } catch (const RegistryError &) {
-        // A text where a score belongs.
-    }
-    return 0;
+    // A text where a score belongs reads as missing.
+    if (!registry.HasInteger(name))
+        return 0;
+    *ok = true;
+    return registry.ReadInteger(name);
+}
+
+void ScoreTable::ReloadStored(Registry &registry, int slot)
+{
+    if (!registry.OpenKey(Registry::PlayerKey(slot), false))
+        return;
+    const bool stored = registry.ValueExists(QStringLiteral("N1"));
+    registry.CloseKey();
+    if (stored)
+        Load(registry, slot);
 }
 
 void ScoreTable::Load(Registry &registry, int slot)
@@ -154,20 +159,14 @@ void ScoreTable::Load(Registry &registry, int slot)
             m_rows[i] = DefaultRow(i);
             continue;
         }
+        const QString nameValue = QStringLiteral("N") + n, levelValue = QStringLiteral("NP") + n;
         ScoreRow row;
-        try {
-            row.name = registry.ReadString(QStringLiteral("N") + n);
-        } catch (const RegistryError &) {
-            row.name = Placeholder;
-        }
+        // A date of the wrong kind leaves a placeholder; a missing one reads as "".
+        row.name = registry.ValueExists(nameValue) && !registry.HasString(nameValue)
+            ? Placeholder
+            : registry.ReadString(nameValue);
         row.score = ScoreText::Format(score);
-        try {
-            row.level = registry.ValueExists(QStringLiteral("NP") + n)
-                ? registry.ReadString(QStringLiteral("NP") + n)
-                : QStringLiteral(" ");
-        } catch (const RegistryError &) {
-            row.level = QStringLiteral(" ");
-        }
+        row.level = registry.HasString(levelValue) ? registry.ReadString(levelValue) : QStringLiteral(" ");
         m_rows[i] = row;
     }
     registry.CloseKey();

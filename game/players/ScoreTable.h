@@ -55,6 +55,9 @@ public:
     // The stored table when the player key holds "N1", else the default table.
     // A row whose score is missing or no integer becomes that row's default.
     void Load(Registry &registry, int slot);
+    // Inside Registry::Update(): takes the table as stored now when the player key holds one
+    // (another copy of the game may have changed it), else keeps this one.
+    void ReloadStored(Registry &registry, int slot);
     // "P" + row of the open key; ok = false when it is missing or no integer.
     static qint32 StoredScore(const Registry &registry, int row, bool *ok);
 

@@ -68,16 +68,14 @@ void ShownScores::FillAll(Registry &registry, const std::array<QString, 5> &slot
         if (registry.ValueExists(QStringLiteral("N1"))) {
             for (int i = 0; i < ScoreTable::RowCount; ++i) {
                 const QString n = QString::number(i);
-                QString name;
-                QString level;
-                try {
-                    name = registry.ReadString(QStringLiteral("N") + n);
-                    level = registry.ValueExists(QStringLiteral("NP") + n)
-                        ? registry.ReadString(QStringLiteral("NP") + n)
-                        : QStringLiteral(" ");
-                } catch (const RegistryError &) {
+                const QString nameValue = QStringLiteral("N") + n, levelValue = QStringLiteral("NP") + n;
+                // A text of the wrong kind spoils its row only.
+                if ((registry.ValueExists(nameValue) && !registry.HasString(nameValue))
+                    || (registry.ValueExists(levelValue) && !registry.HasString(levelValue)))
                     continue;
-                }
+                const QString name = registry.ReadString(nameValue);
+                const QString level = registry.ValueExists(levelValue) ? registry.ReadString(levelValue)
+                                                                       : QStringLiteral(" ");
                 if (name == ScoreTable::Placeholder)
                     continue;
                 bool ok = false;

@@ -4,10 +4,12 @@
 #include "CountryList.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
+#include "PlayerPhoto.h"
 #include "PngToRgn.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
+#include "WholeFileWrite.h"
 #include "WindowDrag.h"
 
 #include <QComboBox>
@@ -15,11 +17,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace {
@@ -32,13 +32,13 @@ QFont comicFont(int pixels, bool bold)
     return f;
 }
 
-// Writes the bytes through a save file, so a crash never leaves half a photo.
+// Whole or not at all, and never through a link planted in the data folder.
 void writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    QString why;
+    if (!WholeFileWrite::write(path, bytes, &why))
         throw std::runtime_error(QCoreApplication::translate("TFormUser", "Nie można zapisać zdjęcia „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(path), f.errorString())
+                                     .arg(QDir::toNativeSeparators(path), why)
                                      .toStdString());
 }
 
@@ -175,14 +175,10 @@ void TFormUser::FormCreate()
 
     Registry &reg = host_.registry();
     if (reg.OpenKey(Registry::MainKey, false)) {
-        if (reg.ValueExists(QStringLiteral("GrafikError"))) {
+        if (reg.HasInteger(QStringLiteral("GrafikError"))) {
             host_.setGrafikError(reg.ReadBool(QStringLiteral("GrafikError")));
-            const QString stored = reg.ReadString(QStringLiteral("ECountry"));
-            int found = ECountry->findText(stored, Qt::MatchExactly);
-            if (found < 0)
-                found = ECountry->findText(stored, Qt::MatchFixedString); // case-blind
-            if (found >= 0)
-                ECountry->setCurrentIndex(found);
+            selectStoredCountry(reg.ReadString(QStringLiteral("ECountry")),
+                                reg.ReadString(QStringLiteral("ECountryCode")));
         }
         reg.CloseKey();
     }
@@ -190,7 +186,7 @@ void TFormUser::FormCreate()
 
     int last = 1;
     if (reg.OpenKey(Registry::MainKey, false)) {
-        if (reg.ValueExists(QStringLiteral("LastUser")))
+        if (reg.HasInteger(QStringLiteral("LastUser")))
             last = reg.ReadInteger(QStringLiteral("LastUser"));
         reg.CloseKey();
     }
@@ -200,12 +196,33 @@ void TFormUser::FormCreate()
     BtnUserChange(last);
 }
 
+void TFormUser::selectStoredCountry(const QString &name, const QString &code)
+{
+    // The list has two rows named "Korea" and two "Congo": the code tells them apart. It
+    // counts only while it agrees with the name, which a game writing no code may change.
+    const auto &countries = pomble::CountryList();
+    if (!code.isEmpty()) {
+        for (int i = 0; i < int(countries.size()); ++i) {
+            const pomble::TCountry &c = countries[std::size_t(i)];
+            if (c.Alpha2.compare(code, Qt::CaseInsensitive) == 0 && c.Name == name) {
+                ECountry->setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+    int found = ECountry->findText(name, Qt::MatchExactly);
+    if (found < 0)
+        found = ECountry->findText(name, Qt::MatchFixedString); // case-blind
+    if (found >= 0)
+        ECountry->setCurrentIndex(found);
+}
+
 void TFormUser::GetUserName()
 {
     Registry &reg = host_.registry();
     if (!reg.OpenKey(Registry::MainKey, false))
         return;
-    if (reg.ValueExists(QStringLiteral("User1Name"))) {
+    if (reg.HasString(QStringLiteral("User1Name"))) {
         for (int i = 1; i <= 4; ++i) {
             try {
                 UserSlots[std::size_t(i)].name = reg.ReadString(QStringLiteral("User%1Name").arg(i));
@@ -217,6 +234,17 @@ void TFormUser::GetUserName()
         }
     }
     reg.CloseKey();
+}
+
+void TFormUser::applyWindowShape()
+{
+    pomble::ShapeWindow(*this, ImageUBgn->pixmap().toImage(), ImageUBgn->size());
+}
+
+void TFormUser::showSlotNames()
+{
+    for (int i = 1; i <= 4; ++i)
+        BtnUser[i]->setProperty("Caption", UserSlots[std::size_t(i)].name);
 }
 
 void TFormUser::BtnUserChange(int slot)
@@ -361,9 +389,7 @@ void TFormUser::UserImageChangeClick()
 
 void TFormUser::setPhotoFromFile(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage photo = reader.format() == "jpeg" ? reader.read() : QImage();
+    const QImage photo = ReadJpegPhoto(path);
     if (photo.isNull())
         throw std::runtime_error(QCoreApplication::translate("TFormUser", "Plik „%1” nie jest zdjęciem JPEG.")
                                      .arg(QDir::toNativeSeparators(path))
@@ -403,8 +429,7 @@ bool TFormUser::eventFilter(QObject *watched, QEvent *event)
 void TFormUser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageUBgn->pixmap().toImage(), 200))
-        setMask(*region);
+    applyWindowShape();
     host_.PokazListe();
     QCoreApplication::processEvents();
 }

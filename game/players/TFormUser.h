@@ -23,6 +23,11 @@ public:
     // Runs the creation handler: country list, default slots, stored values, last player.
     void FormCreate();
     void GetUserName();
+    // The slot buttons show the names held now, typed ones included (a skin may have
+    // captioned them).
+    void showSlotNames();
+    // The outline of the background in use.
+    void applyWindowShape();
     void BtnUserChange(int slot);
     void BtnUPlayClick();
     void BtnLevelClick(int k);
@@ -64,6 +69,8 @@ private:
     void EUserYearChange(const QString &text);
     void UserImageChangeClick();
     void loadPhoto();
+    // By the stored alpha-2 code when it agrees with the stored name, else by the name.
+    void selectStoredCountry(const QString &name, const QString &code);
     QString photoPath() const;
     void setPhoto(const QImage &photo);
 

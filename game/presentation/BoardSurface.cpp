@@ -62,8 +62,8 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     endFrame();
     const QSize size = boardRect.size().expandedTo(QSize(0, 0));
 
-    // The background is taken pixel for pixel, never scaled to the window; where the
-    // picture does not reach, the board shows black.
+    // The background comes in window coordinates, as the window shows it; it is copied pixel
+    // for pixel, and where it does not reach the board shows black.
     QImage source = windowBackground;
     if (source.devicePixelRatio() != 1.0)
         source.setDevicePixelRatio(1.0);

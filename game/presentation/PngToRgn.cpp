@@ -1,6 +1,7 @@
 #include "PngToRgn.h"
 
 #include <QVector>
+#include <QWidget>
 
 namespace pomble {
 
@@ -42,6 +43,17 @@ std::optional<QRegion> PngToRgn(const QImage &picture, int threshold)
     if (!rects.isEmpty())
         region.setRects(rects.constData(), int(rects.size()));
     return region;
+}
+
+void ShapeWindow(QWidget &window, const QImage &background, const QSize &shown)
+{
+    const QImage picture = background.isNull() || background.size() == shown || shown.isEmpty()
+                               ? background
+                               : background.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (const std::optional<QRegion> region = PngToRgn(picture, 200))
+        window.setMask(*region);
+    else
+        window.clearMask();
 }
 
 } // namespace pomble

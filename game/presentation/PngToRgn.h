@@ -7,9 +7,16 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace pomble {
 
 // No value for a picture without alpha: the window then keeps its full rectangle.
 std::optional<QRegion> PngToRgn(const QImage &picture, int threshold = 200);
+
+// Gives window the outline of its background picture as the window shows it, stretched to
+// shown; the full rectangle when the picture has no alpha. Called whenever the background
+// may have changed, so no outline outlives its picture.
+void ShapeWindow(QWidget &window, const QImage &background, const QSize &shown);
 
 } // namespace pomble

@@ -62,8 +62,7 @@ void TFormInfo::VqProMouseRegion1Click() { UserDialogs::openInBrowser(WebPage); 
 void TFormInfo::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(backgroundPicture(), 200))
-        setMask(*region);
+    pomble::ShapeWindow(*this, backgroundPicture(), ImageBgn->size());
 }
 
 void TFormInfo::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

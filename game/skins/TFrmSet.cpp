@@ -128,6 +128,7 @@ void TFrmSet::FormCreate()
     if (!builtIn.isNull())
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), tr("WBUDOWANE"));
     BallsList->setCurrentIndex(0);
+    ballsInUse_ = 0;
 
     skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
     SkinList->clear();
@@ -150,7 +151,14 @@ void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
 void TFrmSet::BallsListChange()
 {
     const QString text = BallsList->currentText();
-    host_.WybGrafChange(text == tr("WBUDOWANE") ? BuiltInSet : programFolder_ + QStringLiteral("Balls/") + text);
+    try {
+        host_.WybGrafChange(text == tr("WBUDOWANE") ? BuiltInSet : programFolder_ + QStringLiteral("Balls/") + text);
+    } catch (...) {
+        // The list shows the set that is drawing, so a refused one is never remembered.
+        BallsList->setCurrentIndex(ballsInUse_);
+        throw;
+    }
+    ballsInUse_ = BallsList->currentIndex();
 }
 
 bool TFrmSet::soundOn() const { return BtnSSound->property("Down").toBool(); }
@@ -163,15 +171,26 @@ void TFrmSet::setSendScoreEnabled(bool enabled) { BtnSendScore->setEnabled(enabl
 
 void TFrmSet::showEvent(QShowEvent *event)
 {
-    // The window is rarely opened: its built-in background is read only then, unless a skin
-    // gave it one already.
-    if (ImageSBgn->pixmap().isNull())
-        ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+    ensureBackground();
     // A skin may have moved the list or changed its font.
     fitPicturesToText(*BallsList, PreviewSize);
     QWidget::showEvent(event);
-    if (auto region = pomble::PngToRgn(ImageSBgn->pixmap().toImage(), 200))
-        setMask(*region);
+    applyWindowShape();
+}
+
+void TFrmSet::ensureBackground()
+{
+    // The window is rarely opened: its built-in background is read only then, unless a skin
+    // gave it one already (or put the built-in look back while the window is open).
+    if (ImageSBgn->pixmap().isNull())
+        ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+}
+
+void TFrmSet::applyWindowShape()
+{
+    if (isVisible())
+        ensureBackground();
+    pomble::ShapeWindow(*this, ImageSBgn->pixmap().toImage(), ImageSBgn->size());
 }
 
 void TFrmSet::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

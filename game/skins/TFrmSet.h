@@ -29,6 +29,8 @@ public:
     void setSendScoreEnabled(bool enabled);
     TVqPngButton *sendScoreButton() const { return BtnSendScore; }
     void setGrafikError(bool down);
+    // The outline of the background in use.
+    void applyWindowShape();
     // 180 x 30: six balls of a strip, the cells after the empty one.
     static QImage ballSetPreview(const QImage &strip);
 
@@ -39,10 +41,12 @@ protected:
 
 private:
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+    void ensureBackground();
 
     SettingsHost &host_;
     QString programFolder_;
     QString skinsFolder_;
+    int ballsInUse_ = 0; // the list's position of the set drawing now
 
     QLabel *ImageSBgn = nullptr;
     QLabel *SkinScreenShot = nullptr;

@@ -99,6 +99,13 @@ class GameWindowsTest : public QObject {
         return kinds;
     }
 
+    void writeSkin(const QString &name, const QByteArray &text)
+    {
+        QDir().mkpath(programDir() + "Skins/" + name);
+        QFile f(programDir() + "Skins/" + name + "/skin.all");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
     // Two adjacent balls of one colour at the bottom left, the rest empty.
     void pairBoard()
     {
@@ -200,6 +207,16 @@ private slots:
         level[4] = 12;
         QTest::newRow("level out of range") << level;
         QTest::newRow("empty") << QByteArray();
+        // A whole file of one position, but with a code the game never writes on its board.
+        for (const int code : {9, 11, 15, 200, 255}) {
+            QByteArray game(250, '\0');
+            game[0] = 1;
+            game[3] = 18;
+            game[4] = 12;
+            game[5 + 5 + 239] = char(1);
+            game[5 + 5 + 238] = char(code);
+            QTest::addRow("cell code %d", code) << game;
+        }
     }
     void damagedSavedGameIsKeptAsideAndANewGameStarts()
     {
@@ -222,6 +239,185 @@ private slots:
         QCOMPARE(g().LevelIndex, 1);
         QCOMPARE(g().UndoTop, 0);
         QCOMPARE(g().Punkty, 0);
+    }
+
+    // Values that the game reads as one kind but that hold another: the game starts with
+    // the value's default, says so once, and its next write puts the right kind back.
+    void wrongKindValuesReadAsTheirDefault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("wrong");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("LastUser as text") << "LastUser" << QVariant(QStringLiteral("2")) << true;
+        QTest::newRow("GrafikError as text") << "GrafikError" << QVariant(QStringLiteral("1")) << true;
+        QTest::newRow("ECountry as a number") << "ECountry" << QVariant(7) << true;
+        QTest::newRow("SkinDefault as text") << "SkinDefault" << QVariant(QStringLiteral("0")) << false;
+    }
+    void wrongKindValuesReadAsTheirDefault()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, wrong);
+        QFETCH(bool, rewritten);
+        start();
+        const QString country = w->FormUser.countryName();
+        closeGame();
+        {
+            Registry reg;
+            QVERIFY(reg.OpenKey(Registry::MainKey, false));
+            if (wrong.typeId() == QMetaType::QString)
+                reg.WriteString(name, wrong.toString());
+            else
+                reg.WriteInteger(name, wrong.toInt());
+            reg.CloseKey();
+        }
+
+        start();
+        QCOMPARE(w->Form1.CurrentUser(), 1);
+        QCOMPARE(w->FrmSet.grafikError(), false);
+        QCOMPARE(w->FormUser.countryName(), country);
+        QTest::qWait(20);
+        QVERIFY(asked.isEmpty());   // not before the game's windows are on screen
+        w->Form1.showPendingNotices();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].text.contains(name), qPrintable(asked[0].text));
+        QVERIFY(reported.isEmpty());
+        closeGame();
+        QCOMPARE(asked.size(), 1);
+
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QCOMPARE(name == "ECountry" ? reg.HasString(name) : reg.HasInteger(name), rewritten);
+    }
+
+    // The list has two rows named "Korea" and two named "Congo".
+    void countryComesBackAsChosen_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("first Korea") << "kr";
+        QTest::newRow("second Korea") << "kp";
+        QTest::newRow("first Congo") << "cd";
+        QTest::newRow("second Congo") << "cg";
+        QTest::newRow("Aruba, the first row") << "aw";
+    }
+    void countryComesBackAsChosen()
+    {
+        QFETCH(QString, code);
+        start();
+        int index = 0;
+        while (w->FormUser.selectCountry(index), w->FormUser.countryCode() != code)
+            ++index;
+        closeGame();
+        start();
+        QCOMPARE(w->FormUser.countryIndex(), index);
+        QCOMPARE(w->FormUser.countryCode(), code);
+    }
+
+    void storedCountryOfAnOlderGame_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("storedCode"); // empty: not stored
+        QTest::addColumn<QString>("code");
+        QTest::newRow("name alone, as older games store it") << "Korea" << "" << "kr";
+        QTest::newRow("name alone, case-blind") << "poland" << "" << "pl";
+        QTest::newRow("code of the second row of that name") << "Korea" << "KP" << "kp";
+        // The name was changed by a game that writes no code: the name counts.
+        QTest::newRow("code of another country") << "Poland" << "KP" << "pl";
+    }
+    void storedCountryOfAnOlderGame()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, storedCode);
+        QFETCH(QString, code);
+        {
+            Registry reg;
+            reg.OpenKey(Registry::MainKey, true);
+            reg.WriteBool("GrafikError", false);
+            reg.WriteString("ECountry", name);
+            if (!storedCode.isEmpty())
+                reg.WriteString("ECountryCode", storedCode);
+            reg.CloseKey();
+        }
+        start();
+        QCOMPARE(w->FormUser.countryCode(), code);
+    }
+
+    void closingWritesEverythingWhenTheGameCannotBeSaved()
+    {
+        start();
+        w->FormUser.nameField()->setText("Ala");
+        w->FormUser.yearField()->setText("2001");
+        int index = 0;
+        while (w->FormUser.selectCountry(index), w->FormUser.countryCode() != "kp")
+            ++index;
+        w->FrmSet.setGrafikError(true);
+        // A folder where the saved game belongs: saving it fails.
+        QVERIFY(QDir().mkpath(dataDir() + "Users/Save1.cls"));
+        closeGame();
+
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QCOMPARE(reg.ReadString("User1Name"), QStringLiteral("Ala"));
+        QCOMPARE(reg.ReadString("User1Year"), QStringLiteral("2001"));
+        QCOMPARE(reg.ReadString("ECountry"), QStringLiteral("Korea"));
+        QCOMPARE(reg.ReadString("ECountryCode"), QStringLiteral("KP"));
+        QCOMPARE(reg.ReadBool("GrafikError"), true);
+        QCOMPARE(reg.ReadInteger("LastUser"), 1);
+    }
+
+    // Links planted in the data folder: the game reads through them but replaces a link
+    // with a file of its own before it writes, so nothing outside the folder changes.
+    void writesNeverFollowLinks()
+    {
+        start();
+        closeGame();
+        QTemporaryDir outside;
+        const QString users = dataDir() + "Users/";
+        QVERIFY(QFile::copy(users + "Save1.cls", outside.filePath("precious.cls")));
+        QVERIFY(QFile::copy(users + "1.jpg", outside.filePath("precious.jpg")));
+        const auto bytes = [](const QString &path) { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); };
+        const QByteArray game = bytes(users + "Save1.cls"), photo = bytes(users + "1.jpg");
+        QVERIFY(QFile::remove(users + "Save1.cls"));
+        QVERIFY(QFile::link(outside.filePath("precious.cls"), users + "Save1.cls"));
+        QVERIFY(QFile::remove(users + "1.jpg"));
+        QVERIFY(QFile::link(outside.filePath("missing.jpg"), users + "1.jpg"));   // dangling
+
+        start();
+        QVERIFY(!QFile::exists(outside.filePath("missing.jpg")));
+        QVERIFY(!QFileInfo(users + "1.jpg").isSymLink());
+        QVERIFY(!QImage(users + "1.jpg").isNull());
+        QVERIFY(QFile::remove(users + "1.jpg"));
+        QVERIFY(QFile::link(outside.filePath("precious.jpg"), users + "1.jpg"));
+        QImage red(40, 30, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(outside.filePath("red.jpg")));
+        w->FormUser.setPhotoFromFile(outside.filePath("red.jpg"));
+        pairBoard();
+        move(1, 12);
+        closeGame();
+
+        QVERIFY(reported.isEmpty());
+        QCOMPARE(bytes(outside.filePath("precious.cls")), game);
+        QCOMPARE(bytes(outside.filePath("precious.jpg")), photo);
+        for (const QString name : {"Save1.cls", "1.jpg"})
+            QVERIFY2(!QFileInfo(users + name).isSymLink(), qPrintable(name));
+        QVERIFY(bytes(users + "Save1.cls") != game);
+        QCOMPARE(QImage(users + "1.jpg").size(), QSize(40, 30));
+        QCOMPARE(QDir(users).entryList({"*.writing-*"}, QDir::Files), QStringList());
+    }
+
+    void savedGameLinkedToAnEndlessFileIsRefused()
+    {
+        start();
+        closeGame();
+        QVERIFY(QFile::remove(dataDir() + "Users/Save1.cls"));
+        QVERIFY(QFile::link("/dev/zero", dataDir() + "Users/Save1.cls"));
+        start();
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        QCOMPARE(g().UndoTop, 0);
+        QCOMPARE(g().LevelIndex, 1);
     }
 
     void qualifyingScoreEntersTheTableWithApplause()
@@ -477,18 +673,38 @@ private slots:
 
     void soundSwitchAndBallSetThroughTheSettingsWindow()
     {
+        // A green set, and one with an alpha channel, which the game refuses.
+        QDir().mkpath(programDir() + "Balls");
+        QImage green(405, 45, QImage::Format_RGB32);
+        green.fill(QColor(20, 160, 40));
+        for (int i = 0; i < 9; ++i)
+            green.setPixelColor(45 * i, 0, QColor(255, 0, 255));
+        QVERIFY(green.save(programDir() + "Balls/Zielone.png"));
+        QImage alpha(405, 45, QImage::Format_ARGB32);
+        alpha.fill(QColor(200, 0, 0, 128));
+        QVERIFY(alpha.save(programDir() + "Balls/Alfa.png"));
         start();
         QVERIFY(w->FrmSet.soundOn());
         QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
-        // A set file beside the program would be listed after the built-in one; here there is
-        // none, so choosing the first entry keeps the built-in set drawing.
-        w->FrmSet.ballsList()->setCurrentIndex(0);
+        const QColor builtIn = w->Form1.surface()->sprite(1).pixelColor(22, 22);
+
+        const int zielone = w->FrmSet.ballsList()->findText("Zielone.png");
+        w->FrmSet.ballsList()->setCurrentIndex(zielone);
         w->FrmSet.BallsListChange();
         QVERIFY(w->Form1.surface()->isInitialized());
+        QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(22, 22), QColor(20, 160, 40));
+        QVERIFY(builtIn != QColor(20, 160, 40));
+
+        // The refused set goes back out of the list: the green set is shown, drawn and stored.
+        w->FrmSet.ballsList()->setCurrentIndex(w->FrmSet.ballsList()->findText("Alfa.png"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.BallsListChange());
+        QCOMPARE(w->FrmSet.ballsList()->currentText(), QStringLiteral("Zielone.png"));
+        QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(22, 22), QColor(20, 160, 40));
         closeGame();
         Registry reg;
         QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
-        QCOMPARE(reg.ReadInteger("UserBalls"), 0);
+        QCOMPARE(reg.ReadInteger("UserBalls"), zielone);
+        QCOMPARE(reg.ReadString("UserBallsName"), QStringLiteral("Zielone.png"));
         QCOMPARE(reg.ReadInteger("UserSkin"), -1); // no skin folder, so no skin chosen
     }
 
@@ -516,7 +732,7 @@ private slots:
         QCOMPARE(w->Form1.Komunikat(1), std::string("Brawo!"));
         QCOMPARE(g().CellSize, 520 / 18);                    // the board follows the skin
         QCOMPARE(w->Form1.surface()->width(), 28 * 18 + 4);
-        // The player window's names come back from the registry after a skin change.
+        // The player window's names win over a skin's captions.
         QCOMPARE(w->FormUser.slotButton(2)->property("Caption").toString(), QStringLiteral("Player2"));
 
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zepsuta"));
@@ -525,6 +741,258 @@ private slots:
         QCOMPARE(next->pos().x(), 12);   // what came before the fault stays
         QCOMPARE(next->pos().y(), 65);   // what came after it does not
         QCOMPARE(restart->pos(), QPoint(500, 600));
+    }
+
+    void boardThatDoesNotFitIsRefusedOnceAtEveryStart()
+    {
+        writeSkin("Ogromna", "[Board]\r\nWidth=40000");
+        start();
+        const pomble::TRect before = g().Board;
+        const QSize surface = w->Form1.surface()->size();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Ogromna"));
+        w->FrmSet.SkinListChange();
+        QTRY_COMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].text.contains("\"Ogromna\""), qPrintable(asked[0].text));
+        QCOMPARE(g().Board.Width, before.Width);
+        QCOMPARE(g().Board.Height, before.Height);
+        QCOMPARE(w->Form1.surface()->size(), surface);
+        closeGame();
+
+        // The choice is remembered: the next start says so again, once, and plays on.
+        asked.clear();
+        start();
+        QCOMPARE(w->FrmSet.skinList()->currentText(), QStringLiteral("Ogromna"));
+        QTRY_COMPARE(asked.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(w->Form1.surface()->size(), surface);
+        QVERIFY(reported.isEmpty());
+    }
+
+    void choicesAreFoundByNameFirst_data()
+    {
+        QTest::addColumn<QString>("list");       // "skin" or "balls"
+        QTest::addColumn<QString>("name");       // stored name; "-": none stored
+        QTest::addColumn<QString>("positionOf"); // the entry whose position is stored; "-": none, "#7": out of range
+        QTest::addColumn<QString>("expected");   // "": the first entry
+        QTest::newRow("skin: name wins over a moved position") << "skin" << "B" << "C" << "B";
+        QTest::newRow("skin: older registry keeps the position") << "skin" << "-" << "C" << "C";
+        QTest::newRow("skin: empty name keeps the position") << "skin" << "" << "B" << "B";
+        QTest::newRow("skin: vanished name, first entry") << "skin" << "Usunieta" << "C" << "";
+        QTest::newRow("skin: position past the end, first entry") << "skin" << "-" << "#7" << "";
+        QTest::newRow("balls: name wins over a moved position") << "balls" << "Moje.png" << "Twoje.png" << "Moje.png";
+        QTest::newRow("balls: older registry keeps the position") << "balls" << "-" << "Twoje.png" << "Twoje.png";
+        QTest::newRow("balls: vanished name, first entry") << "balls" << "Stare.png" << "Twoje.png" << "";
+    }
+    void choicesAreFoundByNameFirst()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        QFETCH(QString, positionOf);
+        QFETCH(QString, expected);
+        for (const char *skin : {"A", "B", "C"})
+            writeSkin(skin, "[BtnRestart]\r\nLeft=500\r\n");
+        QDir().mkpath(programDir() + "Balls");
+        QImage strip(405, 45, QImage::Format_RGB32);
+        strip.fill(QColor(255, 0, 255));
+        QVERIFY(strip.save(programDir() + "Balls/Moje.png"));
+        QVERIFY(strip.save(programDir() + "Balls/Twoje.png"));
+        start();
+        QComboBox *combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
+        const int position = positionOf == "-" ? -2 : positionOf == "#7" ? 7 : combo->findText(positionOf);
+        const QString first = combo->itemText(0);
+        closeGame();
+        {
+            const QString key = list == "skin" ? "UserSkin" : "UserBalls";
+            Registry reg;
+            QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+            reg.DeleteValue(key + "Name");
+            reg.DeleteValue(key);
+            if (name != "-")
+                reg.WriteString(key + "Name", name);
+            if (position != -2)
+                reg.WriteInteger(key, position);
+            reg.CloseKey();
+        }
+        asked.clear();
+        start();
+        combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
+        QCOMPARE(combo->currentText(), expected.isEmpty() ? first : expected);
+        QVERIFY(asked.isEmpty());
+        QVERIFY(reported.isEmpty());
+        closeGame();
+
+        // Both ways of finding it are written again.
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+        const QString key = list == "skin" ? "UserSkin" : "UserBalls";
+        QCOMPARE(reg.ReadString(key + "Name"), expected.isEmpty() ? first : expected);
+        QVERIFY(reg.ValueExists(key));
+    }
+
+    void skinChangeKeepsWhatThePlayerTyped_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::newRow("first player") << 1;
+        QTest::newRow("player whose button the skin captions") << 2;
+    }
+    void skinChangeKeepsWhatThePlayerTyped()
+    {
+        QFETCH(int, slot);
+        writeSkin("Zielona", "[BtnUser2]\r\nCaption=Ala\r\n");
+        start();
+        w->FormUser.BtnUserChange(slot);
+        w->FormUser.nameField()->setText("Zenek");
+        w->FormUser.yearField()->setText("1999");
+
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zielona"));
+        w->FrmSet.SkinListChange();
+
+        QCOMPARE(w->FormUser.nameField()->text(), QStringLiteral("Zenek"));
+        QCOMPARE(w->FormUser.slotButton(slot)->property("Caption").toString(), QStringLiteral("Zenek"));
+        QCOMPARE(w->FormUser.UserSlots[std::size_t(slot)].name, QStringLiteral("Zenek"));
+        QCOMPARE(w->FormUser.UserSlots[std::size_t(slot)].year, QStringLiteral("1999"));
+        closeGame();
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::MainKey, false));
+        QCOMPARE(reg.ReadString(QStringLiteral("User%1Name").arg(slot)), QStringLiteral("Zenek"));
+        QCOMPARE(reg.ReadString(QStringLiteral("User%1Year").arg(slot)), QStringLiteral("1999"));
+    }
+
+    void outlinesFollowTheSkinsBackgrounds_data()
+    {
+        QTest::addColumn<QStringList>("skins"); // applied in this order to windows shown cut out
+        QTest::addColumn<bool>("cornerShown");  // (0, 0)
+        QTest::addColumn<bool>("stretchedCornerShown"); // (60, 60): inside the rounded skin's cut-out as shown
+        QTest::newRow("no alpha") << QStringList{"Prosta"} << true << true;
+        QTest::newRow("cut-out corner after no alpha") << QStringList{"Prosta", "Wycieta"} << false << false;
+        QTest::newRow("no alpha after a cut-out corner") << QStringList{"Wycieta", "Prosta"} << true << true;
+    }
+    void outlinesFollowTheSkinsBackgrounds()
+    {
+        QFETCH(QStringList, skins);
+        QFETCH(bool, cornerShown);
+        QFETCH(bool, stretchedCornerShown);
+        // Half the window's size, so a 40-pixel cut-out corner is shown 80 pixels wide.
+        QImage cut(512, 384, QImage::Format_ARGB32);
+        cut.fill(QColor(30, 90, 200));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                cut.setPixelColor(x, y, Qt::transparent);
+        QImage plain(512, 384, QImage::Format_RGB32);
+        plain.fill(QColor(200, 90, 30));
+        const QByteArray skinAll = "[ImageBgn]\r\nImage=tlo.png\r\n[ImageSBgn]\r\nImage=tlo.png\r\n"
+                                   "[ImageUBgn]\r\nImage=tlo.png\r\n";
+        for (const auto &[name, picture] : {std::pair{QString("Wycieta"), cut}, std::pair{QString("Prosta"), plain}}) {
+            writeSkin(name, skinAll);
+            QVERIFY(picture.save(programDir() + "Skins/" + name + "/tlo.png"));
+        }
+        start();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Wycieta"));
+        w->FrmSet.SkinListChange();
+        w->Form1.show();
+        w->FormUser.show();
+        w->FrmSet.show();
+        for (const QString &skin : skins) {
+            w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText(skin));
+            w->FrmSet.SkinListChange();
+        }
+        for (QWidget *window : QList<QWidget *>{&w->Form1, &w->FormUser, &w->FrmSet}) {
+            const QRegion mask = window->mask();
+            auto shown = [&mask](QPoint p) { return mask.isEmpty() || mask.contains(p); };
+            QVERIFY2(shown(QPoint(0, 0)) == cornerShown, qPrintable(window->objectName()));
+            QVERIFY2(shown(QPoint(60, 60)) == stretchedCornerShown, qPrintable(window->objectName()));
+            QVERIFY(shown(QPoint(512, 384)));
+        }
+    }
+
+    void boardBackgroundIsTheWindowBackgroundAsShown()
+    {
+        // Half the window's size, red on the left half and blue on the right: shown
+        // stretched, the window is red up to x 511.
+        QImage half(512, 384, QImage::Format_RGB32);
+        half.fill(Qt::blue);
+        for (int y = 0; y < 384; ++y)
+            for (int x = 0; x < 256; ++x)
+                half.setPixelColor(x, y, Qt::red);
+        writeSkin("Mala", "[ImageBgn]\r\nImage=tlo.png\r\n");
+        QVERIFY(half.save(programDir() + "Skins/Mala/tlo.png"));
+        start();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Mala"));
+        w->FrmSet.SkinListChange();
+        const QImage board = w->Form1.surface()->boardBackground();
+        const int left = g().Board.Left;
+        QCOMPARE(board.pixelColor(480 - left, 200 - g().Board.Top), QColor(Qt::red));
+        QCOMPARE(board.pixelColor(800 - left, 600 - g().Board.Top), QColor(Qt::blue));
+    }
+
+    void dziennaAfterAnySkinLooksLikeAFreshStart_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::newRow("after Nocna") << QStringList{"Nocna"};
+        QTest::newRow("after a made skin") << QStringList{"Zrobiona"};
+        QTest::newRow("after a made skin and Nocna") << QStringList{"Zrobiona", "Nocna"};
+    }
+    void dziennaAfterAnySkinLooksLikeAFreshStart()
+    {
+        QFETCH(QStringList, before);
+        for (const char *shipped : {"Dzienna", "Nocna"}) {
+            const QString from = QStringLiteral(SHIPPED_SKINS "/") + shipped;
+            const QString to = programDir() + "Skins/" + shipped;
+            QDir().mkpath(to);
+            for (const QString &file : QDir(from).entryList(QDir::Files))
+                QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
+        }
+        // What a skin author may change in each window, none of which Dzienna mentions.
+        QImage stripes(300, 200, QImage::Format_ARGB32);
+        stripes.fill(Qt::transparent);
+        for (int y = 0; y < 200; y += 4)
+            for (int x = 20; x < 300; ++x)
+                stripes.setPixelColor(x, y, Qt::darkMagenta);
+        writeSkin("Zrobiona", "Version=1\r\nAutor=Ktos\r\n[Board]\r\nLeft=20\r\nTop=20\r\nWidth=600\r\nHeight=400\r\n"
+                "[ImageBgn]\r\nImage=paski.png\r\n[BtnRestart]\r\nLeft=30\r\nTop=40\r\nWidth=90\r\n"
+                "Caption=Jeszcze raz\r\nTextPos=3\r\nFlat=1\r\nFontName=Times New Roman\r\nFontSize=20\r\n"
+                "FontBold=0\r\nFontColor=255\r\nGlyphUp=paski.png\r\n[BtnHide2]\r\nVisible=0\r\n"
+                "[Punkty]\r\nLeft=400\r\nFontSize=30\r\nFontColor=65280\r\n[LRuchVal]\r\nFontBold=0\r\n"
+                "[ImageUBgn]\r\nImage=paski.png\r\n[BtnUPlay]\r\nLeft=10\r\nTop=10\r\n[EUserName]\r\n"
+                "Color=255\r\nFontSize=22\r\nWidth=300\r\n[ImageSBgn]\r\nImage=paski.png\r\n[SkinList]\r\n"
+                "Left=600\r\nColor=65535\r\n[BtnSSound]\r\nTop=100\r\nBorder=0\r\nTransparent=0\r\n"
+                "[Messages]\r\n1=Hurra\r\n");
+        QVERIFY(stripes.save(programDir() + "Skins/Zrobiona/paski.png"));
+
+        start();
+        auto choose = [this](const QString &skin) {
+            w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText(skin));
+            w->FrmSet.SkinListChange();
+        };
+        auto looks = [this] {
+            for (int i = 1; i <= pomble::CellCount; ++i)
+                g().Cells[i].Kind = 0; // no drifting balls in the picture
+            g().invalidateFrame();
+            w->Form1.DXTimerTimer();
+            QList<QImage> shots;
+            for (QWidget *window : QList<QWidget *>{&w->Form1, &w->FormUser, &w->FrmSet})
+                shots << window->grab().toImage();
+            return shots;
+        };
+        choose("Dzienna");
+        w->Form1.show();
+        w->FormUser.show();
+        w->FrmSet.show();
+        const QList<QImage> fresh = looks();
+        const std::string congratulation = w->Form1.Komunikat(1);
+
+        for (const QString &skin : before)
+            choose(skin);
+        QVERIFY(looks() != fresh); // the skins before do change the look
+        choose("Dzienna");
+
+        const QList<QImage> back = looks();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(back[i] == fresh[i], qPrintable(QString("window %1").arg(i)));
+        QCOMPARE(w->Form1.Komunikat(1), congratulation);
+        QCOMPARE(g().Board.Left, 224);
+        QCOMPARE(g().Board.Width, 778);
     }
 
     void photosAreJpegsAndNeverLost()

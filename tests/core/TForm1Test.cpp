@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Super POMBLER V3.0"));
     }
 
+    void layingOutAgainKeepsTheFrame()
+    {
+        // Once more as a skin switch does it, and once with another column count and back.
+        for (int columns : {18, 12, 18}) {
+            g().ColumnCount = columns;
+            g().ZrobPlansze(true);
+        }
+        g().ZrobPlansze(true);
+        QCOMPARE(g().CellSize, 43);
+        QCOMPARE(QRect(g().Board.Left, g().Board.Top, g().Board.Width, g().Board.Height), QRect(224, 104, 778, 520));
+        QCOMPARE(form->findChild<QWidget *>("Board")->geometry(), QRect(224, 104, 778, 520));
+    }
+
     void ballDrawnAtItsGridPosition()
     {
         emptyBoard(g());

@@ -3,6 +3,7 @@
 // LC_ALL=pl_PL.UTF-8 (see CMakeLists.txt).
 
 #include "ErrorReportingApplication.h"
+#include "GameMessageBox.h"
 #include "Komunikaty.h"
 #include "ProgramTranslation.h"
 #include "StartUp.h"
@@ -136,6 +137,22 @@ private slots:
         QCOMPARE(asked.size(), 2);
         QCOMPARE(asked[1].second, QStringLiteral("Na pewno?"));
         QCOMPARE(QString::fromStdString(w->Form1.Komunikat(1)), Komunikaty().text(1));
+    }
+
+    // The game's own message box: the question and its buttons in the language of the windows.
+    void messageBoxSpeaksTheLanguage()
+    {
+        using A = GameMessageBox::Answer;
+        GameMessageBox box(&w->Form1, Komunikaty().text(12), Komunikaty().text(14), {A::Yes, A::No}, A::No);
+        box.show();
+        const QList<VisibleText> texts = visibleTexts(&box);
+        QStringList captions;
+        for (const VisibleText &t : texts)
+            if (t.where.endsWith(QLatin1String(".Caption")))
+                captions << t.text;
+        const QStringList expected = polish ? QStringList{"Tak", "Nie"} : QStringList{"Yes", "No"};
+        QCOMPARE(captions, expected);
+        QCOMPARE(polishTexts(texts).isEmpty(), !polish);
     }
 };
 

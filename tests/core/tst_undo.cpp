@@ -1,5 +1,6 @@
 // Taking moves back and replaying them, and the bound of the history.
 #include "CoreHarness.h"
+#include "SavedGame.h"
 
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private slots:
     void newMoveCutsRedoChain();
     void undoAfterGameOver();
     void historyBound();
+    void redoChainSurvivesSavingAtTheBound_data();
+    void redoChainSurvivesSavingAtTheBound();
 };
 
 namespace {
@@ -185,6 +188,79 @@ void TestUndo::historyBound()
     QCOMPARE(g.UndoTop, 200);
     QCOMPARE(g.UndoHistory[199].Score, 999);
     QCOMPARE(g.ListBoxRuch.front(), label(6));
+}
+
+namespace {
+
+// Saving and loading as the game does it, through the bytes of the file.
+void saveAndLoad(Game &g)
+{
+    g.storeShownPosition();
+    Game::SavedHistory h = g.historyForSaving();
+    SavedGameData data;
+    data.LevelIndex = g.LevelIndex;
+    data.UndoTop = h.top;
+    data.UndoMark = h.mark;
+    data.ColumnCount = g.ColumnCount;
+    data.RowCount = g.RowCount;
+    data.entries = h.entries;
+    const SavedGameResult loaded = decodeSavedGame(encodeSavedGame(data));
+    QVERIFY2(loaded.ok, loaded.error.c_str());
+    const SavedGameData &d = loaded.data;
+    g.applySavedGame(d.LevelIndex, d.UndoTop, d.UndoMark, d.ColumnCount, d.RowCount, d.entries);
+}
+
+} // namespace
+
+void TestUndo::redoChainSurvivesSavingAtTheBound_data()
+{
+    QTest::addColumn<int>("undos");
+    QTest::addColumn<int>("redos");
+    QTest::newRow("one undo") << 1 << 0;
+    QTest::newRow("three undos") << 3 << 0;
+    QTest::newRow("undo, then redo back to the top") << 1 << 1;
+    QTest::newRow("undo, then redo") << 3 << 1;
+}
+
+void TestUndo::redoChainSurvivesSavingAtTheBound()
+{
+    QFETCH(int, undos);
+    QFETCH(int, redos);
+    // A full file: 201 entries, the last one shown, each board telling its number.
+    std::vector<TUndoEntry> entries(HistorySize);
+    for (int t = 0; t < HistorySize; ++t) {
+        entries[std::size_t(t)].BoardCodes[0] = std::uint8_t(t % 7 + 1);
+        entries[std::size_t(t)].BoardCodes[1] = std::uint8_t(t / 7 % 7 + 1);
+        entries[std::size_t(t)].Score = 10 * t;
+        entries[std::size_t(t)].Move = "ja: ";
+    }
+    Rig rig;
+    Game &g = rig.game;
+    g.applySavedGame(1, 200, 200, 18, 12, entries);
+    QCOMPARE(g.Punkty, 2000);
+
+    std::vector<std::array<int, 2>> boards; // the position before each undo, newest last
+    for (int i = 0; i < undos; ++i) {
+        boards.push_back({g.Cells[1].Kind, g.Cells[2].Kind});
+        g.BCofnijClick();
+    }
+    for (int i = 0; i < redos; ++i) {
+        g.BtnNextClick();
+        boards.pop_back();
+    }
+    const int shownScore = g.Punkty;
+    saveAndLoad(g);
+    QCOMPARE(g.Punkty, shownScore);
+    // Every step taken back can be replayed, up to the board shown before the first undo.
+    while (!boards.empty()) {
+        QVERIFY(g.BtnNextEnabled);
+        g.BtnNextClick();
+        QCOMPARE(g.Cells[1].Kind, boards.back()[0]);
+        QCOMPARE(g.Cells[2].Kind, boards.back()[1]);
+        boards.pop_back();
+    }
+    QCOMPARE(g.Punkty, 2000);
+    QVERIFY(!g.BtnNextEnabled);
 }
 
 QTEST_APPLESS_MAIN(TestUndo)

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -113,16 +116,20 @@ private slots:
         QVERIFY(r.ValueExists(name));
         if (value.typeId() == QMetaType::QString) {
             QCOMPARE(r.ReadString(name), value.toString());
+            QVERIFY(!r.HasInteger(name));
             QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadInteger(name));
         } else if (value.typeId() == QMetaType::Bool) {
             QCOMPARE(r.ReadBool(name), value.toBool());
             QCOMPARE(r.ReadInteger(name), value.toBool() ? 1 : 0);
-            QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadString(name));
+            QCOMPARE(r.ReadString(name), QString());   // of the wrong kind: as if absent
         } else {
             QCOMPARE(r.ReadInteger(name), value.toInt());
             QCOMPARE(r.ReadBool(name), value.toInt() != 0);
-            QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadString(name));
+            QCOMPARE(r.ReadString(name), QString());
         }
+        // The read of the wrong kind is noted once, however often it is repeated.
+        QCOMPARE(r.TakeWrongKindNotice().size(), 1);
+        QCOMPARE(r.TakeWrongKindNotice(), QStringList());
         QVERIFY(RegistryFormat::parse(readAll(file()), nullptr));
     }
 
@@ -265,6 +272,103 @@ private slots:
         Registry r;
         QVERIFY(r.OpenKey(Registry::PlayerKey(1), false));
         QCOMPARE(r.ReadInteger("LastA"), 0);
+    }
+
+    // What a copy of the game killed in the middle of a write can leave behind: an empty lock
+    // file (killed between creating and filling it), a garbled one, one naming a process
+    // that is gone, temporary files of the write.
+    void leftoversOfAKilledWriteAreTakenOver_data()
+    {
+        QTest::addColumn<bool>("lock");
+        QTest::addColumn<QByteArray>("lockText");
+        QTest::addColumn<QStringList>("strays");
+        QProcess gone;
+        gone.start("true");
+        QVERIFY(gone.waitForFinished());
+        const QByteArray dead = QByteArray::number(gone.processId()) + "\nPomble\n"
+            + QSysInfo::machineHostName().toUtf8() + "\n";
+        QTest::newRow("empty lock") << true << QByteArray() << QStringList();
+        QTest::newRow("garbled lock") << true << QByteArray("\x01\x02 nie blokada") << QStringList();
+        QTest::newRow("lock of a process that is gone") << true << dead << QStringList();
+        QTest::newRow("temporary files") << false << QByteArray()
+                                         << QStringList{"registry.reg.writing-1", "registry.reg.writing-77777"};
+        QTest::newRow("all at once") << true << QByteArray() << QStringList{"registry.reg.writing-123"};
+    }
+    void leftoversOfAKilledWriteAreTakenOver()
+    {
+        QFETCH(bool, lock);
+        QFETCH(QByteArray, lockText);
+        QFETCH(QStringList, strays);
+        const QDir dir(QFileInfo(file()).absolutePath());
+        {
+            Registry r;
+            r.OpenKey(Registry::MainKey, true);
+            r.WriteInteger("LastUser", 3);
+            r.CloseKey();
+        }
+        if (lock) {
+            writeAll(file() + ".lock", lockText);
+            QFile f(file() + ".lock");
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2), QFileDevice::FileModificationTime));
+        }
+        for (const QString &name : strays)
+            writeAll(dir.filePath(name), "POMBLE REGISTRY 1\n\n[Software\\Po");
+
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "A", "1"});
+        QVERIFY(child.waitForStarted());
+        // Not a measure of speed: a lock nobody holds once held up every start for 30 s.
+        QVERIFY2(child.waitForFinished(10000), "the writer still waits for a lock nobody holds");
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"registry.reg"});
+        Registry r;
+        QVERIFY(r.OpenKey(Registry::PlayerKey(1), false));
+        QCOMPARE(r.ReadInteger("LastA"), 0);
+        QVERIFY(r.OpenKey(Registry::MainKey, false));
+        QCOMPARE(r.ReadInteger("LastUser"), 3);
+    }
+
+    void killedWritersNeverSpoilTheNextStart()
+    {
+        const QDir dir(QFileInfo(file()).absolutePath());
+        for (int kill = 0; kill < 30; ++kill) {
+            QProcess writer;
+            writer.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "K", "100000"});
+            QVERIFY(writer.waitForStarted());
+            QThread::msleep(20 + QRandomGenerator::global()->bounded(60));
+            writer.kill();
+            QVERIFY(writer.waitForFinished());
+            const QByteArray text = readAll(file());
+            QVERIFY2(text.isEmpty() || RegistryFormat::parse(text, nullptr), qPrintable(QString::number(kill)));
+
+            QProcess next;
+            next.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "N", "1"});
+            QVERIFY(next.waitForStarted());
+            QVERIFY2(next.waitForFinished(10000), qPrintable(QStringLiteral("held up after kill %1").arg(kill)));
+            QCOMPARE(next.exitCode(), 0);
+            QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"registry.reg"});
+        }
+        Registry r;
+        QVERIFY(!r.TakeDamagedNotice());
+        QVERIFY(r.OpenKey(Registry::PlayerKey(1), false));
+        QCOMPARE(r.ReadInteger("LastN"), 0);
+        QVERIFY(r.ValueExists("WK_0"));
+    }
+
+    // A file that cannot be read (here a folder in its place) is never written over.
+    void unreadableFileIsNeverReplaced()
+    {
+        QVERIFY(QDir().mkpath(file() + "/inside"));
+        {
+            Registry r;
+            QVERIFY(!r.KeyExists(Registry::MainKey));
+            QVERIFY(r.OpenKey(Registry::MainKey, true));
+            r.WriteInteger("LastUser", 1);
+            QVERIFY_THROWS_EXCEPTION(RegistryError, r.CloseKey());
+        }
+        QVERIFY(QFileInfo(file() + "/inside").isDir());
+        QVERIFY(QDir(file()).removeRecursively());
     }
 
     void twoWritersAtOnce()

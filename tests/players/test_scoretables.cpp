@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QtTest>
@@ -43,6 +44,37 @@ WebScoreInput web(qint32 score)
     in.userName = QStringLiteral("Ania");
     in.userYear = QStringLiteral("1990");
     return in;
+}
+
+// Child mode: a copy of the game that loaded player `slot`'s table, waits for a line on its
+// input, then records each score as the end of a game does.
+int runRecorder(const QString &path, int slot, const QStringList &scores)
+{
+    Registry registry(path);
+    ScoreTable grid;
+    grid.Load(registry, slot);
+    QFile in, out;
+    in.open(stdin, QIODevice::ReadOnly);
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write("ready\n");
+    out.flush();
+    in.readLine();
+    for (const QString &score : scores) {
+        bool qualifies = true;
+        Zapisz_Wynik(qualifies, grid, registry, slot, 7, Today, web(score.toInt()));
+    }
+    return 0;
+}
+
+QList<qint32> storedScores(int slot)
+{
+    Registry registry;
+    ScoreTable t;
+    t.Load(registry, slot);
+    QList<qint32> scores;
+    for (int i = 0; i < ScoreTable::RowCount; ++i)
+        scores << t.Score(i);
+    return scores;
 }
 
 } // namespace
@@ -167,11 +199,14 @@ private slots:
         registry.DeleteValue("P2");
         registry.WriteString("P3", "sześćset");
         registry.DeleteValue("NP4");
+        registry.WriteInteger("N0", 24);   // values of the wrong kind
+        registry.WriteInteger("NP1", 7);
         registry.CloseKey();
 
         ScoreTable t;
         t.Load(registry, 1);
-        QCOMPARE(t.Row(0), dated(900, 7));
+        QCOMPARE(t.Row(0), (ScoreRow{ScoreTable::Placeholder, "    900", "7"}));
+        QCOMPARE(t.Row(1), (ScoreRow{" 24-12-2026", "    800", " "}));
         QCOMPARE(t.Row(2), ScoreTable::DefaultRow(2));
         QCOMPARE(t.Row(3), ScoreTable::DefaultRow(3));
         QCOMPARE(t.Row(4), (ScoreRow{" 24-12-2026", "    500", " "}));
@@ -216,6 +251,53 @@ private slots:
         registry.OpenKey(Registry::PlayerKey(1), false);
         QVERIFY(registry.ReadString("WWWScore7").startsWith("500|0|3.0|Poland|pl|Ola|"));
         registry.CloseKey();
+    }
+
+    // Two copies of the game, each with player 1's table loaded before the other stored
+    // anything: every score of both is kept.
+    void twoCopiesLoseNoScores()
+    {
+        QProcess a, b;
+        a.start(QCoreApplication::applicationFilePath(), {"--recorder", Registry::DefaultFilePath(), "1", "1001,1003,1005"});
+        b.start(QCoreApplication::applicationFilePath(), {"--recorder", Registry::DefaultFilePath(), "1", "1002,1004,1006"});
+        for (QProcess *p : {&a, &b}) {
+            QVERIFY(p->waitForStarted());
+            QVERIFY(p->waitForReadyRead(20000));
+            QCOMPARE(p->readLine(), QByteArray("ready\n"));
+        }
+        a.write("go\n");
+        b.write("go\n");
+        for (QProcess *p : {&a, &b}) {
+            QVERIFY(p->waitForFinished(20000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(storedScores(1), (QList<qint32>{1006, 1005, 1004, 1003, 1002, 1001, 450, 400, 350, 300}));
+        Registry registry;
+        registry.OpenKey(Registry::PlayerKey(1), false);
+        QVERIFY(registry.ReadString("WWWScore7").startsWith("1006|"));
+    }
+
+    // The same within one process, for each way of changing a stored table: the other copy's
+    // score, stored after this copy loaded its table, survives.
+    void changesKeepWhatAnotherCopyStored()
+    {
+        Registry mine, other;
+        ScoreTable myGrid, otherGrid;
+        bool qualifies = true;
+        Zapisz_Wynik(qualifies, myGrid, mine, 2, 5, Today, web(700));
+        otherGrid.Load(other, 2);
+        Zapisz_Wynik(qualifies, otherGrid, other, 2, 7, Today, web(900));
+
+        // A score of this copy goes into the table as stored, and the grid shows it.
+        QCOMPARE(Zapisz_Wynik(qualifies, myGrid, mine, 2, 5, Today, web(800)), 1);
+        QCOMPARE(myGrid.Score(0), 900);
+        QCOMPARE(storedScores(2).mid(0, 4), (QList<qint32>{900, 800, 700, 450}));
+
+        // Clearing one level leaves the other levels' rows as stored.
+        Zapisz_Wynik(qualifies, otherGrid, other, 2, 3, Today, web(650));
+        WyborMenuKasuj(5, true, myGrid, mine, 2);
+        QCOMPARE(storedScores(2).mid(0, 3), (QList<qint32>{900, 650, 450}));
+        QCOMPARE(myGrid.Score(1), 650);
     }
 
     void clearLevel()
@@ -268,6 +350,11 @@ private slots:
         Registry registry;
         storeTable(registry, 1, {dated(900, 7), dated(100, 5)});
         storeTable(registry, 3, {dated(900, 3)});
+        // Slot 2's only row has a date of the wrong kind: it is left out.
+        storeTable(registry, 2, {dated(2000, 7)});
+        registry.OpenKey(Registry::PlayerKey(2), false);
+        registry.WriteInteger("N0", 1);
+        registry.CloseKey();
         // Slot 4 has values but no "N1": not a stored table.
         registry.OpenKey(Registry::PlayerKey(4), true);
         registry.WriteString("N0", " 01-01-2001");
@@ -507,6 +594,18 @@ private slots:
     }
 };
 
-POMBLE_TEST_MAIN(TestScoreTables, QGuiApplication)
+int main(int argc, char *argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--recorder") == 0) {
+        QCoreApplication app(argc, argv);
+        return runRecorder(QString::fromLocal8Bit(argv[2]), atoi(argv[3]),
+                           QString::fromLocal8Bit(argv[4]).split(QLatin1Char(',')));
+    }
+    TestHome home;
+    QGuiApplication app(argc, argv);
+    TestScoreTables test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "test_scoretables.moc"

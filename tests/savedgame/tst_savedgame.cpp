@@ -12,11 +12,11 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-// Every entry gets its own board, with the codes a game can hold: balls, X-marked balls,
-// the bomb, line cells and empty cells.
+// Every entry gets its own board, with every code a game can hold: balls, X-marked balls and
+// the X-marked bomb, the bomb, line cells and empty cells.
 TUndoEntry entry(int t, int score, const std::string &move)
 {
-    static const std::uint8_t codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 17, 23, 24, 26, 255};
+    static const std::uint8_t codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 17, 18, 19, 20, 21, 22, 23, 24};
     TUndoEntry e;
     for (int i = 0; i < CellCount; ++i)
         e.BoardCodes[std::size_t(i)] = codes[(i + 3 * t) % int(sizeof codes)];
@@ -245,6 +245,15 @@ void SavedGameTest::refused_data()
     QTest::newRow("trailer with a wrong tag") << patched(plain.size() + 3, '2');
     // The score 300 in the trailer while the entry byte says 45.
     QTest::newRow("trailer disagrees with its entry") << patched(5 + 245, 45);
+    // Codes the game never writes, on the shown board (entry 1) and in the last entry (2),
+    // in a file with the trailer and in one without.
+    const std::size_t shownCell = 5 + 245 + 5 + 17, redoCell = 5 + 2 * 245 + 5 + 239;
+    for (const int code : {9, 11, 15, 16, 25, 26, 33, 200, 255}) {
+        QTest::addRow("code %d shown", code) << patched(shownCell, std::uint8_t(code));
+        Bytes b = plain;
+        b[redoCell] = std::uint8_t(code);
+        QTest::addRow("code %d in the last entry, no trailer", code) << b;
+    }
 }
 
 void SavedGameTest::refused()
@@ -266,6 +275,9 @@ void SavedGameTest::encodeRefusesWhatLoadWouldRefuse()
     SavedGameData missing = game(1, 2, 2, 18, 12);
     missing.entries.pop_back();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, encodeSavedGame(missing));
+    SavedGameData stray = game(1, 0, 0, 18, 12);
+    stray.entries[0].BoardCodes[100] = 9;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, encodeSavedGame(stray));
 
     // A whole history may be handed over; only entries 0..UndoMark are written.
     SavedGameData whole = game(1, 1, 1, 18, 12);

@@ -3,6 +3,7 @@
 #include "ReplicaComponents.h"
 #include "TFormEdytor.h"
 #include "TVqPngButton.h"
+#include "UserDialogs.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -118,6 +119,54 @@ private slots:
         QCOMPARE(comp(w, "ECountry")->x(), countryLeft);
         QCOMPARE(comp(w, "Punkty")->property("FontOrientation").toInt(), 900);
         QCOMPARE(comp(w, "Punkty")->x(), punktyLeft);
+    }
+
+    void oversizedOrOutsideLinesArePassedOver_data()
+    {
+        QTest::addColumn<QByteArray>("skin");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("component 30000 x 30000") << QByteArray("[ImageBgn]\r\nWidth=30000\r\nHeight=30000\r\n") << 2;
+        QTest::newRow("board 40000 wide") << QByteArray("[Board]\r\nWidth=40000\r\n") << 1;
+        QTest::newRow("picture over 4096 wide") << QByteArray("[ImageBgn]\r\nImage=duzy.png\r\n") << 1;
+        QTest::newRow("button state over 4096 wide") << QByteArray("[BtnRestart]\r\nGlyphUp=duzy.png\r\n") << 1;
+        QTest::newRow("picture climbing out") << QByteArray("[ImageBgn]\r\nImage=..\\..\\secret.png\r\n") << 0;
+        QTest::newRow("picture through a link") << QByteArray("[ImageBgn]\r\nImage=link.png\r\n") << 0;
+        QTest::newRow("button state climbing out") << QByteArray("[BtnRestart]\r\nGlyphUp=../../secret.png\r\n") << 0;
+    }
+    void oversizedOrOutsideLinesArePassedOver()
+    {
+        QFETCH(QByteArray, skin);
+        QFETCH(int, refusals);
+        SkinFixture fx;
+        fx.writePicture(QStringLiteral("Duza"), QStringLiteral("duzy.png"), Qt::cyan, {4097, 1});
+        QImage secret(10, 10, QImage::Format_ARGB32);
+        secret.fill(Qt::cyan);
+        QVERIFY(secret.save(fx.program() + QStringLiteral("secret.png")));
+        fx.writeSkin(QStringLiteral("Duza"), skin + "[BtnNext]\r\nLeft=9\r\n");
+        QVERIFY(QFile::link(fx.program() + QStringLiteral("secret.png"), fx.skin(QStringLiteral("Duza")) + "link.png"));
+        QStringList shown;
+        UserDialogs::setAskHandler([&shown](const QString &, const QString &text, UserDialogs::Buttons) {
+            shown << text;
+            return true;
+        });
+        TFormEdytor w(fx.program());
+        const QRect bgn = comp(w, "ImageBgn")->geometry();
+        const QImage bgnPicture = comp<ReplicaPicture>(w, "ImageBgn")->Picture();
+        const QRect board = w.Page.Board->geometry();
+
+        w.ListSkinClick(item(w, QStringLiteral("Duza")));
+        UserDialogs::setAskHandler({});
+
+        QCOMPARE(comp(w, "BtnNext")->x(), 9);
+        QCOMPARE(comp(w, "ImageBgn")->geometry(), bgn);
+        QCOMPARE(comp<ReplicaPicture>(w, "ImageBgn")->Picture(), bgnPicture);
+        QCOMPARE(w.Page.Board->geometry(), board);
+        const QImage glyph = comp<TVqPngButton>(w, "BtnRestart")->GlyphUp();
+        QVERIFY(glyph.isNull() || glyph.pixelColor(0, 0) != QColor(Qt::cyan));
+        // One message, naming the skin once for every line passed over.
+        QCOMPARE(shown.size(), refusals > 0 ? 1 : 0);
+        if (refusals > 0)
+            QCOMPARE(shown.first().count(QStringLiteral("\"Duza\"")), refusals);
     }
 };
 

@@ -137,6 +137,23 @@ private slots:
                  QColor(Qt::green));
     }
 
+    // A skin that starts from the game's own look still does after a round trip; others do not.
+    void resetLineIsKeptFromTheSkinReadLast()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Od nowa"), "Version=1\r\nAutor=A\r\nReset=1\r\n[BtnBack]\r\nLeft=7\r\n");
+        fx.writeSkin(QStringLiteral("Zwykla"), "Version=1\r\nAutor=B\r\n[BtnBack]\r\nLeft=8\r\n");
+        TFormEdytor w(fx.program());
+        for (const char *skin : {"Od nowa", "Zwykla"}) {
+            w.ListSkinClick(w.ListSkin->findItems(QString::fromUtf8(skin), Qt::MatchExactly).value(0));
+            w.EDSkinSelect->setText(QStringLiteral("Kopia"));
+            UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
+            w.ButtonSaveClick();
+            const QByteArray file = bytes(fx.skin(QStringLiteral("Kopia")) + QStringLiteral("skin.all"));
+            QCOMPARE(file.left(file.indexOf('[')).contains("\r\nReset=1\r\n"), QByteArray(skin) == "Od nowa");
+        }
+    }
+
     void savedSkinIsListedAtOnce()
     {
         SkinFixture fx;

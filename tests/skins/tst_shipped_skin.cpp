@@ -112,8 +112,8 @@ private slots:
         QVERIFY(!decode.hasError());
         QStringEncoder encode("windows-1250");
         QCOMPARE(QByteArray(encode(text)), bytes);
-        QCOMPARE(lines.mid(0, 2), (QStringList{"Version=1", "Autor=Pomble"}));
-        QVERIFY(lines.at(2).startsWith('['));
+        QCOMPARE(lines.mid(0, 3), (QStringList{"Version=1", "Autor=Pomble", "Reset=1"}));
+        QVERIFY(lines.at(3).startsWith('['));
     }
 
     void noSectionHeaderFollowsCaptionOrHint()

@@ -6,6 +6,7 @@
 
 #include "SkinFilePath.h"
 #include "SkinFileText.h"
+#include "SkinLimits.h"
 #include "SkinFontKeys.h"
 #include "SkinValues.h"
 #include "SkinsFolder.h"
@@ -50,6 +51,10 @@ private slots:
     void orientation_data();
     void orientation();
     void skinFilesMatchWithoutCase();
+    void skinFilesStayInsideTheFolder_data();
+    void skinFilesStayInsideTheFolder();
+    void boardFrames_data();
+    void boardFrames();
     void fontKeysKeepTheFont_data();
     void fontKeysKeepTheFont();
 };
@@ -319,6 +324,79 @@ void TestSkinFormat::skinFilesMatchWithoutCase()
     QCOMPARE(ResolveSkinFile(skin, "przyciski\\btnclose_glyphup.png"), skin + "Przyciski/BtnClose_GlyphUp.PNG");
     QCOMPARE(ResolveSkinFile(skin, "brak.png"), skin + "brak.png");
     QCOMPARE(ResolveSkinFile(skin, "Brak/ImageBgn.png"), skin + "Brak/ImageBgn.png");
+}
+
+void TestSkinFormat::skinFilesStayInsideTheFolder_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("found"); // relative to the skin folder; empty: not to be read
+
+    QTest::newRow("own file") << "ImageBgn.png" << "ImageBgn.png";
+    QTest::newRow("own file, other case") << "przyciski\\btnclose_glyphup.png" << "Przyciski/BtnClose_GlyphUp.PNG";
+    QTest::newRow("link to an own file") << "wlasny.png" << "wlasny.png";
+    QTest::newRow("missing file keeps its path") << "brak.png" << "brak.png";
+    QTest::newRow("climbing with backslashes") << "..\\..\\outside\\secret.png" << "";
+    QTest::newRow("climbing with slashes") << "../../outside/secret.png" << "";
+    QTest::newRow("down and up again") << "Przyciski/../ImageBgn.png" << "";
+    QTest::newRow("link to a file outside") << "sekret.png" << "";
+    QTest::newRow("link to a folder outside") << "obce/secret.png" << "";
+    QTest::newRow("slash-led name stays inside") << "/ImageBgn.png" << "/ImageBgn.png";
+}
+
+void TestSkinFormat::skinFilesStayInsideTheFolder()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, found);
+    QTemporaryDir tmp;
+    const QString skins = tmp.path() + "/Skins/";
+    const QString skin = skins + "Zielona/";
+    writeFile(skin + "Przyciski/BtnClose_GlyphUp.PNG", "x");
+    writeFile(skin + "ImageBgn.png", "x");
+    writeFile(tmp.path() + "/outside/secret.png", "secret");
+    QVERIFY(QFile::link(skin + "ImageBgn.png", skin + "wlasny.png"));
+    QVERIFY(QFile::link(tmp.path() + "/outside/secret.png", skin + "sekret.png"));
+    QVERIFY(QFile::link(tmp.path() + "/outside", skin + "obce"));
+
+    const std::optional<QString> path = ResolveSkinFileInside(skin, value);
+    if (found.isEmpty()) {
+        QVERIFY2(!path, qPrintable(path.value_or(QString())));
+    } else {
+        QVERIFY(path);
+        QCOMPARE(QDir::cleanPath(*path), QDir::cleanPath(skin + found));
+    }
+}
+
+void TestSkinFormat::boardFrames_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("fault");
+    const int none = int(TBoardFrameFault::None), outside = int(TBoardFrameFault::OutsideWindow),
+              small = int(TBoardFrameFault::CellsTooSmall);
+
+    QTest::newRow("designed frame") << 225 << 105 << 787 << 532 << none;
+    QTest::newRow("whole window") << 0 << 0 << 1024 << 768 << none;
+    QTest::newRow("cells of 8 at 20 columns") << 0 << 0 << 160 << 100 << none;
+    QTest::newRow("cells of 7 at 20 columns") << 0 << 0 << 159 << 100 << small;
+    QTest::newRow("zero width") << 225 << 105 << 0 << 532 << outside;
+    QTest::newRow("negative width") << 225 << 105 << -500 << 532 << outside;
+    QTest::newRow("zero height") << 225 << 105 << 787 << 0 << outside;
+    QTest::newRow("40000 wide") << 225 << 105 << 40000 << 532 << outside;
+    QTest::newRow("one pixel past the right") << 238 << 105 << 787 << 532 << outside;
+    QTest::newRow("one pixel past the bottom") << 225 << 237 << 787 << 532 << outside;
+    QTest::newRow("left of the window") << -1 << 105 << 787 << 532 << outside;
+    QTest::newRow("sum beyond int") << 2147483000 << 0 << 1000 << 100 << outside;
+}
+
+void TestSkinFormat::boardFrames()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QTEST(int(CheckBoardFrame(left, top, width, height)), "fault");
 }
 
 namespace {

@@ -241,6 +241,13 @@ private slots:
     void encodings_data();
     void encodings();
     void windowsInOrderStopAtFirstFault();
+    void oversizedLinesAreRefusedAndTheRestApplies_data();
+    void oversizedLinesAreRefusedAndTheRestApplies();
+    void boardFrameIsJudgedWholeAndRefusedOnce();
+    void filesOutsideTheSkinAreNotRead_data();
+    void filesOutsideTheSkinAreNotRead();
+    void fontOutsideTheSkinIsNotRegistered();
+    void resetSkinStartsFromTheGamesOwnLook();
 
 private:
     void writeSkin(const QString &name, const QByteArray &text);
@@ -409,8 +416,8 @@ void TestSkinLoader::keyLines_data()
     QTest::newRow("combo system Color")
         << QByteArray("[SkinList]\nColor=-16777201") << "SkinList:base"
         << QVariant(QApplication::palette().color(QPalette::Active, QPalette::Button).name());
-    QTest::newRow("bevel takes only bounds") << QByteArray("[board]\nColor=255\nWidth=100") << "Board:width"
-                                             << QVariant(100);
+    QTest::newRow("bevel takes only bounds") << QByteArray("[board]\nColor=255\nWidth=400") << "Board:width"
+                                             << QVariant(400);
 
     QTest::newRow("[messages] in lower case is skipped") << QByteArray("[messages]\n11=Inny") << "msg:11"
                                                          << QVariant(Komunikaty().text(11));
@@ -703,6 +710,146 @@ void TestSkinLoader::windowsInOrderStopAtFirstFault()
     QVERIFY_THROWS_EXCEPTION(SkinError, WczytajSkorkeDoOkien({w_->main.get(), w_->settings.get()}, context_));
     QCOMPARE(w_->BtnClose->x(), 5);
     QCOMPARE(w_->BtnSSound->x(), 2);
+}
+
+void TestSkinLoader::oversizedLinesAreRefusedAndTheRestApplies_data()
+{
+    QTest::addColumn<QByteArray>("skin");
+    QTest::addColumn<int>("refusals");
+
+    QTest::newRow("board 40000 wide") << QByteArray("[Board]\r\nWidth=40000") << 1;
+    QTest::newRow("board of width 0") << QByteArray("[Board]\nWidth=0") << 1;
+    QTest::newRow("board of width -500") << QByteArray("[Board]\nWidth=-500") << 1;
+    QTest::newRow("board moved out of the window") << QByteArray("[Board]\nLeft=900\nTop=0") << 1;
+    QTest::newRow("board with cells under 8 pixels") << QByteArray("[Board]\nWidth=150") << 1;
+    QTest::newRow("board frame's own section out of the window") << QByteArray("[board]\nWidth=2000") << 1;
+    QTest::newRow("component 30000 x 30000") << QByteArray("[ImageBgn]\nWidth=30000\nHeight=30000") << 2;
+    QTest::newRow("picture over 4096 wide") << QByteArray("[ImageBgn]\nImage=szeroki.png") << 1;
+    QTest::newRow("button state over 4096 high") << QByteArray("[BtnClose]\nGlyphUp=wysoki.png") << 1;
+    QTest::newRow("slider bitmap over 4096 wide") << QByteArray("[Suwak]\nImageRuler=szeroki.bmp") << 1;
+}
+
+void TestSkinLoader::oversizedLinesAreRefusedAndTheRestApplies()
+{
+    QFETCH(QByteArray, skin);
+    QFETCH(int, refusals);
+    const QString folder = context_.SkinsFolder + "Duza/";
+    QDir().mkpath(folder);
+    QVERIFY(solid(Qt::red, 4097, 1).save(folder + "szeroki.png", "PNG"));
+    QVERIFY(solid(Qt::red, 1, 4097).save(folder + "wysoki.png", "PNG"));
+    QVERIFY(solid(Qt::red, 4097, 1).save(folder + "szeroki.bmp", "BMP"));
+    writeSkin("Duza", skin + "\n[Punkty]\nLeft=3\n");
+    context_.BoardFrame = [] { return QRect(225, 105, 787, 532); };
+
+    apply(w_->main.get(), "Duza");
+
+    QCOMPARE(context_.Refusals.size(), refusals);
+    for (const QString &text : std::as_const(context_.Refusals))
+        QVERIFY2(text.contains("Duza") && text.contains("skin.all"), qPrintable(text));
+    QCOMPARE(w_->Punkty->x(), 3);
+    QVERIFY(boardCalls_.isEmpty());
+    QCOMPARE(w_->Board->geometry(), QRect(225, 105, 787, 532));
+    QCOMPARE(w_->ImageBgn->geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(centre(w_->ImageBgn->pixmap().toImage()), QColor(Qt::darkGreen));
+    QVERIFY(w_->Suwak->ruler[1].isNull() && w_->Suwak->ruler[0].isNull());
+}
+
+void TestSkinLoader::boardFrameIsJudgedWholeAndRefusedOnce()
+{
+    context_.BoardFrame = [] { return QRect(225, 105, 787, 532); };
+    // Bounds a section leaves out are those of the frame as it stands.
+    writeSkin("W", "[Board]\nLeft=10\n");
+    apply(w_->main.get(), "W");
+    QVERIFY(context_.Refusals.isEmpty());
+    QCOMPARE(boardCalls_, (QList<std::pair<TBoardBound, int>>{{TBoardBound::Left, 10}}));
+
+    boardCalls_.clear();
+    writeSkin("Poza", "[Board]\nLeft=300\nTop=5\n");
+    context_.SkinName = "Poza";
+    WczytajSkorkeDoOkien({w_->main.get(), w_->settings.get()}, context_);
+    QVERIFY(boardCalls_.isEmpty());
+    QCOMPARE(context_.Refusals.size(), 1);
+    QVERIFY2(context_.Refusals.first().contains("Poza"), qPrintable(context_.Refusals.first()));
+}
+
+void TestSkinLoader::filesOutsideTheSkinAreNotRead_data()
+{
+    QTest::addColumn<QByteArray>("skin");
+    QTest::newRow("picture climbing out") << QByteArray("[ImageBgn]\nImage=..\\..\\outside\\secret.png");
+    QTest::newRow("picture through a link") << QByteArray("[ImageBgn]\nImage=sekret.png");
+    QTest::newRow("picture through a linked folder") << QByteArray("[ImageBgn]\nImage=obce/secret.png");
+    QTest::newRow("button state climbing out") << QByteArray("[BtnClose]\nGlyphUp=../../outside/secret.png");
+    QTest::newRow("button state through a link") << QByteArray("[BtnClose]\nGlyphUp=sekret.png");
+    QTest::newRow("slider bitmap climbing out") << QByteArray("[Suwak]\nImageRuler=..\\..\\outside\\secret.bmp");
+    QTest::newRow("slider bitmap through a link") << QByteArray("[Suwak]\nImageRuler=sekret.bmp");
+}
+
+void TestSkinLoader::filesOutsideTheSkinAreNotRead()
+{
+    QFETCH(QByteArray, skin);
+    const QString outside = tmp_->path() + "/outside/";
+    QDir().mkpath(outside);
+    QVERIFY(solid(Qt::cyan, 12, 12).save(outside + "secret.png", "PNG"));
+    QVERIFY(solid(Qt::cyan, 12, 12).save(outside + "secret.bmp", "BMP"));
+    writeSkin("Test", skin + "\n[Punkty]\nLeft=3\n");
+    const QString folder = context_.SkinsFolder + "Test/";
+    QVERIFY(QFile::link(outside + "secret.png", folder + "sekret.png"));
+    QVERIFY(QFile::link(outside + "secret.bmp", folder + "sekret.bmp"));
+    QVERIFY(QFile::link(tmp_->path() + "/outside", folder + "obce"));
+
+    apply(w_->main.get(), "Test");
+
+    QCOMPARE(centre(w_->ImageBgn->pixmap().toImage()), QColor(Qt::darkGreen));
+    const QImage glyph = w_->BtnClose->GlyphUp();
+    QVERIFY(glyph.isNull() || centre(glyph) != QColor(Qt::cyan));
+    QVERIFY(w_->Suwak->ruler[0].isNull() && w_->Suwak->ruler[1].isNull());
+    QCOMPARE(w_->Punkty->x(), 3);
+}
+
+void TestSkinLoader::fontOutsideTheSkinIsNotRegistered()
+{
+    const QString font = findTrueTypeFont();
+    if (font.isEmpty())
+        QSKIP("no TrueType font on this machine");
+    writeSkin("Obca", "[BtnClose]\nLeft=1\n");
+    QVERIFY(QFile::link(font, context_.SkinsFolder + "Obca/MyFont.TTF"));
+    apply(w_->main.get(), "Obca");
+    QCOMPARE(context_.SkinFontId, -1);
+    QCOMPARE(w_->BtnClose->x(), 1);
+}
+
+void TestSkinLoader::resetSkinStartsFromTheGamesOwnLook()
+{
+    writePicture("Inna", "up.png", Qt::magenta, "PNG");
+    writePicture("Inna", "tlo.png", Qt::magenta, "PNG");
+    writeSkin("Inna", "[BtnClose]\nLeft=1\nCaption=X\nGlyphUp=up.png\nFontSize=30\nHint=H\n"
+                      "[Punkty]\nVisible=0\nFontColor=255\n[ImageBgn]\nImage=tlo.png\n[Messages]\n1=Hurra\n");
+    writeSkin("Bez", "Version=1\n[BtnRestart]\nTop=7\n");
+    writeSkin("Od nowa", "Version=1\nReset=1\n[BtnRestart]\nTop=9\n");
+    const QFont font = w_->BtnClose->font();
+    const QColor ink = w_->Punkty->palette().color(QPalette::WindowText);
+    int boardResets = 0;
+    context_.ResetBoard = [&boardResets] { ++boardResets; };
+
+    apply(w_->main.get(), "Inna");
+    apply(w_->main.get(), "Bez"); // without Reset=1 a skin keeps what came before
+    QCOMPARE(w_->BtnClose->x(), 1);
+    QCOMPARE(messages_.text(1), QStringLiteral("Hurra"));
+    QCOMPARE(boardResets, 0);
+
+    apply(w_->main.get(), "Od nowa");
+    QCOMPARE(w_->BtnClose->geometry(), QRect(10, 20, 40, 40));
+    QCOMPARE(w_->BtnClose->Caption(), QString());
+    QCOMPARE(w_->BtnClose->Hint(), QString());
+    QCOMPARE(w_->BtnClose->font(), font);
+    QCOMPARE(centre(w_->BtnClose->GlyphUp()), QColor(Qt::red));
+    QCOMPARE(centre(w_->BtnClose->GlyphDown()), QColor(Qt::green));
+    QVERIFY(!w_->Punkty->isHidden());
+    QCOMPARE(w_->Punkty->palette().color(QPalette::WindowText), ink);
+    QCOMPARE(centre(w_->ImageBgn->pixmap().toImage()), QColor(Qt::darkGreen));
+    QCOMPARE(messages_.text(1), QStringLiteral("Gratulacje!"));
+    QCOMPARE(boardResets, 1);
+    QCOMPARE(w_->BtnRestart->y(), 9);
 }
 
 QTEST_MAIN(TestSkinLoader)

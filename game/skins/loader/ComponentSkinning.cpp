@@ -1,6 +1,7 @@
 #include "ComponentSkinning.h"
 
 #include "SkinFilePath.h"
+#include "SkinLimits.h"
 #include "SkinFontKeys.h"
 #include "SkinPictures.h"
 #include "SkinSlider.h"
@@ -76,6 +77,50 @@ QString unreadablePicture(const QString &path)
     return QCoreApplication::translate("SkinLoader", "nie można wczytać obrazka \"%1\"").arg(path);
 }
 
+QString tooLargePicture(const QString &path)
+{
+    return QCoreApplication::translate("SkinLoader", "obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")
+        .arg(path, QString::number(LargestSkinSide));
+}
+
+QString tooLargeComponent(const TSkinKeyLine &line)
+{
+    return QCoreApplication::translate("SkinLoader", "%1=%2 przekracza %3 pikseli i zostało pominięte")
+        .arg(line.Key, line.Value, QString::number(LargestSkinSide));
+}
+
+void refuse(QString *refusal, const QString &why)
+{
+    if (refusal)
+        *refusal = why;
+}
+
+// The file a picture line names, unless the line is passed over: named outside the skin's
+// folder (quietly) or too large (refusal says so).
+std::optional<QString> pictureFile(const QString &skinFolder, const QString &value, QString *refusal)
+{
+    const std::optional<QString> path = ResolveSkinFileInside(skinFolder, value);
+    if (path && PictureTooLarge(*path)) {
+        refuse(refusal, tooLargePicture(*path));
+        return std::nullopt;
+    }
+    return path;
+}
+
+// A button state or slider bitmap, which must be readable: the fault when it is not. The
+// picture stays null when the line is passed over.
+std::optional<QString> readRequiredPicture(const QString &skinFolder, const QString &value, const char *format,
+                                           QString *refusal, QImage &picture)
+{
+    const std::optional<QString> path = pictureFile(skinFolder, value, refusal);
+    if (!path)
+        return std::nullopt;
+    picture = LoadPictureAs(*path, format);
+    if (picture.isNull())
+        return unreadablePicture(*path);
+    return std::nullopt;
+}
+
 void setGeometryPart(QWidget *w, const QString &key, int v)
 {
     if (key == QLatin1String("Left"))
@@ -125,7 +170,8 @@ Enum enumValue(const QString &name)
     return Enum(QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData()));
 }
 
-std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line, const QString &skinFolder)
+std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line, const QString &skinFolder,
+                                      QString *refusal)
 {
     const QString &key = line.Key;
     if (key == QLatin1String("Caption")) {
@@ -146,10 +192,11 @@ std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line,
         const QString style = ButtonStyleAfterFlat(enumName(b->ButtonStyle()), line.Value);
         b->setButtonStyle(enumValue<TVqPngButton::TButtonStyle>(style));
     } else if (key.startsWith(QLatin1String("Glyph"))) {
-        const QString path = ResolveSkinFile(skinFolder, line.Value);
-        const QImage picture = LoadPictureAs(path, "png");
+        QImage picture;
+        if (std::optional<QString> fault = readRequiredPicture(skinFolder, line.Value, "png", refusal, picture))
+            return fault;
         if (picture.isNull())
-            return unreadablePicture(path);
+            return std::nullopt;
         if (key == QLatin1String("GlyphUp"))
             b->setGlyphUp(picture);
         else if (key == QLatin1String("GlyphDown"))
@@ -163,7 +210,8 @@ std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line,
     return std::nullopt;
 }
 
-std::optional<QString> applySliderKey(QWidget *w, const TSkinKeyLine &line, const QString &skinFolder)
+std::optional<QString> applySliderKey(QWidget *w, const TSkinKeyLine &line, const QString &skinFolder,
+                                      QString *refusal)
 {
     auto *slider = dynamic_cast<SkinSlider *>(w);
     if (!slider)
@@ -172,10 +220,11 @@ std::optional<QString> applySliderKey(QWidget *w, const TSkinKeyLine &line, cons
         slider->SetHorizontal(ParseOrientationHorizontal(line.Value));
         return std::nullopt;
     }
-    const QString path = ResolveSkinFile(skinFolder, line.Value);
-    const QImage bitmap = LoadPictureAs(path, "bmp");
+    QImage bitmap;
+    if (std::optional<QString> fault = readRequiredPicture(skinFolder, line.Value, "bmp", refusal, bitmap))
+        return fault;
     if (bitmap.isNull())
-        return unreadablePicture(path);
+        return std::nullopt;
     // The bitmap lands in the direction the slider has right now.
     if (line.Key == QLatin1String("ImageRuler"))
         slider->SetRuler(slider->IsHorizontal(), bitmap);
@@ -199,11 +248,20 @@ void BeginComponentSection(QWidget *component, TSkinKind kind)
     }
 }
 
-std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkinKeyLine &line,
-                                         const QString &skinFolder)
+bool ComponentTakesKey(const QWidget *w, TSkinKind kind, const QString &key)
 {
-    const auto found = keyTable().constFind(line.Key);
+    const auto found = keyTable().constFind(key);
     if (found == keyTable().constEnd() || !(found.value() & bit(kind)))
+        return false;
+    // The score list is drawn by the game; its picture only matters to the skin creator.
+    return key != QLatin1String("Image")
+           || w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) != 0;
+}
+
+std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkinKeyLine &line,
+                                         const QString &skinFolder, QString *refusal)
+{
+    if (!ComponentTakesKey(w, kind, line.Key))
         return std::nullopt;
     const QString &key = line.Key;
 
@@ -212,6 +270,10 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
         const std::optional<int> v = ParseWholeNumber(line.Value);
         if (!v)
             return notANumber(line);
+        if ((key == QLatin1String("Width") || key == QLatin1String("Height")) && !FitsSkinLimit(*v)) {
+            refuse(refusal, tooLargeComponent(line));
+            return std::nullopt;
+        }
         setGeometryPart(w, key, *v);
     } else if (key == QLatin1String("Hint")) {
         if (auto *b = qobject_cast<TVqPngButton *>(w))
@@ -221,10 +283,8 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
     } else if (key == QLatin1String("Visible")) {
         w->setVisible(ParseSwitch(line.Value));
     } else if (key == QLatin1String("Image")) {
-        // The score list is drawn by the game; its picture only matters to the skin creator.
-        if (w->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
-            return std::nullopt;
-        const QImage picture = LoadPictureByExtension(ResolveSkinFile(skinFolder, line.Value));
+        const std::optional<QString> path = pictureFile(skinFolder, line.Value, refusal);
+        const QImage picture = path ? LoadPictureByExtension(*path) : QImage();
         auto *label = qobject_cast<QLabel *>(w);
         if (label && !picture.isNull())
             label->setPixmap(QPixmap::fromImage(picture));
@@ -264,9 +324,9 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
             return notANumber(line);
         setBackgroundColour(w, *c);
     } else if (kind == TSkinKind::Slider) {
-        return applySliderKey(w, line, skinFolder);
+        return applySliderKey(w, line, skinFolder, refusal);
     } else if (auto *b = qobject_cast<TVqPngButton *>(w)) {
-        return applyButtonKey(b, line, skinFolder);
+        return applyButtonKey(b, line, skinFolder, refusal);
     }
     return std::nullopt;
 }

@@ -26,10 +26,10 @@ void repaintTopLevelWindows()
 void DodajCzcionkeSkorki(TSkinContext &context)
 {
     UsunCzcionkeSkorki(context);
-    const QString path = ResolveSkinFile(context.CurrentSkinFolder, SkinFontFileName);
-    if (!QFileInfo(path).isFile())
+    const std::optional<QString> path = ResolveSkinFileInside(context.CurrentSkinFolder, SkinFontFileName);
+    if (!path || !QFileInfo(*path).isFile())
         return;
-    context.SkinFontId = QFontDatabase::addApplicationFont(path);
+    context.SkinFontId = QFontDatabase::addApplicationFont(*path);
     if (context.SkinFontId >= 0)
         repaintTopLevelWindows();
 }

@@ -5,6 +5,7 @@
 #include "SkinFileText.h"
 #include "SkinFont.h"
 #include "SkinKind.h"
+#include "SkinLimits.h"
 #include "SkinValues.h"
 #include "SkinsFolder.h"
 #include "SplitSkinLine.h"
@@ -16,6 +17,20 @@
 namespace pomble::skin {
 
 namespace {
+
+std::optional<QString> boardFrameProblem(int left, int top, int width, int height)
+{
+    switch (CheckBoardFrame(left, top, width, height)) {
+    case TBoardFrameFault::OutsideWindow:
+        return QCoreApplication::translate("SkinLoader", "plansza %1 x %2 w punkcie (%3, %4) nie mieści się w oknie %5 x %6 i została pominięta")
+            .arg(width).arg(height).arg(left).arg(top).arg(SkinWindowSize.width()).arg(SkinWindowSize.height());
+    case TBoardFrameFault::CellsTooSmall:
+        return QCoreApplication::translate("SkinLoader", "plansza szeroka na %1 pikseli daje pola mniejsze niż %2 pikseli i została pominięta")
+            .arg(width).arg(SmallestBoardCell);
+    case TBoardFrameFault::None: break;
+    }
+    return std::nullopt;
+}
 
 bool isHeader(const QString &line)
 {
@@ -61,6 +76,15 @@ private:
         throw SkinError(context_.SkinName, QDir::toNativeSeparators(filePath_), lineIndex + 1, problem);
     }
 
+    void refuse(int lineIndex, const QString &problem)
+    {
+        const QString text =
+            SkinError(context_.SkinName, QDir::toNativeSeparators(filePath_), lineIndex + 1, problem).Text();
+        // Every window's pass reads "[Board]" again; the player hears of it once.
+        if (!context_.Refusals.contains(text))
+            context_.Refusals.append(text);
+    }
+
     bool atSectionEnd(int i) const { return i >= lines_.size() || isHeader(lines_.at(i)); }
 
     void messages(int &i)
@@ -86,6 +110,10 @@ private:
                       {"Top", TBoardBound::Top},
                       {"Width", TBoardBound::Width},
                       {"Height", TBoardBound::Height}};
+        const int start = i;
+        const QRect now = context_.BoardFrame ? context_.BoardFrame() : QRect();
+        int frame[4] = {now.left(), now.top(), now.width(), now.height()};
+        QList<std::pair<TBoardBound, int>> given;
         while (!atSectionEnd(i)) {
             const int at = i;
             const TSkinKeyLine line = SplitSkinLine(lines_, i);
@@ -96,10 +124,21 @@ private:
                 if (!v)
                     fail(at, QCoreApplication::translate("SkinLoader", "wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą")
                                  .arg(line.Value, line.Key));
-                if (context_.SetBoardBound)
-                    context_.SetBoardBound(b.bound, *v);
+                given.append({b.bound, *v});
+                frame[int(b.bound)] = *v;
             }
         }
+        if (given.isEmpty())
+            return;
+        const auto [left, top, width, height] = frame;
+        // The frame is taken whole or not at all, so a refused one leaves the board as it was.
+        if (const std::optional<QString> problem = boardFrameProblem(left, top, width, height)) {
+            refuse(start - 1, *problem);
+            return;
+        }
+        if (context_.SetBoardBound)
+            for (const auto &[bound, value] : given)
+                context_.SetBoardBound(bound, value);
     }
 
     void component(const QString &name, int &i)
@@ -108,13 +147,31 @@ private:
         const TSkinKind kind = SkinKindOf(target);
         if (kind == TSkinKind::None)
             return; // the section's lines are skipped by the header search
+        if (kind == TSkinKind::Button)
+            context_.Design.RememberGlyphs(target);
         BeginComponentSection(target, kind);
+        const int start = i;
+        const QRect before = target->geometry();
         while (!atSectionEnd(i)) {
             const int at = i;
             const TSkinKeyLine line = SplitSkinLine(lines_, i);
+            if (ComponentTakesKey(target, kind, line.Key))
+                context_.Design.Remember(target, line.Key);
+            QString refusal;
             if (const std::optional<QString> problem =
-                    ApplyComponentKey(target, kind, line, context_.CurrentSkinFolder))
+                    ApplyComponentKey(target, kind, line, context_.CurrentSkinFolder, &refusal))
                 fail(at, *problem);
+            if (!refusal.isEmpty())
+                refuse(at, refusal);
+        }
+        // The board frame's own section is held to the rule of "[Board]".
+        if (target->objectName().compare(QLatin1String("Board"), Qt::CaseInsensitive) == 0) {
+            const QRect after = target->geometry();
+            if (const std::optional<QString> problem =
+                    boardFrameProblem(after.left(), after.top(), after.width(), after.height())) {
+                target->setGeometry(before);
+                refuse(start - 1, *problem);
+            }
         }
     }
 
@@ -123,6 +180,19 @@ private:
     const QStringList &lines_;
     const QString filePath_;
 };
+
+// "Reset=1" among the lines before the first section.
+bool startsFromDesign(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (isHeader(line))
+            break;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).trimmed().compare(QLatin1String("Reset"), Qt::CaseInsensitive) == 0)
+            return ParseSwitch(line.mid(eq + 1).trimmed());
+    }
+    return false;
+}
 
 } // namespace
 
@@ -150,6 +220,14 @@ void WczytajSkorke(QWidget *window, TSkinContext &context)
                         QCoreApplication::translate("SkinLoader", "nie można odczytać pliku"));
     if (!window)
         return;
+    // Once per skin, with the main window: the look of all windows goes back together.
+    if (mainWindow && startsFromDesign(*lines)) {
+        context.Design.Restore();
+        if (context.Messages)
+            *context.Messages = Komunikaty();
+        if (context.ResetBoard)
+            context.ResetBoard();
+    }
     SkinPass(window, context, *lines).Run();
 }
 

@@ -1,5 +1,7 @@
 #include "SkinPictures.h"
 
+#include "SkinLimits.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -7,7 +9,7 @@ namespace pomble::skin {
 
 QImage LoadPictureAs(const QString &path, const char *format)
 {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || PictureTooLarge(path))
         return {};
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(false);
@@ -30,6 +32,14 @@ QImage LoadPictureByExtension(const QString &path)
             return LoadPictureAs(path, f.format);
     }
     return {};
+}
+
+bool PictureTooLarge(const QString &path)
+{
+    // Whatever the name says, the content tells the size: a PNG named ".bmp" is as large.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return size.isValid() && !FitsSkinLimit(size);
 }
 
 } // namespace pomble::skin

@@ -1,0 +1,50 @@
+-- wrk script: every request sends one new, valid 7-colour record from its own computer and
+-- its own address (the server trusts 127.0.0.1 as a proxy and reads X-Forwarded-For), over a
+-- new connection, as the game does. POMBLE_PHOTO_HEX names a file with the photo.
+local photo = io.open(os.getenv("POMBLE_PHOTO_HEX")):read("*l")
+local threads = {}
+local next_id = 0
+
+function setup(thread)
+  thread:set("tid", next_id)
+  next_id = next_id + 1
+  table.insert(threads, thread)
+end
+
+function init(args)
+  counter = 0
+  accepted = 0
+  refused = 0
+end
+
+function request()
+  counter = counter + 1
+  local score = (counter * 7919 + tid * 104729) % 10000000
+  local a = bit.bnot(bit.lshift(score, 4))
+  local b = bit.bnot(score * 8)
+  local record = score .. "|0|3.0|Poland|pl|Bench " .. tid .. "-" .. counter .. "|1990|" .. a .. "|" .. b .. "||" .. photo
+  local body = "WWWScore7=" .. record .. "&mac=" .. string.format("%08X", tid * 16777216 + counter)
+  local n = tid * 16777216 + counter
+  local address = string.format("10.%d.%d.%d", n / 65536 % 256, n / 256 % 256, n % 256)
+  return wrk.format("POST", "/Score/setScorePomble.php",
+    {["Content-Type"] = "application/x-www-form-urlencoded", ["Connection"] = "close",
+     ["X-Forwarded-For"] = address}, body)
+end
+
+function response(status, headers, body)
+  if status == 200 and body:find("Wyniki zapisane", 1, true) then
+    accepted = accepted + 1
+  else
+    refused = refused + 1
+  end
+end
+
+function done(summary, latency, requests)
+  local ok, bad = 0, 0
+  for _, t in ipairs(threads) do
+    ok = ok + t:get("accepted")
+    bad = bad + t:get("refused")
+  end
+  local seconds = summary.duration / 1e6
+  io.write(string.format("accepted %d records (%.0f/s), refused %d\n", ok, ok / seconds, bad))
+end

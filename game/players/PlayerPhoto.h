@@ -1,0 +1,8 @@
+#pragma once
+// Reading a player's photo from a file the player picked: JPEG only, whatever the file's name.
+
+#include <QImage>
+#include <QString>
+
+// A null image when the file is not a readable JPEG.
+QImage ReadJpegPhoto(const QString &path);

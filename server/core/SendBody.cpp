@@ -1,0 +1,132 @@
+#include "SendBody.h"
+
+#include "Text.h"
+
+#include <array>
+
+namespace pomble::server {
+
+namespace {
+
+struct Key {
+    std::string_view name;
+    int colours; // 0 for the computer identifier
+};
+
+constexpr std::array<Key, 4> Keys = {{{"WWWScore7=", 7}, {"WWWScore5=", 5}, {"WWWScore3=", 3}, {"mac=", 0}}};
+
+const Key *keyAt(std::string_view body, std::size_t pos)
+{
+    for (const Key &k : Keys) {
+        if (body.substr(pos, k.name.size()) == k.name)
+            return &k;
+    }
+    return nullptr;
+}
+
+
+// A body is percent-encoded when it has no byte a form encoder would have escaped and every
+// "%" starts an escape; anything else is an old client's raw text.
+bool isPercentEncoded(std::string_view body)
+{
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const auto b = static_cast<unsigned char>(body[i]);
+        if (b < 0x20 || b >= 0x7F)
+            return false;
+        if (b == '%' && (i + 2 >= body.size() || hexDigitValue(body[i + 1]) < 0 || hexDigitValue(body[i + 2]) < 0))
+            return false;
+    }
+    return true;
+}
+
+std::string percentDecode(std::string_view value)
+{
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size() && hexDigitValue(value[i + 1]) >= 0 && hexDigitValue(value[i + 2]) >= 0) {
+            out += char(hexDigitValue(value[i + 1]) * 16 + hexDigitValue(value[i + 2]));
+            i += 2;
+        } else if (value[i] == '+') {
+            out += ' ';
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+bool namesUtf8(std::string_view contentType)
+{
+    const std::string lower = toLowerAscii(contentType);
+    return lower.find("charset=utf-8") != std::string::npos || lower.find("charset=\"utf-8\"") != std::string::npos;
+}
+
+} // namespace
+
+std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::string_view contentType)
+{
+    // Values end only where "&" starts the next known field, since an old client's name
+    // may hold "&" itself.
+    const bool encoded = isPercentEncoded(body);
+    const bool utf8Only = namesUtf8(contentType);
+    SendBody parsed;
+    bool seen[4] = {false, false, false, false};
+    const Key *key = keyAt(body, 0);
+    if (!key)
+        return BodyError{"Nieprawidłowe dane: oczekiwano pól WWWScore7, WWWScore5, WWWScore3 i mac."};
+    std::size_t pos = key->name.size();
+    while (key) {
+        std::size_t end = pos;
+        const Key *next = nullptr;
+        while ((end = body.find('&', end)) != std::string_view::npos) {
+            next = keyAt(body, end + 1);
+            if (next)
+                break;
+            ++end;
+        }
+        if (end == std::string_view::npos)
+            end = body.size();
+        const std::string_view raw = body.substr(pos, end - pos);
+        const std::size_t index = std::size_t(key - Keys.data());
+        if (seen[index])
+            return BodyError{"Nieprawidłowe dane: pole " + std::string(key->name.substr(0, key->name.size() - 1))
+                             + " występuje dwa razy."};
+        seen[index] = true;
+
+        std::string bytes = encoded ? percentDecode(raw) : std::string(raw);
+        std::string text;
+        if (utf8Only) {
+            if (!isValidUtf8(bytes))
+                return BodyError{"Nieprawidłowe dane: tekst nie jest w kodowaniu UTF-8."};
+            text = std::move(bytes);
+        } else {
+            text = isValidUtf8(bytes) ? std::move(bytes) : windows1250ToUtf8(bytes);
+        }
+
+        if (key->colours == 0) {
+            if (text.size() > 16)
+                return BodyError{"Nieprawidłowe dane: zły identyfikator komputera."};
+            for (char &c : text) {
+                if (hexDigitValue(c) < 0)
+                    return BodyError{"Nieprawidłowe dane: zły identyfikator komputera."};
+                if (c >= 'a' && c <= 'f')
+                    c = char(c - 'a' + 'A');
+            }
+            parsed.computer = text;
+        } else {
+            parsed.records.push_back({key->colours, std::move(text)});
+        }
+        if (!next)
+            break;
+        key = next;
+        pos = end + 1 + next->name.size();
+    }
+    if (!seen[3])
+        return BodyError{"Nieprawidłowe dane: brak identyfikatora komputera (pole mac)."};
+    if (parsed.records.empty())
+        return BodyError{"Brak wyników do wysłania."};
+    return parsed;
+}
+
+} // namespace pomble::server

@@ -1,0 +1,31 @@
+#pragma once
+// The top-list web page: the best hundred of a level, in Polish, looking like the game.
+
+#include "ScoreStore.h"
+
+#include <string>
+#include <vector>
+
+namespace pomble::server {
+
+constexpr int TopListRows = 100;
+
+// What the address asks for.
+struct TopListQuery {
+    int level = 0;
+    std::string ownCountry; // the player's country, lower case; empty when unknown
+    std::string shown;      // the country listed; empty for the whole world
+};
+
+// From "country", "level" and "filter" ("all" for the whole world); the list starts at the
+// player's own country. Unknown values fall back to level 0 and the whole world.
+TopListQuery topListQuery(const std::string &country, const std::string &level, const std::string &filter,
+                          bool hasFilter);
+
+// Rows best first, already limited to the shown country.
+std::string topListPage(const TopListQuery &query, const std::vector<ListedScore> &rows);
+
+// Scripts only from our own files, nothing inline; pictures, styles and fonts from us alone.
+extern const char *const TopListSecurityPolicy;
+
+} // namespace pomble::server

@@ -1,0 +1,116 @@
+// PombleScoreServer: the world-wide score list the game's "Online" view, its score sending
+// and its top-list page talk to.
+
+#include "Options.h"
+#include "Places.h"
+#include "ScoreHttpServer.h"
+#include "ScoreStore.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <pthread.h>
+#include <thread>
+
+using namespace pomble::server;
+
+namespace {
+
+bool isPostgres(const std::string &db)
+{
+    return db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0;
+}
+
+int listLevel(ScoreStore &store, int level)
+{
+    auto rows = store.top(level, 100, std::string());
+    assignPlaces(rows);
+    std::printf("%-8s %-6s %-12s %-3s %s\n", "entry", "place", "score", "cc", "name");
+    for (const ListedScore &r : rows)
+        std::printf("%-8lld %-6lld %-12lld %-3s %s\n", static_cast<long long>(r.id), static_cast<long long>(r.place),
+                    static_cast<long long>(r.score), r.country.c_str(), r.name.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options options;
+    try {
+        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception &e) {
+        std::cerr << "PombleScoreServer: " << e.what() << "\n\n" << UsageText;
+        return 2;
+    }
+    if (options.help) {
+        std::cout << UsageText;
+        return 0;
+    }
+
+    // Block the stop signals in every thread; one thread below waits for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<ScoreStore> store;
+    std::string where;
+    try {
+        std::string db = options.db;
+        if (db.empty()) {
+            db = defaultDatabasePath();
+            const std::filesystem::path folder = std::filesystem::path(db).parent_path();
+            std::filesystem::create_directories(folder);
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        }
+        where = isPostgres(db) ? std::string("PostgreSQL") : "SQLite file " + db;
+        store = openStore(db, options.threads + 1);
+    } catch (const std::exception &e) {
+        std::cerr << "PombleScoreServer: " << e.what() << "\n";
+        return 1;
+    }
+
+    try {
+        if (options.remove) {
+            const bool removed = store->remove(*options.remove);
+            std::cout << (removed ? "removed entry " : "no entry ") << *options.remove << "\n";
+            return removed ? 0 : 1;
+        }
+        if (options.list)
+            return listLevel(*store, *options.list);
+    } catch (const std::exception &e) {
+        std::cerr << "PombleScoreServer: " << e.what() << "\n";
+        return 1;
+    }
+
+    HttpSettings settings;
+    settings.host = options.host;
+    settings.port = options.port;
+    settings.threads = options.threads;
+    settings.sendsPerMinute = options.sendsPerMinute;
+    settings.trustedProxy = options.trustedProxy;
+    ScoreHttpServer server(*store, settings);
+    const int port = server.bind();
+    if (port < 0) {
+        std::cerr << "PombleScoreServer: cannot listen on " << options.host << ":" << options.port << "\n";
+        return 1;
+    }
+    std::cout << "PombleScoreServer: listening on http://" << options.host << ":" << port << "/ with " << where
+              << std::endl;
+
+    std::thread waiter([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server.stop();
+    });
+    server.run();
+    // run() also ends when listening fails; wake the waiter so it can be joined.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    std::cout << "PombleScoreServer: stopped" << std::endl;
+    return 0;
+}

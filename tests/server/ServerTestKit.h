@@ -1,0 +1,115 @@
+#pragma once
+// What the server tests share: a valid record as the game builds it, JPEG fixtures, and a
+// real PombleScoreServer process on a free port of 127.0.0.1.
+
+#include "AwaitReply.h"
+#include "ScoreSend.h"
+#include "WebScoreRecord.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+namespace kit {
+
+inline QByteArray jpeg(int width, int height, QColor colour = QColor(40, 160, 220))
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    QPainter(&picture).fillRect(0, 0, width / 2, height / 2, Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG");
+    return bytes;
+}
+
+inline QImage photo()
+{
+    QImage picture(120, 90, QImage::Format_RGB32);
+    picture.fill(QColor(250, 200, 60));
+    return picture;
+}
+
+// The record the game stores for a player, with the game's own code.
+inline QString record(qint32 score, int levelIndex, const QString &name, const QString &code = QStringLiteral("pl"),
+                      const QString &countryName = QStringLiteral("Poland"))
+{
+    WebScoreInput in;
+    in.lastScore = score;
+    in.levelIndex = levelIndex;
+    in.countryName = countryName;
+    in.countryCode = code;
+    in.userName = name;
+    in.userYear = QStringLiteral("1990");
+    in.photo = photo();
+    return WebScoreRecord::Build(in);
+}
+
+inline QByteArray gameBody(const QString &record7, const QString &computer)
+{
+    pomble::TWebScoreRecords records;
+    records.WWWScore7 = record7;
+    return pomble::BuildSendBody(records, computer);
+}
+
+// A server process with its own data folder; stopped with SIGTERM when it goes.
+class ServerProcess {
+public:
+    explicit ServerProcess(const QStringList &args, const QString &dataHome = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!dataHome.isEmpty())
+            env.insert("XDG_DATA_HOME", dataHome);
+        process_.setProcessEnvironment(env);
+        process_.setProgram(QStringLiteral(POMBLE_SERVER_PROGRAM));
+        process_.setArguments(QStringList{"--listen", "127.0.0.1:0"} + args);
+        process_.start();
+        if (!process_.waitForStarted(5000))
+            return;
+        static const QRegularExpression listening(R"(listening on (http://127\.0\.0\.1:\d+))");
+        QByteArray out;
+        for (int i = 0; i < 100 && !process_.canReadLine() && process_.state() == QProcess::Running; ++i)
+            process_.waitForReadyRead(100);
+        out = process_.readLine();
+        const auto m = listening.match(QString::fromUtf8(out));
+        if (m.hasMatch())
+            url_ = m.captured(1);
+    }
+    ~ServerProcess() { stop(); }
+
+    bool ok() const { return !url_.isEmpty(); }
+    QString url() const { return url_; }
+    QProcess &process() { return process_; }
+
+    // SIGTERM, then the exit code; -1 when it does not end in time.
+    int stop()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+        process_.terminate();
+        if (!process_.waitForFinished(10000)) {
+            process_.kill();
+            process_.waitForFinished(2000);
+            return -1;
+        }
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+    QString url_;
+};
+
+} // namespace kit

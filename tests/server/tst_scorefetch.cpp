@@ -1,0 +1,110 @@
+// The fetch reply as the game reads it, and the store's count of computers online.
+
+#include "ServerTestKit.h"
+
+#include "FetchReply.h"
+#include "ReplyText.h"
+#include "ScoreFetch.h"
+#include "SqliteStore.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pomble::server;
+
+namespace {
+
+ListedScore row(std::int64_t id, std::int64_t score, const std::string &name, const std::string &cc = "pl")
+{
+    return {id, score, name, cc, 1'766'534'400 /* 24-12-2025 */, 0};
+}
+
+} // namespace
+
+class TestScoreFetch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replyHasEveryLineTheGameNeeds();
+    void theGameFindsItsRows_data();
+    void theGameFindsItsRows();
+    void onlineCountsComputersOfTheLastFiveMinutes();
+};
+
+void TestScoreFetch::replyHasEveryLineTheGameNeeds()
+{
+    const std::vector<ListedScore> rows = {row(7, 900, "Zoë, \"the\" <best>"), row(3, 900, "Иван"), row(9, 50, "Ala", "de")};
+    const QByteArray reply = QByteArray::fromStdString(fetchReply(scoreLines(rows), 4));
+    QVERIFY(reply.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = pomble::ReplyLines(reply);
+    QCOMPARE(lines.size(), FetchScoreLines + 1);
+    // Equal scores share a place; a comma in a name keeps the fields after it in place.
+    QCOMPARE(lines[0], QStringLiteral("1,900,Zoë‚ \"the\" <best>,24-12-2025,pl,7"));
+    QCOMPARE(lines[1], QStringLiteral("1,900,Иван,24-12-2025,pl,3"));
+    QCOMPARE(lines[2], QStringLiteral("3,50,Ala,24-12-2025,de,9"));
+    QCOMPARE(lines[3], QStringLiteral("4,0,------,,,"));
+    QCOMPARE(lines[998], QStringLiteral("999,0,------,,,"));
+    QCOMPARE(lines.last(), QStringLiteral("4"));
+}
+
+void TestScoreFetch::theGameFindsItsRows_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("running");
+    QTest::addColumn<QString>("firstPlace");
+    QTest::addColumn<QString>("lastPlace");
+
+    // Stored scores are 10000, 9990, ... (place i+1 has 10000 - 10 i).
+    QTest::newRow("empty list, new game") << 0 << 0 << "990" << "999";
+    QTest::newRow("empty list, any score") << 0 << 500 << "1" << "10";
+    QTest::newRow("three stored, new game") << 3 << 0 << "990" << "999";
+    QTest::newRow("three stored, beating none") << 3 << 5 << "1" << "10";
+    QTest::newRow("deep in a long list") << 2000 << 8000 << "192" << "201";
+    QTest::newRow("above everyone") << 2000 << 20000 << "1" << "10";
+}
+
+void TestScoreFetch::theGameFindsItsRows()
+{
+    QFETCH(int, stored);
+    QFETCH(int, running);
+    QFETCH(QString, firstPlace);
+    QFETCH(QString, lastPlace);
+    std::vector<ListedScore> rows;
+    for (int i = 0; i < stored; ++i)
+        rows.push_back(row(i + 1, 10000 - 10 * i, "P" + std::to_string(i + 1)));
+    const QStringList lines = pomble::ReplyLines(QByteArray::fromStdString(fetchReply(scoreLines(rows), 1)));
+    pomble::TShownScores shown;
+    const auto result = pomble::FillOnlineRows(lines, running, QStringLiteral("Liczba osób Online: "), shown);
+    QVERIFY(result.refilled);
+    QCOMPARE(shown[0].place, firstPlace);
+    QCOMPARE(shown[9].place, lastPlace);
+}
+
+void TestScoreFetch::onlineCountsComputersOfTheLastFiveMinutes()
+{
+    QTemporaryDir dir;
+    SqliteStore store(dir.filePath("s.sqlite").toStdString(), 2);
+    constexpr std::int64_t t = 1'800'000'000;
+    struct Step {
+        const char *computer;
+        std::int64_t at;
+        std::int64_t expected;
+    };
+    const Step steps[] = {
+        {"AAAA", t, 1},
+        {"AAAA", t + 10, 1},        // the same computer again
+        {"BBBB", t + 100, 2},
+        {"", t + 120, 3},           // no adapter: an empty identifier is one more computer
+        {"not hex!", t + 130, 4},   // counted now, but not kept
+        {"CCCC", t + 140, 4},
+        {"CCCC", t + 305, 4},       // AAAA, last seen at t + 10, still within five minutes
+        {"CCCC", t + 311, 3},       // and now gone
+        {"CCCC", t + 401, 2},       // BBBB gone
+        {"AAAA", t + 700, 2},       // CCCC's fetch at t + 401 and this one remain
+    };
+    for (const Step &s : steps)
+        QCOMPARE(store.noteFetch(0, s.computer, s.at).online, s.expected);
+}
+
+QTEST_GUILESS_MAIN(TestScoreFetch)
+#include "tst_scorefetch.moc"
