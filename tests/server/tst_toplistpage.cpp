@@ -29,7 +29,8 @@ Browser chromium(const QStringList &extra, const QString &url)
     QStringList args = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                         "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
                         "--enable-logging=stderr", "--v=0", "--hide-scrollbars",
-                        "--disable-dev-shm-usage"}; // a container's /dev/shm is often too small
+                        "--disable-dev-shm-usage", // a container's /dev/shm is often too small
+                        "--accept-lang=pl-PL,pl"};  // a Polish browser unless a test says otherwise
     if (geteuid() == 0)
         args << "--no-sandbox";
     QProcess p;
@@ -71,6 +72,7 @@ private slots:
     void initTestCase();
     void namesShowAsText();
     void theFilterStartsAtTheOwnCountry();
+    void anEnglishBrowserGetsTheEnglishPage();
     void screenshots_data();
     void screenshots();
 
@@ -142,6 +144,24 @@ void TestTopListPage::theFilterStartsAtTheOwnCountry()
     QCOMPARE(b.out.count("<td class=\"name\">"), 0);
     QVERIFY(b.out.contains("class=\"empty\""));
     QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
+}
+
+void TestTopListPage::anEnglishBrowserGetsTheEnglishPage()
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("pomble-toplist-english.png"));
+    QFile::remove(file);
+    const Browser b = chromium({"--accept-lang=en-US,en", "--dump-dom"}, page("country=de&level=0"));
+    QVERIFY(b.ok);
+    QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
+    QVERIFY(b.out.contains("<html lang=\"en\">"));
+    QVERIFY(b.out.contains("<option value=\"de\" class=\"own\" selected=\"\">Germany (your country)</option>"));
+    QVERIFY(b.out.contains("<th class=\"score\">Score</th>"));
+    QVERIFY(b.out.contains("Hans &amp; Grete"));
+    const Browser shot = chromium({"--accept-lang=en-US,en", "--screenshot=" + file, "--window-size=1100,900"},
+                                  page("country=pl&level=0&filter=all"));
+    QVERIFY(shot.ok);
+    QVERIFY(QFile::exists(file));
+    qInfo("screenshot: %s", qPrintable(file));
 }
 
 void TestTopListPage::screenshots_data()
