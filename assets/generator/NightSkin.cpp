@@ -61,8 +61,9 @@ bool writeNightSkin(const QString &skinDir)
 
 bool writeDaySkin(const QString &skinDir)
 {
-    // The built-in look as a skin of its own, so a player can always come back to it.
-    return writeShippedSkin(skinDir, Look::Day, QColor(Qt::black), QStringLiteral("Gratulacje!"));
+    // The built-in look as a skin of its own, so a player can always come back to it. Its
+    // messages are the built-in ones, which follow the system's language.
+    return writeShippedSkin(skinDir, Look::Day, QColor(Qt::black), QString());
 }
 
 bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation)
@@ -97,7 +98,8 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
     for (const char *label : {"Punkty", "LRuchVal"})
         lines << QStringLiteral("[%1]").arg(QLatin1String(label))
               << QStringLiteral("FontColor=%1").arg(skinColourValue(labelInk));
-    lines << QStringLiteral("[Messages]") << QStringLiteral("1=") + congratulation;
+    if (!congratulation.isEmpty())
+        lines << QStringLiteral("[Messages]") << QStringLiteral("1=") + congratulation;
 
     const QByteArray bytes = skinFileBytes(lines);
     return !bytes.isEmpty() && writeFile(skinDir + "/skin.all", bytes);

@@ -139,6 +139,22 @@ private slots:
         QCOMPARE(QString::fromStdString(w->Form1.Komunikat(1)), Komunikaty().text(1));
     }
 
+    // The shipped built-in look leaves the messages to the language, where a new player starts.
+    void shippedDayLookKeepsTheBuiltInMessages()
+    {
+        const QString from = QStringLiteral(SHIPPED_SKINS "/Dzienna");
+        const QString to = home.path() + "/program/Skins/Dzienna";
+        QDir().mkpath(to);
+        for (const QString &file : QDir(from).entryList(QDir::Files))
+            QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
+        w->FrmSet.FormCreate();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Dzienna"));
+        w->FrmSet.SkinListChange();
+        QCOMPARE(QString::fromStdString(w->Form1.Komunikat(1)),
+                 polish ? QStringLiteral("Gratulacje!") : QStringLiteral("Congratulations!"));
+        QDir(to).removeRecursively();
+    }
+
     // The game's own message box: the question and its buttons in the language of the windows.
     void messageBoxSpeaksTheLanguage()
     {

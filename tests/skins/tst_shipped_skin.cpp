@@ -26,6 +26,7 @@ namespace {
 const QString Skins = QStringLiteral(SHIPPED_SKINS "/");
 // The build ships two skins; CMakeLists.txt runs this test once for each.
 const QString SkinName = qEnvironmentVariable("POMBLE_SHIPPED_SKIN", QStringLiteral("Nocna"));
+// Empty for a skin that keeps the built-in messages.
 const QString Congratulation = qEnvironmentVariable("POMBLE_SHIPPED_MESSAGE", QStringLiteral("Brawo!"));
 const QString Folder = Skins + SkinName + QLatin1Char('/');
 const char *const GlyphKeys[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
@@ -133,7 +134,8 @@ private slots:
         QTest::addColumn<QString>("value");
         for (const char *picture : {"ImageBgn", "ImageUBgn", "ImageSBgn", "SkinScreenShot"})
             QTest::newRow(picture) << picture << "Image" << QStringLiteral("%1.png").arg(QLatin1String(picture));
-        QTest::newRow("congratulation") << "Messages" << "1" << Congratulation;
+        if (!Congratulation.isEmpty())
+            QTest::newRow("congratulation") << "Messages" << "1" << Congratulation;
         QTest::newRow("button file name") << "BtnRestart" << "GlyphDisable" << "BtnRestart_GlyphDisable.png";
     }
 
@@ -289,7 +291,8 @@ private slots:
         const std::optional<QColor> ink = ParseSkinColour(byName.value("Punkty").keys.value("FontColor"));
         QVERIFY(ink);
         QCOMPARE(punkty->palette().color(QPalette::WindowText), *ink);
-        QCOMPARE(messages.text(1), Congratulation);
+        QVERIFY(Congratulation.isEmpty() != byName.contains("Messages"));
+        QCOMPARE(messages.text(1), Congratulation.isEmpty() ? Komunikaty().text(1) : Congratulation);
         QCOMPARE(messages.text(3), Komunikaty().text(3));
         QCOMPARE(context.CurrentSkinFolder, Folder);
     }
