@@ -3,6 +3,7 @@
 #include "BoardLayout.h"
 #include "BoardPreview.h"
 #include "DemoScoreList.h"
+#include "ProgramTranslation.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
 
@@ -85,7 +86,7 @@ ReplicaLabel *makeLabel(QWidget *page, const char *name, QRect geometry, const Q
 void buildMain(TReplicaPages &pages)
 {
     QWidget *page = pages.PanelMain;
-    pages.ImageBgn = makePicture(page, "ImageBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/main/ImageBgn.png"));
+    pages.ImageBgn = makePicture(page, "ImageBgn", QRect(0, 0, 1024, 768), pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")));
     // Hidden in the game; shown here so they can be picked with the mouse, but under every
     // other component so that they never take a press meant for a button. Pictures carry no
     // Visible key, so this does not reach the saved skin.
@@ -150,7 +151,7 @@ void buildMain(TReplicaPages &pages)
 
 void buildUser(QWidget *page, TReplicaPages &pages)
 {
-    pages.ImageUBgn = makePicture(page, "ImageUBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/user/ImageUBgn.png"));
+    pages.ImageUBgn = makePicture(page, "ImageUBgn", QRect(0, 0, 1024, 768), pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")));
     const QRect slotRects[6] = {{}, {282, 280, 260, 48}, {282, 339, 260, 41}, {284, 393, 258, 41},
                                 {283, 445, 259, 46}, {282, 501, 260, 43}};
     for (int i = 1; i <= 5; ++i) {
@@ -196,7 +197,7 @@ void buildUser(QWidget *page, TReplicaPages &pages)
 
 void buildSettings(QWidget *page, TReplicaPages &pages)
 {
-    pages.ImageSBgn = makePicture(page, "ImageSBgn", QRect(0, 0, 1024, 768), QStringLiteral(":/skin/set/ImageSBgn.png"));
+    pages.ImageSBgn = makePicture(page, "ImageSBgn", QRect(0, 0, 1024, 768), pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")));
     // Empty until a skin brings its preview, as in the game.
     makePicture(page, "SkinScreenShot", QRect(120, 250, 205, 155));
     QFont listFont(QStringLiteral("Comic Sans MS"));

@@ -3,11 +3,20 @@
 #include "CountryList.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTranslator>
 
 namespace pomble {
 
 bool SystemSpeaksPolish() { return SystemLanguageAbbreviation() == QLatin1String("PL"); }
+
+QString LocalisedPicture(const QString &polishPicture)
+{
+    if (SystemSpeaksPolish() || !polishPicture.endsWith(QLatin1String(".png")))
+        return polishPicture;
+    const QString english = polishPicture.chopped(4) + QStringLiteral("En.png");
+    return QFile::exists(english) ? english : polishPicture;
+}
 
 void InstallProgramTranslation(QCoreApplication &app)
 {

@@ -12,6 +12,7 @@
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "ProgramTranslation.h"
 #include "StepFailures.h"
 #include "SavedGame.h"
 #include "SkinFont.h"
@@ -127,7 +128,7 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn", QRect(0, 0, 1024, 768));
-    ImageBgn->setPixmap(QPixmap(QStringLiteral(":/skin/main/ImageBgn.png")));
+    ImageBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))));
 
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));

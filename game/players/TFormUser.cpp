@@ -6,6 +6,7 @@
 #include "PictureLabel.h"
 #include "PlayerPhoto.h"
 #include "PngToRgn.h"
+#include "ProgramTranslation.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
@@ -59,7 +60,7 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(0, 0, 1024, 768);
-    ImageUBgn->setPixmap(QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")));
+    ImageUBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))));
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 

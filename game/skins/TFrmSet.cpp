@@ -5,6 +5,7 @@
 #include "PictureLabel.h"
 #include "PictureListFit.h"
 #include "PngToRgn.h"
+#include "ProgramTranslation.h"
 #include "SkinsFolder.h"
 #include "TVqPngButton.h"
 #include "WindowDrag.h"
@@ -183,7 +184,7 @@ void TFrmSet::ensureBackground()
     // The window is rarely opened: its built-in background is read only then, unless a skin
     // gave it one already (or put the built-in look back while the window is open).
     if (ImageSBgn->pixmap().isNull())
-        ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+        ImageSBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png"))));
 }
 
 void TFrmSet::applyWindowShape()

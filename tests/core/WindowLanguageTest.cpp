@@ -3,6 +3,7 @@
 // LC_ALL=pl_PL.UTF-8 (see CMakeLists.txt).
 
 #include "ErrorReportingApplication.h"
+#include "PictureLabel.h"
 #include "GameMessageBox.h"
 #include "Komunikaty.h"
 #include "ProgramTranslation.h"
@@ -27,6 +28,29 @@ QString caption(QWidget &window, const char *name, const char *property)
 {
     auto *w = window.findChild<QWidget *>(QLatin1String(name));
     return w ? w->property(property).toString() : QStringLiteral("(no %1)").arg(QLatin1String(name));
+}
+
+// Whether each window shows its built-in background in the system's language.
+bool backgroundsInLanguage(const QList<QWidget *> &windows, bool polish)
+{
+    const struct {
+        const char *name, *picture;
+    } backgrounds[] = {{"ImageBgn", ":/skin/main/ImageBgn"}, {"ImageUBgn", ":/skin/user/ImageUBgn"},
+                       {"ImageSBgn", ":/skin/set/ImageSBgn"}};
+    for (const auto &b : backgrounds) {
+        const PictureLabel *shown = nullptr;
+        for (QWidget *window : windows)
+            if (!shown)
+                shown = window->findChild<PictureLabel *>(QLatin1String(b.name));
+        const QImage expected(QLatin1String(b.picture) + (polish ? "" : "En") + ".png");
+        if (!shown || expected.isNull()
+            || shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32)
+                   != expected.convertToFormat(QImage::Format_ARGB32)) {
+            qWarning("%s does not show %s", b.name, qPrintable(expected.text()));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -82,6 +106,9 @@ private slots:
         QCOMPARE(caption(w->FrmSet, "BtnSSound", "Caption"), QStringLiteral("Sound"));
         QCOMPARE(w->FormUser.windowTitle(), QStringLiteral("Choose Player"));
     }
+
+    // The backgrounds carry painted words too: the built-in ones come in the system's language.
+    void backgroundsFollowTheLanguage() { QVERIFY(backgroundsInLanguage(windows(), polish)); }
 
     // Texts as the Polish game has always shown them, from every window and kind of text.
     void polishTextsAreUnchanged_data()
@@ -152,6 +179,7 @@ private slots:
         w->FrmSet.SkinListChange();
         QCOMPARE(QString::fromStdString(w->Form1.Komunikat(1)),
                  polish ? QStringLiteral("Gratulacje!") : QStringLiteral("Congratulations!"));
+        QVERIFY(backgroundsInLanguage(windows(), polish));
         QDir(to).removeRecursively();
     }
 
