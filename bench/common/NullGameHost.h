@@ -1,5 +1,5 @@
 #pragma once
-// A host that lets the rules run flat out: no pauses, no sound, no window, 50 frames a second.
+// A host that lets the rules run flat out: no sound, no window, 50 frames a second.
 
 #include "GameHost.h"
 
@@ -7,8 +7,6 @@ namespace pomble::bench {
 
 class NullGameHost : public GameHost {
 public:
-    void WaitMS(int) override {}
-    void waitUntilMainWindowEnabled() override {}
     void setMainWindowEnabled(bool) override {}
     void KPlaySound(const std::string &) override {}
     int measuredFrameRate() const override { return 50; }

@@ -22,6 +22,8 @@ void Game::editCell(int column, int row, int paletteCode, bool xMark)
 
 void Game::VqButton1Click()
 {
+    if (waitForCollapse([this] { VqButton1Click(); }))
+        return;
     clearHinted();
     for (int i = 0; i <= CellCount; ++i)
         Cells[i].Kind = KindEmpty;
@@ -31,6 +33,8 @@ void Game::VqButton1Click()
 void Game::LRowClick(int labelNumber)
 {
     if (labelNumber < 7 || labelNumber > 11)
+        return;
+    if (waitForCollapse([this, labelNumber] { LRowClick(labelNumber); }))
         return;
     const int k = RowLabelTag[labelNumber];
     if (k == 0)

@@ -4,52 +4,64 @@ namespace pomble {
 
 namespace {
 
-constexpr int Pause = 500; // WaitMS divides by ten: 50 ms
+// Every pause of the collapse lasts 50 ms; the frame clock ticks every 20 ms.
+constexpr int PauseMs = 50;
+constexpr int TickMs = 20;
+constexpr int ClosingPasses = 20;
 
 } // namespace
 
+int Game::bottomLineRow(int column) const
+{
+    for (int r = GridRows; r >= 1; --r)
+        if (kindAt(column, r) == KindLine)
+            return r;
+    return 0;
+}
+
+// Upper pass: every column down to its line row (or to the floor); lower pass: the rows
+// under the line. Each hole under a ball is one step.
+bool Game::nextFall(FallScan &s) const
+{
+    while (s.pass < 2) {
+        if (s.column == 0 || s.row > s.last) {
+            if (++s.column > GridColumns) {
+                ++s.pass;
+                s.column = 0;
+                continue;
+            }
+            const int line = bottomLineRow(s.column);
+            s.top = s.pass == 0 ? 1 : line + 1;
+            s.last = s.pass == 0 && line > 0 ? line : GridRows;
+            s.row = s.top;
+            s.seen = false;
+            continue;
+        }
+        const int kind = kindAt(s.column, s.row);
+        if (kind > 0)
+            s.seen = true;
+        if (kind == 0 && s.seen)
+            return true;
+        ++s.row;
+    }
+    return false;
+}
+
+void Game::applyFall(FallScan &s)
+{
+    for (int k = s.row; k > s.top; --k)
+        cell(s.column, k).Kind = kindAt(s.column, k - 1);
+    cell(s.column, s.top).Kind = 0;
+    ++s.row;
+}
+
 bool Game::Spadnijcie()
 {
+    FallScan scan;
     bool fell = false;
-    auto lineRow = [this](int c) {
-        for (int r = GridRows; r >= 1; --r)
-            if (kindAt(c, r) == KindLine)
-                return r;
-        return 0;
-    };
-
-    for (int c = 1; c <= GridColumns; ++c) {
-        const int found = lineRow(c);
-        const int last = found > 0 ? found : GridRows;
-        bool seen = false;
-        for (int r = 1; r <= last; ++r) {
-            if (kindAt(c, r) > 0)
-                seen = true;
-            if (kindAt(c, r) == 0 && seen) {
-                host_.WaitMS(Pause);
-                for (int k = r; k >= 2; --k)
-                    cell(c, k).Kind = kindAt(c, k - 1);
-                cell(c, 1).Kind = 0;
-                fell = true;
-            }
-        }
-    }
-
-    // Balls under a line fall on their own and never cross it.
-    for (int c = 1; c <= GridColumns; ++c) {
-        const int line = lineRow(c);
-        bool seen = false;
-        for (int r = line + 1; r <= GridRows; ++r) {
-            if (kindAt(c, r) > 0)
-                seen = true;
-            if (kindAt(c, r) == 0 && seen) {
-                host_.WaitMS(Pause);
-                for (int k = r; k >= line + 2; --k)
-                    cell(c, k).Kind = kindAt(c, k - 1);
-                cell(c, line + 1).Kind = 0;
-                fell = true;
-            }
-        }
+    while (nextFall(scan)) {
+        applyFall(scan);
+        fell = true;
     }
     return fell;
 }
@@ -71,55 +83,119 @@ bool Game::ShiftColumnLeft(int column, int firstRow, int lastRow)
     return moved;
 }
 
-bool Game::closeColumns(int firstRow, int lastRow)
+bool Game::closeEmptyColumns(int firstRow, int lastRow)
 {
     bool moved = false;
-    for (int pass = 1; pass <= 20; ++pass) {
-        moved = false;
-        for (int c = 1; c <= GridColumns - 1; ++c) {
-            bool occupied = false;
-            for (int r = firstRow; r <= lastRow; ++r)
-                if (kindAt(c, r) > 0)
-                    occupied = true;
-            if (!occupied) {
-                ShiftColumnLeft(c, firstRow, lastRow);
-                moved = true;
-            }
-        }
-        if (pass == 20)
-            break;
-        if (moved && Spadnijcie()) {
-            TimerCzyscTimer();
-            return true;
+    for (int c = 1; c <= GridColumns - 1; ++c) {
+        bool occupied = false;
+        for (int r = firstRow; r <= lastRow; ++r)
+            if (kindAt(c, r) > 0)
+                occupied = true;
+        if (!occupied) {
+            ShiftColumnLeft(c, firstRow, lastRow);
+            moved = true;
         }
     }
-    if (moved)
-        host_.WaitMS(Pause);
-    return false;
+    return moved;
 }
 
 void Game::TimerCzyscTimer()
 {
-    struct Depth {
-        int &n;
-        explicit Depth(int &d) : n(d) { ++n; }
-        ~Depth() { --n; }
-    } depth(collapseDepth_);
-    Spadnijcie();
+    collapse_ = CollapseRun{};
+    collapse_.stage = CollapseStage::Falling;
+    runCollapse();
+}
 
-    int lineRow = 0;
-    for (int i = 1; i <= CellCount; ++i) {
-        if (Cells[i].Kind == KindLine) {
-            lineRow = (i - 1) / GridColumns + 1;
+void Game::runCollapse()
+{
+    CollapseRun &run = collapse_;
+    for (;;) {
+        switch (run.stage) {
+        case CollapseStage::Idle:
+            return;
+        case CollapseStage::Falling:
+            if (nextFall(run.fall)) {
+                run.pause = CollapsePause::Fall;
+                return;
+            }
+            if (!run.fallAfterPass) {
+                // The line row of the board: the first line cell in index order.
+                run.lineRow = 0;
+                for (int i = 1; i <= CellCount && run.lineRow == 0; ++i)
+                    if (Cells[i].Kind == KindLine)
+                        run.lineRow = (i - 1) / GridColumns + 1;
+                run.section = run.lineRow > 0 ? 0 : 1;
+                run.pass = 0;
+                run.stage = CollapseStage::Closing;
+            } else if (run.fell) {
+                // A fall after closing starts the whole collapse again.
+                const int carried = run.elapsedMs;
+                run = CollapseRun{};
+                run.stage = CollapseStage::Falling;
+                run.elapsedMs = carried;
+            } else {
+                run.stage = CollapseStage::Closing;
+            }
+            break;
+        case CollapseStage::Closing: {
+            const int first = run.section == 0 ? 1 : run.lineRow + 1;
+            const int last = run.section == 0 ? run.lineRow - 1 : GridRows;
+            const bool moved = closeEmptyColumns(first, last);
+            if (++run.pass == ClosingPasses) {
+                run.stage = CollapseStage::SectionClosed;
+                if (moved) {
+                    run.pause = CollapsePause::Closing;
+                    return;
+                }
+            } else if (moved) {
+                run.fall = FallScan{};
+                run.fallAfterPass = true;
+                run.fell = false;
+                run.stage = CollapseStage::Falling;
+            }
             break;
         }
+        case CollapseStage::SectionClosed:
+            if (run.section == 0) {
+                run.section = 1;
+                run.pass = 0;
+                run.stage = CollapseStage::Closing;
+                break;
+            }
+            run.stage = CollapseStage::Idle;
+            endCollapse();
+            return;
+        }
     }
+}
 
-    if (lineRow > 0 && closeColumns(1, lineRow - 1))
+void Game::advanceCollapse()
+{
+    CollapseRun &run = collapse_;
+    if (run.pause == CollapsePause::None)
         return;
-    if (closeColumns(lineRow + 1, GridRows))
+    run.elapsedMs += TickMs;
+    if (run.elapsedMs < PauseMs)
         return;
+    run.elapsedMs -= PauseMs;
+    if (run.pause == CollapsePause::Fall) {
+        applyFall(run.fall);
+        run.fell = true;
+    }
+    run.pause = CollapsePause::None;
+    runCollapse();
+}
 
+void Game::finishCollapse()
+{
+    while (collapseRunning()) {
+        collapse_.elapsedMs = PauseMs - TickMs;
+        advanceCollapse();
+    }
+}
+
+void Game::endCollapse()
+{
     if (!CzyJestRuch()) {
         LRuchVal = "0";
         Kom.Text = "GAME OVER";
@@ -130,6 +206,24 @@ void Game::TimerCzyscTimer()
         host_.stateChanged();
     }
     AnimPhase = 0;
+}
+
+bool Game::waitForCollapse(std::function<void()> request)
+{
+    if (!collapseRunning())
+        return false;
+    waiting_.push_back(std::move(request));
+    return true;
+}
+
+void Game::runWaiting()
+{
+    // One at a time: an accepted press starts a new motion, and the rest wait for its end.
+    while (!waiting_.empty() && !boardBusy()) {
+        auto request = std::move(waiting_.front());
+        waiting_.pop_front();
+        request();
+    }
 }
 
 } // namespace pomble

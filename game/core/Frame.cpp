@@ -33,7 +33,7 @@ void Game::TimerZnikajTimer()
 
 bool Game::frameIsIdle() const
 {
-    if (!frameValid_ || ShowFps || AnimPhase == 1)
+    if (!frameValid_ || ShowFps || AnimPhase == 1 || collapseRunning())
         return false;
     if (!Kom.Text.empty() && Kom.Life > 0)
         return false;
@@ -52,6 +52,18 @@ bool Game::frameIsIdle() const
 }
 
 void Game::DXTimerTimer()
+{
+    // As a pause of the collapse ends with a frame of the board before its step. A collapse
+    // this frame starts waits its first pause from now; it keeps its pace whether or not
+    // the board can be drawn.
+    const bool collapsing = collapseRunning();
+    drawFrame();
+    if (collapsing)
+        advanceCollapse();
+    runWaiting();
+}
+
+void Game::drawFrame()
 {
     if (!painter_.canDraw())
         return;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ struct TRect {
 
 enum class MouseButton { Left, Right, Middle };
 
+struct SavedGameData;
+
 class Game {
 public:
     using RandomFn = std::function<int(int)>; // uniform 0..k-1
@@ -82,8 +85,6 @@ public:
 
     std::array<TBall, CellCount + 1> Cells{};
     std::array<TBall, CellCount + 1> FlyingBalls{};
-    std::array<THitEntry, 601> HitQueue{};          // entries 1..600
-    std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
 
     // The board's rectangle as designed or as the last skin gave it, and the frame laid out
     // from it, where the board is drawn.
@@ -96,11 +97,9 @@ public:
     int ColourCount = 5;
 
     int TargetCol = 0, TargetRow = 0;
-    int HoverCol = -1, HoverRow = -1;
-    int AnchorCol = 0, AnchorRow = 0;
+    int HoverCol = -1;
     int GroupCount = 0;
     int AnimPhase = 0;
-    int HintLife = 0; // frames a shown preview keeps shaking; 0 = until something clears it
     bool ShowFps = false;
     TKom Kom;
 
@@ -108,7 +107,6 @@ public:
     std::string LRuchVal = "???";    // moves label caption
     std::vector<std::string> ListBoxRuch; // move log, oldest first
     std::string MemoRuch;
-    std::string LWspCaption = "Pozycja: ";
 
     std::array<TUndoEntry, HistorySize> UndoHistory{};
     int UndoTop = 0;
@@ -133,9 +131,6 @@ public:
     void TimerPodpowiedzTimer();
     void SpeedButtonClick();
     void PokazIleBedzie();
-    void Trafiony(int colour);
-    void Trafiony2(int colour);
-    int Kulka_Trafiona(int column, int row);
     void ShowMoveLog();
     void clearHinted();
     // A removal was accepted and its balls have not vanished yet.
@@ -156,7 +151,14 @@ public:
     // --- vanish, collapse, frame -----------------------------------------------------
     void TimerZnikajTimer();
     void DXTimerTimer();
+    // Starts the collapse: it runs at once up to its first pause, and each pause ends on a
+    // tick of the frame clock (DXTimerTimer).
     void TimerCzyscTimer();
+    // The collapse has steps left to run.
+    bool collapseRunning() const { return collapse_.stage != CollapseStage::Idle; }
+    // Runs what is left of the collapse without its pauses.
+    void finishCollapse();
+    // The whole gravity pass at once.
     bool Spadnijcie();
     bool ShiftColumnLeft(int column, int firstRow, int lastRow);
     // The drift seeding of BuildBallImages (surface size, placeholder picture size).
@@ -167,19 +169,18 @@ public:
     bool frameIsIdle() const;
 
     // --- game flow -------------------------------------------------------------------
+    // New game, undo, redo and the editor's changes asked for while the collapse runs
+    // wait until it ends.
     void Restart();
     void BtnRestartClick();
     // k = 1, 2, 3; withSender restarts the game.
     void BtnLevelClick(int k, bool withSender);
     bool CzyJestRuch();
-    void TrafionyRuch(int colour);
 
     // --- undo and redo ---------------------------------------------------------------
     void ZapiszCofnij();
     void BCofnijClick();
     void BtnNextClick();
-    // Kind from the entry, Selected and Scale cleared; returns whether a line cell came back.
-    bool restoreEntry(int t);
     // What every recorded move does before the board changes: log label, history entry,
     // redo chain cut, buttons. Drops the oldest entry when the history is full.
     void recordMove(const std::string &label);
@@ -198,6 +199,11 @@ public:
         std::vector<TUndoEntry> entries;
     };
     SavedHistory historyForSaving() const;
+    // What the saved file holds: the shown position stored, then level, counters, size and
+    // the history up to the last entry the file can keep.
+    SavedGameData savedGame();
+    // A file that was read and checked, as applySavedGame takes it.
+    void loadSavedGame(const SavedGameData &data);
     // Load of a file that was read and checked: level, counters, size, history, board, log,
     // buttons, score and move count.
     void applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
@@ -213,14 +219,87 @@ public:
 
     int random(int k) { return k > 0 ? random_(k) : 0; }
 
+    // --- what the window shows and sets ------------------------------------------------
+    // After the host's stateChanged the window reads these; it writes no field itself.
+    int score() const { return Punkty; }
+    bool canUndo() const { return BtnBackEnabled; }
+    bool canRedo() const { return BtnNextEnabled; }
+    // The moves label: the groups left, "0" after the last one, "???" before the first count.
+    const std::string &movesLeft() const { return LRuchVal; }
+    const std::vector<std::string> &moveLog() const { return ListBoxRuch; }
+    // The log as one line, the labels of the moves up to the shown position.
+    const std::string &moveLogText() const { return MemoRuch; }
+    int levelButton() const { return LevelButtonDown; }
+    // The size a new game gets (a loaded game sets it to its own).
+    int newGameColumns() const { return EKolValue; }
+    int newGameRows() const { return ERowValue; }
+    void setNewGameSize(int columns, int rows);
+    // The tag of row label 7..11; 0 once a line is placed.
+    int rowLabelTag(int labelNumber) const { return RowLabelTag[labelNumber]; }
+    void setEditorShown(bool shown) { PanelEditVisible = shown; }
+
 private:
+    std::array<THitEntry, 601> HitQueue{};          // entries 1..600
+    std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
+    int HoverRow = -1;
+    int AnchorCol = 0, AnchorRow = 0;
+    int HintLife = 0; // frames a shown preview keeps shaking; 0 = until something clears it
+    std::string LWspCaption = "Pozycja: ";
+
+    void Trafiony(int colour);
+    void Trafiony2(int colour);
+    int Kulka_Trafiona(int column, int row);
+    void TrafionyRuch(int colour);
+    // Kind from the entry, Selected and Scale cleared; returns whether a line cell came back.
+    bool restoreEntry(int t);
+
+    // Where the gravity pass stands: pass 0 runs each column down to its line row, pass 1
+    // the rows under the line; row is the next cell to look at, top the row a fall empties.
+    struct FallScan {
+        int pass = 0;
+        int column = 0; // 0 = before the first column
+        int row = 0;
+        int top = 1;
+        int last = 0;
+        bool seen = false;
+    };
+    enum class CollapseStage { Idle, Falling, Closing, SectionClosed };
+    enum class CollapsePause { None, Fall, Closing };
+    struct CollapseRun {
+        CollapseStage stage = CollapseStage::Idle;
+        CollapsePause pause = CollapsePause::None;
+        int elapsedMs = 0;       // of the pause under way, carried over from the last one
+        FallScan fall;
+        bool fallAfterPass = false; // this gravity pass follows a closing pass
+        bool fell = false;          // ... and moved a ball
+        int lineRow = 0;
+        int section = 0; // 0 above the line, 1 below it (the whole board without a line)
+        int pass = 0;    // closing passes done in the section
+    };
+
+    int bottomLineRow(int column) const;
+    // Moves the scan to the next hole under a ball; false when both passes are done.
+    bool nextFall(FallScan &scan) const;
+    void applyFall(FallScan &scan);
+    // One closing pass over the rows; true when some column in them was empty.
+    bool closeEmptyColumns(int firstRow, int lastRow);
+    void runCollapse();
+    // One tick of the frame clock: ends the pause under way when its time is up.
+    void advanceCollapse();
+    void endCollapse();
+    // A request made while the collapse runs is kept and carried out, in order, once the
+    // board rests; true when it was kept.
+    bool waitForCollapse(std::function<void()> request);
+    void runWaiting();
+
+    // Restart without waiting.
+    void newGame();
+    void drawFrame();
     void groupSearch(std::uint8_t TBall::*mark);
     void searchWave(int colour, std::uint8_t TBall::*mark);
     void clearHitQueue();
     bool hitQueueBusy() const;
     void setKomOnAnchor(int points);
-    // Closes empty columns of rows firstRow..lastRow; true when a fall restarted the collapse.
-    bool closeColumns(int firstRow, int lastRow);
     void dropOldestEntry();
     // Presses and previews wait while the board is in motion.
     bool boardBusy() const;
@@ -231,7 +310,8 @@ private:
     bool frameValid_ = false;
     // The pointer has not moved since the hint timer showed its preview.
     bool restPreviewed_ = false;
-    int collapseDepth_ = 0; // TimerCzyscTimer runs (it pumps events in its pauses)
+    CollapseRun collapse_;
+    std::deque<std::function<void()>> waiting_;
     // What the last drawn frame showed, for skipping frames that would change nothing.
     std::array<std::int32_t, CellCount + 1> drawnKinds_{};
     int drawnCellSize_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;

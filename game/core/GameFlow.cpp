@@ -12,6 +12,13 @@ int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 
 
 void Game::Restart()
 {
+    if (waitForCollapse([this] { Restart(); }))
+        return;
+    newGame();
+}
+
+void Game::newGame()
+{
     UndoTop = 0;
     UndoMark = 0;
     LRuchVal = "0";
@@ -31,8 +38,6 @@ void Game::Restart()
         host_.setMainWindowEnabled(true);
         recorded = true;
     }
-
-    host_.waitUntilMainWindowEnabled();
 
     Kom.Text = "New Game";
     Kom.Life = 50;
@@ -81,6 +86,8 @@ void Game::Restart()
 
 void Game::BtnRestartClick()
 {
+    if (waitForCollapse([this] { BtnRestartClick(); }))
+        return;
     // The spin edits never hold a value outside their ranges.
     ColumnCount = std::clamp(EKolValue, 3, GridColumns);
     RowCount = std::clamp(ERowValue, 3, GridRows);
@@ -90,6 +97,8 @@ void Game::BtnRestartClick()
 void Game::BtnLevelClick(int k, bool withSender)
 {
     if (k < 1 || k > 3)
+        return;
+    if (withSender && waitForCollapse([this, k] { BtnLevelClick(k, true); }))
         return;
     static constexpr int colours[3] = {7, 5, 3};
     LevelIndex = k - 1;

@@ -1,5 +1,5 @@
 #pragma once
-// What the rules need from the program around them: pauses, sound, timers and the
+// What the rules need from the program around them: sound, timers and the
 // window's controls. The main window implements it; tests use a recorder.
 
 #include <string>
@@ -10,11 +10,6 @@ class GameHost {
 public:
     virtual ~GameHost() = default;
 
-    // The collapse pause: wait n div 10 ms letting the world run, then draw one frame
-    // (call Game::DXTimerTimer once).
-    virtual void WaitMS(int n) = 0;
-    // New game: wait, letting the world run, until the main window is enabled again.
-    virtual void waitUntilMainWindowEnabled() = 0;
     virtual void setMainWindowEnabled(bool enabled) = 0;
 
     virtual void KPlaySound(const std::string &name) = 0;
@@ -27,8 +22,8 @@ public:
     // TimerPodpowiedz off until the next restart.
     virtual void stopHintTimer() = 0;
 
-    // Score, moves label, undo/redo and level buttons or the board frame changed:
-    // the window refreshes its controls from the game's state.
+    // The change notification: score, moves left, undo/redo, the move log, the level or
+    // the board frame may have changed; the window reads them through Game's queries.
     virtual void stateChanged() = 0;
     // Hides the column and row labels.
     virtual void PokazWsp() = 0;

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "SavedGame.h"
 
 #include <algorithm>
 
@@ -6,6 +7,8 @@ namespace pomble {
 
 void Game::storeShownPosition()
 {
+    // The position kept is the settled one.
+    finishCollapse();
     const int mark = UndoMark;
     ZapiszCofnij();
     UndoTop -= 1;
@@ -28,6 +31,9 @@ Game::SavedHistory Game::historyForSaving() const
 void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
                           const std::vector<TUndoEntry> &entries)
 {
+    // The board is replaced: nothing of the old one may go on moving or wait to be pressed.
+    finishCollapse();
+    waiting_.clear();
     LevelIndex = levelIndex;
     if (levelIndex >= 0 && levelIndex <= 2)
         BtnLevelClick(levelIndex + 1, false);
@@ -56,11 +62,39 @@ void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns
     host_.Kursor_Na_Wynik();
 }
 
+SavedGameData Game::savedGame()
+{
+    storeShownPosition();
+    SavedHistory history = historyForSaving();
+    SavedGameData data;
+    data.LevelIndex = LevelIndex;
+    data.UndoTop = history.top;
+    data.UndoMark = history.mark;
+    data.ColumnCount = ColumnCount;
+    data.RowCount = RowCount;
+    data.entries = std::move(history.entries);
+    return data;
+}
+
+void Game::loadSavedGame(const SavedGameData &data)
+{
+    applySavedGame(data.LevelIndex, data.UndoTop, data.UndoMark, data.ColumnCount, data.RowCount,
+                   data.entries);
+}
+
+void Game::setNewGameSize(int columns, int rows)
+{
+    EKolValue = columns;
+    ERowValue = rows;
+}
+
 void Game::startWithoutSavedGame()
 {
+    finishCollapse();
+    waiting_.clear();
     LevelIndex = 1;
     ColourCount = 5;
-    Restart();
+    newGame();
 }
 
 } // namespace pomble

@@ -33,6 +33,11 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
         return;
     // A release ends the rest the hint timer waits for.
     host_.stopHintTimer();
+    // A press or an edit made while the balls fall is carried out on the settled board (a
+    // preview of a board in motion is refused below).
+    if ((button == MouseButton::Left || PanelEditVisible) &&
+        waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
+        return;
     if (PanelEditVisible) {
         if (onEditorRelease)
             onEditorRelease(column, row);
@@ -111,7 +116,7 @@ bool Game::removalPending() const
     return false;
 }
 
-bool Game::boardBusy() const { return AnimPhase > 0 || collapseDepth_ > 0 || removalPending(); }
+bool Game::boardBusy() const { return AnimPhase > 0 || collapseRunning() || removalPending(); }
 
 int Game::Kulka_Trafiona(int column, int row)
 {

@@ -117,8 +117,6 @@ public:
     void BtnUserChangeClick();
 
     // GameHost
-    void WaitMS(int n) override;
-    void waitUntilMainWindowEnabled() override;
     void setMainWindowEnabled(bool enabled) override;
     void KPlaySound(const std::string &name) override;
     int measuredFrameRate() const override { return frameRate_; }

@@ -104,7 +104,9 @@ void TForm1::WybGrafChange(const QString &name)
 
 void TForm1::updateFrameTimer()
 {
-    const bool run = surfaceUp_ && !closed_ && QGuiApplication::applicationState() == Qt::ApplicationActive;
+    // A collapse under way keeps its pace even when the game loses the focus.
+    const bool run = surfaceUp_ && !closed_ &&
+                     (QGuiApplication::applicationState() == Qt::ApplicationActive || game_->collapseRunning());
     if (run && !parked_ && !DXTimer.isActive()) {
         fpsClock_.start();
         ticksThisSecond_ = 0;
@@ -146,20 +148,6 @@ void TForm1::DXTimerTimer()
     }
 }
 
-void TForm1::WaitMS(int n)
-{
-    QEventLoop loop;
-    QTimer::singleShot(n / 10, &loop, &QEventLoop::quit);
-    loop.exec();
-    game_->DXTimerTimer();
-}
-
-void TForm1::waitUntilMainWindowEnabled()
-{
-    while (!isEnabled() && !closed_)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
-
 void TForm1::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
 void TForm1::KPlaySound(const std::string &name)
@@ -187,28 +175,31 @@ void TForm1::stateChanged()
 {
     wakeFrameTimer();
     const pomble::Game &g = *game_;
-    Punkty->setText(QString::number(g.Punkty));
-    LRuchVal->setText(QString::fromStdString(g.LRuchVal));
-    BtnBack->setEnabled(g.BtnBackEnabled);
-    BtnNext->setEnabled(g.BtnNextEnabled);
-    BtnLevel1->setProperty("Down", g.LevelButtonDown == 1);
-    BtnLevel2->setProperty("Down", g.LevelButtonDown == 2);
-    BtnLevel3->setProperty("Down", g.LevelButtonDown == 3);
+    Punkty->setText(QString::number(g.score()));
+    LRuchVal->setText(QString::fromStdString(g.movesLeft()));
+    BtnBack->setEnabled(g.canUndo());
+    BtnNext->setEnabled(g.canRedo());
+    const int level = g.levelButton();
+    BtnLevel1->setProperty("Down", level == 1);
+    BtnLevel2->setProperty("Down", level == 2);
+    BtnLevel3->setProperty("Down", level == 3);
     if (FormUser)
-        FormUser->showLevel(g.LevelButtonDown);
+        FormUser->showLevel(level);
     Board->setGeometry(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
-    if (EKol->value() != g.EKolValue)
-        EKol->setValue(g.EKolValue);
-    if (ERow->value() != g.ERowValue)
-        ERow->setValue(g.ERowValue);
-    if (ListBoxRuch->count() != int(g.ListBoxRuch.size()) || MemoRuch->toPlainText() != QString::fromStdString(g.MemoRuch)) {
+    if (EKol->value() != g.newGameColumns())
+        EKol->setValue(g.newGameColumns());
+    if (ERow->value() != g.newGameRows())
+        ERow->setValue(g.newGameRows());
+    const std::vector<std::string> &log = g.moveLog();
+    const QString logText = QString::fromStdString(g.moveLogText());
+    if (ListBoxRuch->count() != int(log.size()) || MemoRuch->toPlainText() != logText) {
         ListBoxRuch->clear();
-        for (const std::string &m : g.ListBoxRuch)
+        for (const std::string &m : log)
             ListBoxRuch->addItem(QString::fromStdString(m));
-        MemoRuch->setPlainText(QString::fromStdString(g.MemoRuch));
+        MemoRuch->setPlainText(logText);
     }
     for (int r = 7; r <= 11; ++r)
-        LRow[r]->setProperty("Tag", g.RowLabelTag[r]);
+        LRow[r]->setProperty("Tag", g.rowLabelTag(r));
 }
 
 void TForm1::PokazWsp()

@@ -50,8 +50,7 @@
 
 void TForm1::BtnRestartClick()
 {
-    game_->EKolValue = EKol->value();
-    game_->ERowValue = ERow->value();
+    game_->setNewGameSize(EKol->value(), ERow->value());
     game_->BtnRestartClick();
 }
 

@@ -57,17 +57,7 @@ QString TForm1::saveFileName() const
 void TForm1::BtnSaveClick()
 {
     const QString file = saveFileName();
-    pomble::Game &g = *game_;
-    g.storeShownPosition();
-    pomble::Game::SavedHistory history = g.historyForSaving();
-    pomble::SavedGameData data;
-    data.LevelIndex = g.LevelIndex;
-    data.UndoMark = history.mark;
-    data.UndoTop = history.top;
-    data.ColumnCount = g.ColumnCount;
-    data.RowCount = g.RowCount;
-    data.entries = std::move(history.entries);
-    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(data);
+    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(game_->savedGame());
 
     // Never through a link planted in the data folder: the link is replaced.
     QString why;
@@ -104,15 +94,14 @@ void TForm1::BtnLoadClick()
                 .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
         return;
     }
-    const pomble::SavedGameData &d = result.data;
-    game_->applySavedGame(d.LevelIndex, d.UndoTop, d.UndoMark, d.ColumnCount, d.RowCount, d.entries);
+    game_->loadSavedGame(result.data);
 }
 
 void TForm1::BtnEditClick()
 {
     const bool show = BtnEdit->property("Down").toBool();
     PanelEdit->setVisible(show);
-    game_->PanelEditVisible = show;
+    game_->setEditorShown(show);
 }
 
 void TForm1::buildEditor()

@@ -65,6 +65,8 @@ bool Game::restoreEntry(int t)
 
 void Game::BCofnijClick()
 {
+    if (waitForCollapse([this] { BCofnijClick(); }))
+        return;
     // The disabled button is the guard; a stray call must not walk below entry 0.
     if (UndoTop <= 0)
         return;
@@ -88,6 +90,8 @@ void Game::BCofnijClick()
 
 void Game::BtnNextClick()
 {
+    if (waitForCollapse([this] { BtnNextClick(); }))
+        return;
     // Likewise: nothing to replay beyond UndoMark - 1.
     if (UndoTop + 1 > UndoMark - 1 || UndoTop + 1 >= HistorySize)
         return;

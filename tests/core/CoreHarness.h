@@ -13,24 +13,14 @@ namespace pomble::testing {
 class RecordingHost : public GameHost {
 public:
     Game *game = nullptr;
-    bool drawOnWait = true;
     int fps = 50;
     bool qualifies = false;
     bool mainEnabled = true;
 
     std::vector<std::string> calls;
-    std::vector<int> waits;
     std::vector<int> savedScores;
     int vanishTimerStarts = 0;
 
-    void WaitMS(int n) override
-    {
-        calls.push_back("WaitMS");
-        waits.push_back(n);
-        if (game && drawOnWait)
-            game->DXTimerTimer();
-    }
-    void waitUntilMainWindowEnabled() override { calls.push_back("waitUntilMainWindowEnabled"); }
     void setMainWindowEnabled(bool enabled) override
     {
         mainEnabled = enabled;
@@ -302,6 +292,17 @@ struct Rig {
         game.DXDrawMouseUp(b, px(column), py(row));
     }
 
+    // Frames of the frame clock until the collapse is over; the number of them.
+    int settle()
+    {
+        int ticks = 0;
+        while (game.collapseRunning() && ticks < 10000) {
+            game.DXTimerTimer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
     // What the window's timers do after an accepted removal: the vanish timer, then frames
     // until the board is idle again.
     void runAnimation()
@@ -310,7 +311,7 @@ struct Rig {
             return;
         host.vanishTimerStarts = 0;
         game.TimerZnikajTimer();
-        for (int i = 0; i < 10 && game.AnimPhase != 0; ++i)
+        for (int i = 0; i < 10000 && (game.AnimPhase != 0 || game.collapseRunning()); ++i)
             game.DXTimerTimer();
     }
 

@@ -123,6 +123,8 @@ class GameWindowsTest : public QObject {
         QTRY_COMPARE(g().AnimPhase, 1);
         w->Form1.DXTimerTimer();
         w->Form1.DXTimerTimer();
+        for (int i = 0; i < 100 && g().collapseRunning(); ++i)
+            w->Form1.DXTimerTimer();
         QCOMPARE(g().AnimPhase, 0);
     }
 
@@ -555,6 +557,8 @@ private slots:
         QTest::qWait(50);
         w->Form1.DXTimerTimer();
         w->Form1.DXTimerTimer();
+        for (int i = 0; i < 100 && g().collapseRunning(); ++i)
+            w->Form1.DXTimerTimer();
         QCOMPARE(g().AnimPhase, 0);
         QCOMPARE(g().Punkty, 4);
         QCOMPARE(g().cell(1, 12).Kind, 1);   // the pair is gone, the other column closed up

@@ -74,7 +74,7 @@ private:
     // The vanish timer, the frames and the collapse of a press, however it was made.
     void settle()
     {
-        for (int i = 0; i < 100 && (g().AnimPhase != 0 || g().removalPending()); ++i) {
+        for (int i = 0; i < 1000 && (g().AnimPhase != 0 || g().removalPending() || g().collapseRunning()); ++i) {
             QTest::qWait(5);
             form->DXTimerTimer();
         }
@@ -195,7 +195,10 @@ private slots:
         const QColor corner = frame().pixelColor(QPoint(1 + 2, 11 * 43 + 1 + 2));
         QCOMPARE(corner, form->surface()->boardBackground().pixelColor(QPoint(3, 11 * 43 + 3)));
 
-        form->DXTimerTimer(); // frame 2: nothing vanished, so the collapse runs
+        form->DXTimerTimer(); // frame 2: nothing vanished, so the collapse starts
+        QCOMPARE(g().AnimPhase, 2);
+        for (int i = 0; i < 100 && g().collapseRunning(); ++i)
+            form->DXTimerTimer();
         QCOMPARE(g().AnimPhase, 0);
         QCOMPARE(g().kindAt(1, 12), 5);
         QCOMPARE(g().kindAt(1, 11), 0);

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace pomble;
 using namespace pomble::testing;
 
@@ -17,7 +19,32 @@ private slots:
     void emptyColumnsClose_data();
     void emptyColumnsClose();
     void shiftLeavesLineCells();
+    void moveCollapsesByTicks();
+    void pressDuringCollapseWaits();
+    void requestsDuringCollapseWait_data();
+    void requestsDuringCollapseWait();
+    void saveDuringCollapseKeepsTheSettledBoard();
 };
+
+namespace {
+
+// Pressing the 1s at the bottom left takes three balls; the 2 falls two rows, column 2
+// empties and closes: two fall steps and the closing pause.
+const std::vector<std::string> MoveBoard{"2.3", "1.3", "1144"};
+const std::vector<std::string> SettledBoard{".3", ".3", "244"};
+
+// The press, the vanish timer and the vanishing frame, up to the frame that starts the collapse.
+void startMoveCollapse(Rig &rig)
+{
+    setBottom(rig.game, MoveBoard);
+    rig.press(1, 12);
+    rig.host.vanishTimerStarts = 0;
+    rig.game.TimerZnikajTimer();
+    rig.game.DXTimerTimer();
+    rig.game.DXTimerTimer();
+}
+
+} // namespace
 
 void TestCollapse::fallSteps_data()
 {
@@ -47,18 +74,20 @@ void TestCollapse::fallSteps()
     QFETCH(std::vector<std::string>, expected);
     QFETCH(int, steps);
 
+    Rig whole;
+    setBoard(whole.game, column);
+    QCOMPARE(whole.game.Spadnijcie(), steps > 0);
+    QCOMPARE(boardText(whole.game), expectBoard(expected));
+    QVERIFY(!whole.game.Spadnijcie());
+
+    // Run by the frame clock, each fall step and the closing pause at the end take 50 ms,
+    // two and a half frames of 20 ms.
     Rig rig;
     Game &g = rig.game;
     setBoard(g, column);
-    QCOMPARE(g.Spadnijcie(), steps > 0);
+    g.TimerCzyscTimer();
+    QCOMPARE(rig.settle(), (5 * (steps + 1) + 1) / 2);
     QCOMPARE(boardText(g), expectBoard(expected));
-    QCOMPARE(rig.host.waits, std::vector<int>(steps, 500));
-    // Each pause draws a frame through the host.
-    QCOMPARE(int(rig.painter.of("flip").size()), steps);
-
-    rig.host.waits.clear();
-    QVERIFY(!g.Spadnijcie());
-    QVERIFY(rig.host.waits.empty());
 }
 
 void TestCollapse::lineAcrossRow6()
@@ -68,11 +97,11 @@ void TestCollapse::lineAcrossRow6()
     const std::string line(18, '-');
     setBoard(g, {"", "1", "...3", "", "", line, "", ".2"});
     g.TimerCzyscTimer();
+    // 3 + 2 + 4 fall steps, then one closing pause per section: 11 pauses of 50 ms.
+    QCOMPARE(rig.settle(), 28);
 
     // Above the line balls land on it and close up there; below it they fall to row 12.
     QCOMPARE(boardText(g), expectBoard({"", "", "", "", "13", line, "", "", "", "", "", "2"}));
-    // 3 + 2 + 4 fall steps, then one closing pause per section.
-    QCOMPARE(rig.host.waits, std::vector<int>(11, 500));
     QCOMPARE(g.AnimPhase, 0);
 }
 
@@ -107,10 +136,10 @@ void TestCollapse::emptyColumnsClose()
     g.Kom.Text = "before";
     g.Kom.Life = 3;
     g.TimerCzyscTimer();
+    // No fall: the 20 passes end with one pause, as columns 19 and 20 are always empty.
+    QCOMPARE(rig.settle(), 3);
 
     QCOMPARE(boardText(g), expectBottom(expected));
-    // No fall: the 20 passes end with one pause, as columns 19 and 20 are always empty.
-    QCOMPARE(rig.host.waits, std::vector<int>{500});
     QCOMPARE(g.LRuchVal, moves);
     QCOMPARE(g.AnimPhase, 0);
     if (gameOver) {
@@ -133,6 +162,142 @@ void TestCollapse::shiftLeavesLineCells()
     QCOMPARE(boardText(g), expectBoard({".-", "1", "-2"}));
     QVERIFY(!g.ShiftColumnLeft(1, 1, 1));
     QCOMPARE(boardText(g), expectBoard({".-", "1", "-2"}));
+}
+
+void TestCollapse::moveCollapsesByTicks()
+{
+    Rig rig;
+    Game &g = rig.game;
+    startMoveCollapse(rig);
+    QCOMPARE(g.AnimPhase, 2);
+    QVERIFY(g.collapseRunning());
+    // Score, history and log changed at the press, the vanish sound at the vanish.
+    QCOMPARE(g.Punkty, 9);
+    QCOMPARE(g.UndoTop, 1);
+    QCOMPARE(g.ListBoxRuch, std::vector<std::string>{"ja: "});
+    QCOMPARE(int(std::count(rig.host.calls.begin(), rig.host.calls.end(), "sound SoundZnik")), 1);
+
+    // 50 ms a step on a 20 ms clock: the falls land on ticks 3 and 5, column 2 closes at
+    // once after them, and the closing pause ends on tick 8.
+    const std::vector<std::string> afterFirstStep{"..3", "2.3", "..44"};
+    const std::vector<std::pair<int, std::vector<std::string>>> timeline{
+        {1, {"2.3", "..3", "..44"}}, {2, {"2.3", "..3", "..44"}}, {3, afterFirstStep},
+        {4, afterFirstStep},         {5, SettledBoard},           {7, SettledBoard},
+        {8, SettledBoard}};
+    int tick = 0;
+    for (const auto &[at, board] : timeline) {
+        while (tick < at) {
+            // A moving board never counts as at rest, so the frame clock stays awake.
+            QVERIFY(!g.frameIsIdle());
+            g.DXTimerTimer();
+            ++tick;
+        }
+        QCOMPARE(boardText(g), expectBottom(board));
+        QCOMPARE(g.collapseRunning(), at < 8);
+    }
+    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.LRuchVal, std::string("2"));
+    QCOMPARE(g.Punkty, 9);
+    QCOMPARE(g.UndoTop, 1);
+    QCOMPARE(int(std::count(rig.host.calls.begin(), rig.host.calls.end(), "sound SoundZnik")), 1);
+}
+
+void TestCollapse::pressDuringCollapseWaits()
+{
+    Rig rig;
+    Game &g = rig.game;
+    startMoveCollapse(rig);
+    g.DXTimerTimer();
+    // Cell (2, 12) is empty now; on the settled board it holds the first of the two 4s.
+    rig.press(2, 12);
+    QCOMPARE(g.Punkty, 9);
+    QCOMPARE(g.UndoTop, 1);
+    QCOMPARE(rig.host.vanishTimerStarts, 0);
+    QVERIFY(g.collapseRunning());
+
+    rig.settle();
+    QCOMPARE(g.Punkty, 13);
+    QCOMPARE(g.UndoTop, 2);
+    QCOMPARE(g.ListBoxRuch.size(), std::size_t(2));
+    rig.runAnimation();
+    QCOMPARE(boardText(g), expectBottom({".3", "23"}));
+    QCOMPARE(g.AnimPhase, 0);
+}
+
+void TestCollapse::requestsDuringCollapseWait_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("redo") << "redo";
+    QTest::newRow("new game") << "new game";
+    QTest::newRow("level button") << "level";
+}
+
+void TestCollapse::requestsDuringCollapseWait()
+{
+    QFETCH(QString, request);
+    Rig rig;
+    Game &g = rig.game;
+    if (request == "redo") {
+        // Something to redo, and a collapse under way as the line placement starts one.
+        setBottom(g, MoveBoard);
+        rig.move(1, 12);
+        g.BCofnijClick();
+        g.TimerCzyscTimer();
+    } else {
+        startMoveCollapse(rig);
+    }
+    QVERIFY(g.collapseRunning());
+    const std::string moving = boardText(g);
+    const int score = g.Punkty;
+    const int top = g.UndoTop;
+    g.Kom = TKom{};
+
+    if (request == "undo")
+        g.BCofnijClick();
+    else if (request == "redo")
+        g.BtnNextClick();
+    else if (request == "new game")
+        g.BtnRestartClick();
+    else
+        g.BtnLevelClick(3, true);
+    QCOMPARE(boardText(g), moving);
+    QCOMPARE(g.Punkty, score);
+    QCOMPARE(g.UndoTop, top);
+    QVERIFY(g.Kom.Text.empty());
+
+    rig.settle();
+    QVERIFY(!g.collapseRunning());
+    if (request == "undo") {
+        QCOMPARE(boardText(g), expectBottom(MoveBoard));
+        QCOMPARE(g.Punkty, 0);
+        QCOMPARE(g.UndoTop, 0);
+        QVERIFY(g.BtnNextEnabled);
+    } else if (request == "redo") {
+        QCOMPARE(boardText(g), expectBottom(SettledBoard));
+        QCOMPARE(g.Punkty, 9);
+        QCOMPARE(g.UndoTop, 1);
+    } else {
+        QCOMPARE(g.Kom.Text, std::string("New Game"));
+        QCOMPARE(g.Punkty, 0);
+        QCOMPARE(g.UndoTop, 0);
+        QCOMPARE(g.kindAt(1, 1), 1); // dealt from the scripted zeros
+        QCOMPARE(g.ColourCount, request == "level" ? 3 : 5);
+    }
+}
+
+void TestCollapse::saveDuringCollapseKeepsTheSettledBoard()
+{
+    Rig rig;
+    Game &g = rig.game;
+    startMoveCollapse(rig);
+    g.storeShownPosition();
+    QVERIFY(!g.collapseRunning());
+    QCOMPARE(boardText(g), expectBottom(SettledBoard));
+    const TUndoEntry &shown = g.UndoHistory[g.UndoTop];
+    for (int i = 1; i <= CellCount; ++i)
+        QCOMPARE(int(shown.BoardCodes[i - 1]), g.Cells[i].Kind);
+    QCOMPARE(shown.Score, 9);
 }
 
 QTEST_APPLESS_MAIN(TestCollapse)

@@ -142,13 +142,15 @@ void TestFrame::vanishThenCollapseOnSecondFrame()
     QCOMPARE(g.kindAt(1, 12), 0);
     QVERIFY(!g.cell(1, 12).Selected);
     QCOMPARE(g.FlyingBalls[1].Scale, 9980);
-    QVERIFY(rig.host.waits.empty());
+    QVERIFY(!g.collapseRunning());
 
-    // The first frame without a vanishing ball runs the collapse.
+    // The first frame without a vanishing ball starts the collapse: two fall steps and the
+    // closing pause, 50 ms each.
     g.DXTimerTimer();
+    QCOMPARE(g.AnimPhase, 2);
+    QCOMPARE(rig.settle(), 8);
     QCOMPARE(g.AnimPhase, 0);
     QCOMPARE(boardText(g), expectBottom({"23"}));
-    QCOMPARE(rig.host.waits, std::vector<int>(3, 500));
     QCOMPARE(g.Kom.Text, std::string("GAME OVER"));
 }
 
@@ -267,6 +269,7 @@ void TestFrame::closedSurfaceDoesNothing()
     QCOMPARE(g.AnimPhase, 1);
     rig.painter.drawable = true;
     g.DXTimerTimer();
+    rig.settle();
     QCOMPARE(g.AnimPhase, 0);
 }
 

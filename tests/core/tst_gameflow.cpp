@@ -170,11 +170,10 @@ void TestGameFlow::restartRecordsQualifyingScore()
     std::vector<std::string> expected;
     if (qualifies)
         expected = {"sound SoundClap", "disable", "Zapisz_Wynik", "Kursor_Na_Wynik", "enable",
-                    "waitUntilMainWindowEnabled", "selectScoreRow 9", "PokazListe",
+                    "selectScoreRow 9", "PokazListe",
                     "selectScoreRow 9", "PokazWsp"};
     else
-        expected = {"waitUntilMainWindowEnabled", "selectScoreRow 9", "selectScoreRow 9",
-                    "PokazWsp"};
+        expected = {"selectScoreRow 9", "selectScoreRow 9", "PokazWsp"};
     QCOMPARE(h.calls, expected);
     QCOMPARE(h.savedScores, qualifies ? std::vector<int>{120} : std::vector<int>{});
     QCOMPARE(g.LastScore, qualifies ? 120 : 0);

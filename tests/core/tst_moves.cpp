@@ -244,6 +244,8 @@ void TestMoves::lineCellPress()
     g.Kom.Text = "kept";
     setBoard(g, {"", "", "", "", "..2", "-----", ".2"});
     rig.press(3, 6);
+    // 5 + 7 fall steps, then the closing pause of each section: 14 pauses of 50 ms.
+    QCOMPARE(rig.settle(), 35);
 
     // Only the direct line neighbours go; the balls fall and the columns close below the line.
     QCOMPARE(boardText(g), expectBoard({"", "", "", "", "", "-...-", "", "", "", "", "", "22"}));
@@ -259,8 +261,6 @@ void TestMoves::lineCellPress()
     QCOMPARE(g.Kom.Text, std::string("kept"));
     QCOMPARE(rig.host.vanishTimerStarts, 0);
     QCOMPARE(g.AnimPhase, 0);
-    // 5 + 7 fall steps, then the closing pause of each section.
-    QCOMPARE(rig.host.waits, std::vector<int>(14, 500));
 }
 
 void TestMoves::previewShowsPointsOnly()

@@ -4,7 +4,9 @@
 
 #include "ErrorReportingApplication.h"
 #include "StartUp.h"
+#include "ScoreSend.h"
 #include "UserDialogs.h"
+#include "WebScoreRecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,5 +107,26 @@ int main(int argc, char **argv)
     write(corpus + "/fuzz_replies/fetch.txt", fetch);
     write(corpus + "/fuzz_replies/send-error.txt", QByteArray("\0\0\0\0\xEF\xBB\xBF" "error:za ma\xC5\x82o punkt\xC3\xB3w", 27));
     write(corpus + "/fuzz_replies/send-ok.txt", QByteArray("\0\0\0\0OK", 6));
+
+    // Send bodies as the game builds them, with the content-type byte the server target reads
+    // first: records of two levels, with the default photo, one of them a name in any script.
+    WebScoreInput input;
+    input.lastScore = 4321;
+    input.levelIndex = 1;
+    input.countryName = QStringLiteral("Poland");
+    input.countryCode = QStringLiteral("PL");
+    input.userName = QStringLiteral("Zażółć");
+    input.userYear = QStringLiteral("1980");
+    input.photo = QImage(QStringLiteral(":/players/default-photo.jpg"));
+    pomble::TWebScoreRecords records;
+    records.WWWScore5 = WebScoreRecord::Build(input);
+    input.levelIndex = 2;
+    input.lastScore = 99;
+    input.userName = QStringLiteral("<script>alert(1)</script>");
+    records.WWWScore3 = WebScoreRecord::Build(input);
+    write(corpus + "/fuzz_server_send/game-body.txt",
+          QByteArray(1, '\0') + pomble::BuildSendBody(records, QStringLiteral("0A1B2C3D4E5F")));
+    write(corpus + "/fuzz_server_query/fetch.txt", "level=1&m=0A1B2C3D4E5F");
+    write(corpus + "/fuzz_server_query/toplist.txt", "country=pl&level=2&filter=all");
     return 0;
 }

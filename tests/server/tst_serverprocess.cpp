@@ -11,11 +11,13 @@
 
 #include <httplib.h>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -192,7 +194,10 @@ void TestServerProcess::sigtermAnswersTheRequestsInFlight()
                 }
             });
         }
-        while (started < int(bodies.size()))
+        // Stop once the server is busy with them: the first answer shows it has taken some in.
+        QElapsedTimer waited;
+        waited.start();
+        while ((started < int(bodies.size()) || successes == 0) && waited.elapsed() < 20000)
             std::this_thread::yield();
         QCOMPARE(server.stop(), 0);
         for (std::thread &t : senders)
@@ -276,9 +281,13 @@ void TestServerProcess::oneCommonLogLinePerRequest()
         R"(^127\.0\.0\.1 - - \[\d\d/[A-Z][a-z]{2}/\d{4}:\d\d:\d\d:\d\d \+0000\] "[^"]*" \d{3} (\d+|-)$)");
     for (const QString &line : lines)
         QVERIFY2(clf.match(line).hasMatch(), qPrintable(line));
-    QVERIFY(lines[0].contains("\"GET /Score/getScorePomble.php?level=1&m=AB12 HTTP/1.1\" 200 "));
-    QVERIFY(lines[1].contains("/nothing\\x22here")); // a quote cannot end the field early
-    QVERIFY(lines[2].contains("\"POST /Score/setScorePomble.php HTTP/1.1\" 200 "));
+    // A line is written after its answer, so the next request's line may come first.
+    const auto logged = [&lines](const QString &part) {
+        return std::any_of(lines.cbegin(), lines.cend(), [&part](const QString &l) { return l.contains(part); });
+    };
+    QVERIFY(logged("\"GET /Score/getScorePomble.php?level=1&m=AB12 HTTP/1.1\" 200 "));
+    QVERIFY(logged("/nothing\\x22here")); // a quote cannot end the field early
+    QVERIFY(logged("\"POST /Score/setScorePomble.php HTTP/1.1\" 200 "));
 }
 
 void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy_data()
