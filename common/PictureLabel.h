@@ -5,11 +5,29 @@
 
 #include <QLabel>
 
+#include <functional>
+
 class PictureLabel : public QLabel {
     Q_OBJECT
 public:
     explicit PictureLabel(QWidget *parent = nullptr);
 
+    // The picture comes from source, read when the label is first shown or picture() is
+    // asked for, so a window-sized picture of a window not open yet, or replaced by a skin
+    // before it opens, is never decoded. A null result keeps the picture there was; a
+    // picture set with setPixmap meanwhile wins.
+    using PictureSource = std::function<QPixmap()>;
+    void setPictureSource(PictureSource source);
+    // The picture, read from a pending source first.
+    QPixmap picture();
+    // What the label shows now, as a source, without reading a picture still pending.
+    PictureSource currentSource() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    PictureSource source_;
+    qint64 pixmapWhenSourceSet_ = 0;
 };

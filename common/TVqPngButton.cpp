@@ -1,11 +1,15 @@
 #include "TVqPngButton.h"
 
+#include "ScreenPicture.h"
+
 #include <QDialog>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+
+#include <utility>
 
 namespace {
 
@@ -162,35 +166,53 @@ void TVqPngButton::setShadow(bool v)
 
 void TVqPngButton::setGlyphFiles(const QString &prefix)
 {
-    m_glyphUp = m_glyphDown = m_glyphDisable = m_glyphOver = QImage();
-    m_glyphFiles = prefix;
+    static const std::pair<TGlyphState, const char *> files[] = {
+        {gsUp, "_GlyphUp.png"}, {gsDown, "_GlyphDown.png"}, {gsDisabled, "_GlyphDisable.png"}, {gsOver, "_GlyphOver.png"}};
+    for (const auto &[state, suffix] : files) {
+        const QString file = prefix + QLatin1String(suffix);
+        setGlyphSource(state, [this, file] {
+            return pomble::ReadForScreen(file, devicePixelRatioF(), [](const QString &f) { return QImage(f); });
+        });
+    }
+}
+
+void TVqPngButton::setGlyphSource(TGlyphState state, GlyphSource source)
+{
+    if (state == gsNone)
+        return;
+    m_glyphs[state] = QImage();
+    m_glyphSources[state] = std::move(source);
     update();
 }
 
-void TVqPngButton::loadGlyphFiles() const
+TVqPngButton::GlyphSource TVqPngButton::glyphSource(TGlyphState state) const
 {
-    if (m_glyphFiles.isEmpty())
-        return;
-    const QString prefix = m_glyphFiles;
-    m_glyphFiles.clear();
-    m_glyphUp = QImage(prefix + QStringLiteral("_GlyphUp.png"));
-    m_glyphDown = QImage(prefix + QStringLiteral("_GlyphDown.png"));
-    m_glyphDisable = QImage(prefix + QStringLiteral("_GlyphDisable.png"));
-    m_glyphOver = QImage(prefix + QStringLiteral("_GlyphOver.png"));
+    if (state == gsNone)
+        return [] { return QImage(); };
+    if (m_glyphSources[state])
+        return m_glyphSources[state];
+    return [picture = m_glyphs[state]] { return picture; };
 }
 
-void TVqPngButton::assignGlyph(QImage &target, const QImage &v)
+const QImage &TVqPngButton::glyph(TGlyphState state) const
 {
-    loadGlyphFiles();
+    if (GlyphSource source = std::exchange(m_glyphSources[state], nullptr))
+        m_glyphs[state] = source();
+    return m_glyphs[state];
+}
+
+void TVqPngButton::assignGlyph(TGlyphState state, const QImage &v)
+{
+    m_glyphSources[state] = nullptr;
     // A deep copy: the caller may go on painting into its own picture.
-    target = v.isNull() ? QImage() : v.copy();
+    m_glyphs[state] = v.isNull() ? QImage() : v.copy();
     repaint();
 }
 
-void TVqPngButton::setGlyphUp(const QImage &v) { assignGlyph(m_glyphUp, v); }
-void TVqPngButton::setGlyphDown(const QImage &v) { assignGlyph(m_glyphDown, v); }
-void TVqPngButton::setGlyphDisable(const QImage &v) { assignGlyph(m_glyphDisable, v); }
-void TVqPngButton::setGlyphOver(const QImage &v) { assignGlyph(m_glyphOver, v); }
+void TVqPngButton::setGlyphUp(const QImage &v) { assignGlyph(gsUp, v); }
+void TVqPngButton::setGlyphDown(const QImage &v) { assignGlyph(gsDown, v); }
+void TVqPngButton::setGlyphDisable(const QImage &v) { assignGlyph(gsDisabled, v); }
+void TVqPngButton::setGlyphOver(const QImage &v) { assignGlyph(gsOver, v); }
 
 void TVqPngButton::setMargin(int v)
 {
@@ -260,7 +282,6 @@ bool TVqPngButton::isInside(int x, int y) const
 
 void TVqPngButton::paintEvent(QPaintEvent *)
 {
-    loadGlyphFiles();
     if (!isEnabled()) {
         m_pressState = psDisabled;
         if (m_glyphState != gsNone)
@@ -296,10 +317,10 @@ void TVqPngButton::paintEvent(QPaintEvent *)
         DrawEdge(p, m_pressState == psDown || m_pressState == psLatched);
 
     switch (m_glyphState) {
-    case gsDisabled: DrawGlyph(p, m_glyphDisable, r); break;
-    case gsDown: DrawGlyph(p, m_glyphDown, r); break;
-    case gsUp: DrawGlyph(p, m_glyphUp, r); break;
-    case gsOver: DrawGlyph(p, m_glyphOver, r); break;
+    case gsDisabled:
+    case gsDown:
+    case gsUp:
+    case gsOver: DrawGlyph(p, glyph(m_glyphState), r); break;
     case gsNone:
         if (m_dropDownMenu) {
             if (m_menuTracking)
@@ -333,9 +354,11 @@ void TVqPngButton::DrawEdge(QPainter &p, bool sunken)
 
 void TVqPngButton::DrawGlyph(QPainter &p, const QImage &picture, TextRect &r)
 {
-    const QImage &img = picture.isNull() ? m_glyphUp : picture;
-    const int w = img.width();
-    const int h = img.height();
+    const QImage &img = picture.isNull() ? glyph(gsUp) : picture;
+    // In the button's own pixels: a picture for 200 % has twice as many.
+    const QSize logical = img.deviceIndependentSize().toSize();
+    const int w = logical.width();
+    const int h = logical.height();
     const int W = width();
     const int H = height();
 
@@ -620,8 +643,7 @@ void TVqPngButton::leaveEvent(QEvent *event)
 
 void TVqPngButton::MouseEnter()
 {
-    loadGlyphFiles();
-    if (m_glyphState != gsNone && !m_glyphOver.isNull() && !m_down) {
+    if (m_glyphState != gsNone && !glyph(gsOver).isNull() && !m_down) {
         m_glyphState = gsOver;
         update();
     }
@@ -630,8 +652,7 @@ void TVqPngButton::MouseEnter()
 
 void TVqPngButton::MouseLeave()
 {
-    loadGlyphFiles();
-    if (m_glyphState != gsNone && !m_glyphOver.isNull()) {
+    if (m_glyphState != gsNone && !glyph(gsOver).isNull()) {
         m_glyphState = gsUp;
         update();
     }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+#include <functional>
+
 class QPainter;
 
 // The skinnable picture button of every window: four state pictures, an optional caption
@@ -88,17 +91,22 @@ public:
 
     // Each setter keeps its own copy; a null image empties the picture.
     // The four pictures "<prefix>_GlyphUp.png", "_GlyphDown.png", "_GlyphDisable.png" and
-    // "_GlyphOver.png", read when the button first needs them (a button of a window that is
-    // never opened costs nothing). Assigning a picture reads them first.
+    // "_GlyphOver.png", each read when the button first needs it (a button of a window that
+    // is never opened costs nothing, a state never shown neither).
     void setGlyphFiles(const QString &prefix);
+    // The picture of state (not gsNone) comes from source, called once when it is needed.
+    using GlyphSource = std::function<QImage()>;
+    void setGlyphSource(TGlyphState state, GlyphSource source);
+    // What state shows now, as a source, without reading a picture still pending.
+    GlyphSource glyphSource(TGlyphState state) const;
 
-    QImage GlyphUp() const { loadGlyphFiles(); return m_glyphUp; }
+    QImage GlyphUp() const { return glyph(gsUp); }
     void setGlyphUp(const QImage &v);
-    QImage GlyphDown() const { loadGlyphFiles(); return m_glyphDown; }
+    QImage GlyphDown() const { return glyph(gsDown); }
     void setGlyphDown(const QImage &v);
-    QImage GlyphDisable() const { loadGlyphFiles(); return m_glyphDisable; }
+    QImage GlyphDisable() const { return glyph(gsDisabled); }
     void setGlyphDisable(const QImage &v);
-    QImage GlyphOver() const { loadGlyphFiles(); return m_glyphOver; }
+    QImage GlyphOver() const { return glyph(gsOver); }
     void setGlyphOver(const QImage &v);
 
     int Margin() const { return m_margin; }
@@ -183,8 +191,9 @@ private:
     void DrawDropDownMark(QPainter &p, int x, int y);
     void DrawEdge(QPainter &p, bool sunken);
     void DrawCaption(QPainter &p, TextRect r);
-    void assignGlyph(QImage &target, const QImage &v);
-    void loadGlyphFiles() const;
+    void assignGlyph(TGlyphState state, const QImage &v);
+    // The picture of state (not gsNone), read from its source the first time it is needed.
+    const QImage &glyph(TGlyphState state) const;
 
     QString m_caption;
     TTextPos m_textPosition = tpNone;
@@ -196,8 +205,9 @@ private:
     bool m_border = true;
     QColor m_fontColor = Qt::black;
     bool m_shadow = false;
-    mutable QImage m_glyphUp, m_glyphDown, m_glyphDisable, m_glyphOver;
-    mutable QString m_glyphFiles;
+    // By TGlyphState: gsDisabled, gsDown, gsUp, gsOver.
+    mutable std::array<QImage, 4> m_glyphs;
+    mutable std::array<GlyphSource, 4> m_glyphSources;
     int m_margin = -1;
     int m_modalResult = 0;
     QPointer<QMenu> m_dropDownMenu;

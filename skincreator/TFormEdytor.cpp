@@ -27,9 +27,9 @@
 
 #include <stdexcept>
 
-TFormEdytor::TFormEdytor(const QString &programFolder, QWidget *parent)
+TFormEdytor::TFormEdytor(const QString &sharedFolder, const QString &userFolder, QWidget *parent)
     : QWidget(parent)
-    , programFolder_(programFolder)
+    , folders_{sharedFolder, userFolder.isEmpty() ? sharedFolder : userFolder}
 {
     setObjectName(QStringLiteral("FormEdytor"));
     setWindowTitle(QStringLiteral("Pomble - Skin Creator 1.0"));
@@ -123,7 +123,7 @@ void TFormEdytor::buildColumn(QSplitter *splitter)
 
 void TFormEdytor::FormCreate()
 {
-    skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
+    skinsFolder_ = pomble::skin::SkinsFolder(folders_.User);
     fillSkinList();
     Page.Lista->Fill();
 }
@@ -132,7 +132,7 @@ void TFormEdytor::fillSkinList(const QString &current)
 {
     const QSignalBlocker block(ListSkin);
     ListSkin->clear();
-    for (const QString &name : pomble::skin::ListSkins(skinsFolder_))
+    for (const QString &name : pomble::skin::ListSkinsOf(folders_.both(QStringLiteral("Skins"))))
         ListSkin->addItem(name);
     const QList<QListWidgetItem *> found = ListSkin->findItems(current, Qt::MatchExactly);
     if (!current.isEmpty() && !found.isEmpty())
@@ -173,10 +173,12 @@ void TFormEdytor::addSkinFont()
 
 void TFormEdytor::WczytajSkorke()
 {
-    if (!QDir(skinsFolder_).exists())
+    const QStringList folders = folders_.both(QStringLiteral("Skins"));
+    const QString holder = pomble::skin::SkinsFolderHolding(folders, EDSkinSelect->text());
+    if (holder.isEmpty() && !QDir(skinsFolder_).exists())
         return;
     removeSkinFont();
-    currentSkinFolder_ = skinsFolder_ + EDSkinSelect->text() + QLatin1Char('/');
+    currentSkinFolder_ = (holder.isEmpty() ? skinsFolder_ : holder) + EDSkinSelect->text() + QLatin1Char('/');
     if (!pomble::skin::HoldsSkinFile(currentSkinFolder_))
         return;
     addSkinFont();

@@ -2,6 +2,7 @@
 // The skin creator's only window: the replica pages on the left, the skin list, the property
 // inspector and the save fields in a column on the right.
 
+#include "ProgramFolders.h"
 #include "ReplicaPages.h"
 #include "SkinWriter.h"
 
@@ -21,8 +22,10 @@ class TFormEdytor : public QWidget
 {
     Q_OBJECT
 public:
-    // programFolder holds "Skins/"; it ends with "/".
-    explicit TFormEdytor(const QString &programFolder, QWidget *parent = nullptr);
+    // sharedFolder holds the shipped "Skins/", userFolder the player's own, where skins are
+    // saved (the same as sharedFolder when empty); both end with "/".
+    explicit TFormEdytor(const QString &sharedFolder, const QString &userFolder = QString(),
+                         QWidget *parent = nullptr);
     ~TFormEdytor() override;
 
     void FormCreate();
@@ -41,6 +44,7 @@ public:
 
     void ButtonSaveClick();
 
+    // Where skins are saved.
     QString SkinsFolder() const { return skinsFolder_; }
     QString CurrentSkinFolder() const { return currentSkinFolder_; }
     const QList<TKeptSection> &KeptSections() const { return kept_; }
@@ -73,7 +77,7 @@ private:
 
     QSplitter *splitter_ = nullptr;
     QWidget *column_ = nullptr;
-    QString programFolder_;
+    pomble::ProgramFolders folders_;
     QString skinsFolder_;
     QString currentSkinFolder_;
     QList<TKeptSection> kept_; // sections of the skins read that the pages cannot hold

@@ -1,4 +1,5 @@
 #include "ErrorReportingApplication.h"
+#include "ProgramFolders.h"
 #include "ProgramTranslation.h"
 #include "TFormEdytor.h"
 
@@ -11,7 +12,8 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Pomble - Skin Creator 1.0"));
     app.setApplicationDisplayName(QStringLiteral("Pomble - Skin Creator 1.0"));
     pomble::InstallProgramTranslation(app);
-    TFormEdytor window(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    const pomble::ProgramFolders folders = pomble::FoldersOf(QCoreApplication::applicationDirPath());
+    TFormEdytor window(folders.Shared, folders.User);
     if (QScreen *screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();

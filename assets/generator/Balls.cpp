@@ -151,9 +151,10 @@ void paintSymbol(QPainter &p, int kind, QPointF c, double s)
 // smoothed against a dark neutral, so no trace of the key survives inside the ball.
 void settleOnKey(QImage &strip, const QImage &layer, int cellIndex)
 {
-    const int x0 = cellIndex * Cell;
-    for (int y = 0; y < Cell; ++y) {
-        for (int x = 0; x < Cell; ++x) {
+    const int cell = layer.height();
+    const int x0 = cellIndex * cell;
+    for (int y = 0; y < cell; ++y) {
+        for (int x = 0; x < cell; ++x) {
             const QColor src = QColor::fromRgba(layer.pixel(x, y));
             QRgb out;
             if (src.alpha() < 72) {
@@ -280,14 +281,15 @@ void paintBomb(QPainter &p, QPointF topLeft, double cell)
     p.restore();
 }
 
-QImage ballStrip(BallStyle style)
+QImage ballStrip(BallStyle style, int scale)
 {
-    QImage strip(9 * Cell, Cell, QImage::Format_RGB32);
+    QImage strip(9 * Cell * scale, Cell * scale, QImage::Format_RGB32);
     strip.fill(EmptyCell);
     for (int kind = 1; kind <= 8; ++kind) {
-        QImage layer = transparentImage(Cell, Cell);
+        QImage layer = transparentImage(Cell * scale, Cell * scale);
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
         const QPointF centre(Cell / 2.0, Cell / 2.0);
         if (kind == 8) {
             paintBomb(p, QPointF(0, 0), Cell);
@@ -307,6 +309,7 @@ QImage ballStrip(BallStyle style)
 bool writeBalls(const QString &outDir)
 {
     return writePng(outDir + "/balls/builtin.png", ballStrip(BallStyle::Glossy))
+        && writePng(outDir + "/balls/builtin@2x.png", ballStrip(BallStyle::Glossy, 2))
         && writePng(outDir + "/balls/marbles.png", ballStrip(BallStyle::Marble))
         && writePng(outDir + "/balls/symbols.png", ballStrip(BallStyle::Symbol));
 }

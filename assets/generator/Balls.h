@@ -20,7 +20,8 @@ void paintBall(QPainter &p, QPointF centre, double radius, const QColor &base);
 void paintBomb(QPainter &p, QPointF topLeft, double cell);
 
 // A 405 x 45 strip of nine cells, RGB without alpha; every cell's top-left pixel is its key.
-QImage ballStrip(BallStyle style);
+// scale 2 paints the same strip at 810 x 90 for screens at 200 %.
+QImage ballStrip(BallStyle style, int scale = 1);
 
 bool writeBalls(const QString &outDir);
 

@@ -19,14 +19,38 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.commit();
 }
 
+namespace {
+
+int currentScale = 1;
+
+} // namespace
+
+PaintScale::PaintScale(int scale)
+    : previous_(currentScale)
+{
+    currentScale = scale;
+}
+
+PaintScale::~PaintScale() { currentScale = previous_; }
+
 bool writePng(const QString &path, const QImage &image)
+{
+    const QByteArray bytes = pngBytes(image);
+    if (bytes.isEmpty())
+        return false;
+    if (currentScale != 1 && path.endsWith(QLatin1String(".png")))
+        return writeFile(path.chopped(4) + QStringLiteral("@%1x.png").arg(currentScale), bytes);
+    return writeFile(path, bytes);
+}
+
+QByteArray pngBytes(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return false;
-    return writeFile(path, bytes);
+        return {};
+    return bytes;
 }
 
 std::uint64_t Rng::next()
@@ -73,7 +97,8 @@ QFont font(const QString &family, int pixelSize, bool bold, bool italic)
 
 QImage transparentImage(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(w * currentScale, h * currentScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(currentScale);
     image.fill(Qt::transparent);
     return image;
 }

@@ -13,6 +13,8 @@ namespace gen {
 // Writes through QSaveFile and creates missing folders; false on any failure.
 bool writeFile(const QString &path, const QByteArray &bytes);
 bool writePng(const QString &path, const QImage &image);
+// The PNG file of image; empty when it cannot be encoded.
+QByteArray pngBytes(const QImage &image);
 
 // splitmix64: the same sequence on every compiler and library, unlike <random>'s distributions.
 class Rng {
@@ -34,5 +36,19 @@ QFont font(const QString &family, int pixelSize, bool bold, bool italic = false)
 
 // An ARGB image of the given size, fully transparent.
 QImage transparentImage(int w, int h);
+
+// Pictures for screens at 200 %: while a PaintScale of 2 lives, transparentImage() gives twice
+// the pixels at device pixel ratio 2, so painters keep their coordinates, and writePng() names
+// its files "<name>@2x.png" beside the ordinary ones.
+class PaintScale {
+public:
+    explicit PaintScale(int scale);
+    ~PaintScale();
+    PaintScale(const PaintScale &) = delete;
+    PaintScale &operator=(const PaintScale &) = delete;
+
+private:
+    int previous_;
+};
 
 } // namespace gen

@@ -79,6 +79,13 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
     if (!writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons)
         || !writeSettingsButtons(skinDir, &buttons))
         return false;
+    {
+        // Beside each button picture the same at 200 %, which the game takes on such screens.
+        const PaintScale twice(2);
+        if (!writeMainButtons(skinDir, nullptr) || !writeUserButtons(skinDir, nullptr)
+            || !writeSettingsButtons(skinDir, nullptr))
+            return false;
+    }
     // The preview is composed from the pictures just written, so it shows exactly this skin.
     const QImage shot = mainWindowPicture(skinDir, Qt::transparent)
                             .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

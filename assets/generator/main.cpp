@@ -3,7 +3,9 @@
 // give the same bytes.
 #include "Backgrounds.h"
 #include "Balls.h"
+#include "Canvas.h"
 #include "Clips.h"
+#include "Icons.h"
 #include "NightSkin.h"
 #include "Photo.h"
 #include "Plates.h"
@@ -27,6 +29,13 @@ int main(int argc, char **argv)
         preview = args.at(at + 1);
         args.remove(at, 2);
     }
+    if (args.size() == 2 && args.first() == QLatin1String("--icons")) {
+        if (!gen::writeIcons(args.at(1), QStringLiteral("pl.pomble.Pomble"), QStringLiteral("pl.pomble.PombleSkinCreator"))) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the icons into %s\n", qPrintable(args.at(1)));
+            return 1;
+        }
+        return 0;
+    }
     const bool nightSkin = !args.isEmpty() && args.first() == QLatin1String("--night-skin");
     const bool daySkin = !args.isEmpty() && args.first() == QLatin1String("--day-skin");
     if (nightSkin || daySkin)
@@ -34,7 +43,8 @@ int main(int argc, char **argv)
     if (args.size() != 1) {
         std::fprintf(stderr, "usage: pomble_asset_generator OUTDIR [--preview FILE.png]\n"
                              "       pomble_asset_generator --night-skin SKINDIR [--preview FILE.png]\n"
-                             "       pomble_asset_generator --day-skin SKINDIR\n");
+                             "       pomble_asset_generator --day-skin SKINDIR\n"
+                             "       pomble_asset_generator --icons THEMEDIR\n");
         return 2;
     }
     const QString out = args.first();
@@ -73,6 +83,17 @@ int main(int argc, char **argv)
     for (const auto &job : jobs) {
         if (!job.run(out)) {
             std::fprintf(stderr, "pomble_asset_generator: could not write the %s into %s\n", job.what,
+                         qPrintable(out));
+            return 1;
+        }
+    }
+    {
+        // Every button picture once more at 200 %, as "<name>@2x.png" beside it.
+        const gen::PaintScale twice(2);
+        if (!gen::writeMainButtons(out + "/skin/main", nullptr) || !gen::writeUserButtons(out + "/skin/user", nullptr)
+            || !gen::writeSettingsButtons(out + "/skin/set", nullptr)
+            || !gen::writeButtonStates(out + "/info/BtnClose", gen::closeImage)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the buttons at 200 %% into %s\n",
                          qPrintable(out));
             return 1;
         }

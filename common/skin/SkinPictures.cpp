@@ -16,7 +16,19 @@ QImage LoadPictureAs(const QString &path, const char *format)
     return reader.read();
 }
 
-QImage LoadPictureByExtension(const QString &path)
+bool CanReadPictureAs(const QString &path, const char *format)
+{
+    if (!QFileInfo(path).isFile() || PictureTooLarge(path))
+        return false;
+    QImageReader reader(path, format);
+    reader.setDecideFormatFromContent(false);
+    return reader.canRead() && reader.size().isValid();
+}
+
+namespace {
+
+// The reader's format for a picture component's file name; null for another extension.
+const char *formatForExtension(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     static const struct
@@ -29,9 +41,23 @@ QImage LoadPictureByExtension(const QString &path)
     };
     for (const auto &f : formats) {
         if (suffix == QLatin1String(f.suffix))
-            return LoadPictureAs(path, f.format);
+            return f.format;
     }
-    return {};
+    return nullptr;
+}
+
+} // namespace
+
+QImage LoadPictureByExtension(const QString &path)
+{
+    const char *format = formatForExtension(path);
+    return format ? LoadPictureAs(path, format) : QImage();
+}
+
+bool CanReadPictureByExtension(const QString &path)
+{
+    const char *format = formatForExtension(path);
+    return format && CanReadPictureAs(path, format);
 }
 
 bool PictureTooLarge(const QString &path)

@@ -20,4 +20,10 @@ QImage LoadPictureAs(const QString &path, const char *format);
 // a huge picture is never decoded to find out.
 bool PictureTooLarge(const QString &path);
 
+// Whether LoadPictureAs or LoadPictureByExtension would find a picture there, from the
+// file's header alone (a picture
+// too large included).
+bool CanReadPictureAs(const QString &path, const char *format);
+bool CanReadPictureByExtension(const QString &path);
+
 } // namespace pomble::skin

@@ -1,5 +1,7 @@
 #include "SkinsFolder.h"
 
+#include "ProgramFolders.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,6 +41,25 @@ QStringList ListSkins(const QString &skinsFolder)
             names << entry;
     }
     return names;
+}
+
+namespace {
+
+bool holdsSkin(const QString &skinsFolder, const QString &name)
+{
+    return !name.isEmpty() && HoldsSkinFile(withSlash(skinsFolder) + name);
+}
+
+} // namespace
+
+QStringList ListSkinsOf(const QStringList &skinsFolders)
+{
+    return ListEntries(skinsFolders, holdsSkin);
+}
+
+QString SkinsFolderHolding(const QStringList &skinsFolders, const QString &name)
+{
+    return FolderHolding(skinsFolders, name, holdsSkin);
 }
 
 } // namespace pomble::skin

@@ -1,17 +1,13 @@
 #include "DataFolder.h"
 
+#include "ProgramFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 QString DataFolder()
 {
-    QString folder;
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!base.isEmpty() && QDir(base + QStringLiteral("/Pomble")).exists())
-        folder = base + QStringLiteral("/Pomble/");
-    else
-        folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString folder = pomble::FoldersOf(QCoreApplication::applicationDirPath()).User;
     QDir().mkpath(folder + QStringLiteral("Users"));
     return folder;
 }

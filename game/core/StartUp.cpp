@@ -10,7 +10,12 @@
 
 namespace {
 
-QString programFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+pomble::ProgramFolders foldersFor(const QString &shared, const QString &user)
+{
+    if (shared.isEmpty())
+        return pomble::FoldersOf(QCoreApplication::applicationDirPath());
+    return {shared, user.isEmpty() ? shared : user};
+}
 
 void centreOnScreen(QWidget &w)
 {
@@ -20,8 +25,8 @@ void centreOnScreen(QWidget &w)
 
 } // namespace
 
-GameWindows::GameWindows(const QString &folder)
-    : FrmSet(Form1, folder.isEmpty() ? programFolder() : folder)
+GameWindows::GameWindows(const QString &sharedFolder, const QString &userFolder)
+    : FrmSet(Form1, foldersFor(sharedFolder, userFolder))
     , FormUser(Form1)
 {
     Form1.setSettingsWindow(&FrmSet);

@@ -10,9 +10,10 @@
 
 // The game's windows, created in their order: main, settings, info, player.
 struct GameWindows {
-    // programFolder: where "Skins/" and "Balls/" are looked for; the program's own folder
-    // when empty.
-    explicit GameWindows(const QString &programFolder = QString());
+    // Where "Skins/" and "Balls/" are looked for: the shipped folder and the player's own
+    // (the same as the shipped one when empty); both found from the program's own folder
+    // when sharedFolder is empty.
+    explicit GameWindows(const QString &sharedFolder = QString(), const QString &userFolder = QString());
     ~GameWindows();
     TForm1 Form1;
     TFrmSet FrmSet;

@@ -128,7 +128,7 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn", QRect(0, 0, 1024, 768));
-    ImageBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))));
+    ImageBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
 
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
@@ -227,7 +227,11 @@ void TForm1::buildComponents()
     LGameName = makeLabel(client_, "LGameName", QRect(455, 70, 92, 15), QStringLiteral("Super POMBLER"));
     LGameName->hide();
     ImageStart = makePicture(client_, "ImageStart", QRect(326, 648, 405, 45));
-    ImageStart->setPixmap(QPixmap(QStringLiteral(":/balls/builtin.png")));
+    // The built-in balls come painted for 200 % as well, for the board of such a screen.
+    QPixmap builtInBalls(devicePixelRatioF() > 1.0 ? QStringLiteral(":/balls/builtin@2x.png")
+                                                   : QStringLiteral(":/balls/builtin.png"));
+    builtInBalls.setDevicePixelRatio(builtInBalls.width() / 405.0);
+    ImageStart->setPixmap(builtInBalls);
     ImageStart->hide();
     ImageQuad = makePicture(client_, "ImageQuad", QRect(304, 648, 58, 59));
     ImageQuad->hide();
@@ -346,7 +350,7 @@ void TForm1::FormCreate()
         });
     }
     // The built-in set cannot fail to load: it is compiled into the program.
-    if (auto pictures = pomble::loadBallSet(QStringLiteral("WBUDOWANE"), ImageStart->pixmap().toImage()))
+    if (auto pictures = pomble::loadBallSet(QStringLiteral("WBUDOWANE"), ImageStart->picture().toImage()))
         BallPictures = *pictures;
     game_->ZrobPlansze(true);
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);
@@ -451,7 +455,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::applyWindowShape()
 {
-    pomble::ShapeWindow(*this, ImageBgn->pixmap().toImage(), ImageBgn->size());
+    pomble::ShapeWindow(*this, ImageBgn->picture().toImage(), ImageBgn->size());
 }
 
 void TForm1::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

@@ -25,6 +25,7 @@
 
 class QFrame;
 class QLabel;
+class PictureLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QSpinBox;
@@ -211,14 +212,14 @@ private:
 
     // Components, named as the skins name them.
     QWidget *client_ = nullptr;
-    QLabel *ImageBgn = nullptr;
+    PictureLabel *ImageBgn = nullptr;
     QFrame *Board = nullptr;
     pomble::BoardSurface *DXDraw = nullptr;
     QLabel *Punkty = nullptr;
     QLabel *LRuchVal = nullptr;
     QLabel *LOnline = nullptr;
     QLabel *LGameName = nullptr;
-    QLabel *ImageStart = nullptr;
+    PictureLabel *ImageStart = nullptr;
     QLabel *ImageQuad = nullptr;
     QLabel *KulkaAnim = nullptr;
     QLabel *ImageScore = nullptr;

@@ -62,7 +62,7 @@ QImage TForm1::shownBackground() const
 {
     // Drawn as the picture label draws itself, so the board matches the window around it
     // whatever the size of a skin's picture.
-    const QPixmap picture = ImageBgn->pixmap();
+    const QPixmap picture = ImageBgn->picture();
     if (picture.size() == client_->size() && ImageBgn->geometry() == client_->rect())
         return picture.toImage();
     QImage shown(client_->size(), QImage::Format_RGB32);
@@ -91,7 +91,7 @@ void TForm1::ZmienGrafTimer()
 void TForm1::WybGrafChange(const QString &name)
 {
     // Throws before anything is replaced, so a bad set leaves the old one drawing.
-    auto pictures = pomble::loadBallSet(name, ImageStart->pixmap().toImage());
+    auto pictures = pomble::loadBallSet(name, ImageStart->picture().toImage());
     if (!pictures)
         return;
     BallPictures = *pictures;

@@ -104,7 +104,7 @@ void TForm1::showInfoWindow()
     FormInfo->raise();
 }
 
-QImage TForm1::builtInBallStrip() const { return ImageStart->pixmap().toImage(); }
+QImage TForm1::builtInBallStrip() const { return ImageStart->picture().toImage(); }
 
 void TForm1::setGrafikError(bool down)
 {
@@ -116,7 +116,7 @@ void TForm1::applySkin(const QString &skinName)
 {
     if (!FrmSet)
         return;
-    skinContext_.SkinsFolder = FrmSet->SkinsFolder();
+    skinContext_.SkinsFolder = FrmSet->SkinsFolder(skinName);
     skinContext_.SkinName = skinName;
     skinContext_.Messages = &komunikaty_;
     // A skin moves the board's rectangle, not the frame laid out from it: the frame widget

@@ -60,7 +60,7 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(0, 0, 1024, 768);
-    ImageUBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))));
+    ImageUBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))); });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -239,7 +239,7 @@ void TFormUser::GetUserName()
 
 void TFormUser::applyWindowShape()
 {
-    pomble::ShapeWindow(*this, ImageUBgn->pixmap().toImage(), ImageUBgn->size());
+    pomble::ShapeWindow(*this, ImageUBgn->picture().toImage(), ImageUBgn->size());
 }
 
 void TFormUser::showSlotNames()

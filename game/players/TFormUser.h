@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class PictureLabel;
 class QLineEdit;
 class TVqPngButton;
 
@@ -79,7 +80,7 @@ private:
     bool nameTyped_ = false;
     bool nameWarned_ = false;
 
-    QLabel *ImageUBgn = nullptr;
+    PictureLabel *ImageUBgn = nullptr;
     std::array<TVqPngButton *, 6> BtnUser{};
     QLineEdit *EUserName = nullptr;
     QLineEdit *EUserYear = nullptr;

@@ -64,13 +64,15 @@ BallPictureSet cutBallStrip(const QImage &strip)
 {
     // Non-premultiplied so the colour of pixels a transparency chunk hides survives.
     const QImage source = strip.convertToFormat(QImage::Format_ARGB32);
+    // A strip painted for 200 % has cells of twice the side.
+    const int side = source.size() == QSize(18, 2) * BallPictureSide ? 2 * BallPictureSide : BallPictureSide;
     BallPictureSet pictures;
     for (int i = 0; i < 9; ++i) {
-        QImage cell(BallPictureSide, BallPictureSide, QImage::Format_ARGB32);
+        QImage cell(side, side, QImage::Format_ARGB32);
         cell.fill(Qt::transparent);
-        const int left = BallPictureSide * i;
-        const int width = std::min(BallPictureSide, source.width() - left);
-        const int height = std::min(BallPictureSide, source.height());
+        const int left = side * i;
+        const int width = std::min(side, source.width() - left);
+        const int height = std::min(side, source.height());
         if (width > 0 && height > 0) {
             const QRgb key = source.pixel(left, 0) & 0x00ffffff;
             for (int y = 0; y < height; ++y) {

@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QPen>
 #include <QString>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace pomble {
 
@@ -49,7 +52,10 @@ BoardSurface::~BoardSurface()
 
 QImage BoardSurface::makeBuffer(QSize size) const
 {
-    QImage image(size, BufferFormat);
+    // At the screen's pixel ratio: the frame draws in the board's own coordinates and the
+    // painter turns them into device pixels, so balls and texts are sharp at 200 %.
+    QImage image(size * dpr_, BufferFormat);
+    image.setDevicePixelRatio(dpr_);
     image.setDotsPerMeterX(DotsPerMeter96Dpi);
     image.setDotsPerMeterY(DotsPerMeter96Dpi);
     image.fill(Qt::black);
@@ -61,6 +67,7 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
 {
     endFrame();
     const QSize size = boardRect.size().expandedTo(QSize(0, 0));
+    dpr_ = std::max(1, qCeil(devicePixelRatioF()));
 
     // The background comes in window coordinates, as the window shows it; it is copied pixel
     // for pixel, and where it does not reach the board shows black.
@@ -70,6 +77,7 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     background_ = makeBuffer(size);
     if (!source.isNull() && !background_.isNull()) {
         QPainter p(&background_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QPoint(-boardRect.left(), -boardRect.top()), source);
     }
 
@@ -77,8 +85,10 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     fonts_.reset(back_.isNull() ? nullptr : &back_);
 
     const int side = cellSize + 2;
-    for (int i = 1; i <= 8; ++i)
-        sprites_[i] = ballSprite(ballPictures[static_cast<std::size_t>(i)], side);
+    for (int i = 1; i <= 8; ++i) {
+        sprites_[i] = ballSprite(ballPictures[static_cast<std::size_t>(i)], side * dpr_);
+        sprites_[i].setDevicePixelRatio(dpr_);
+    }
 
     setGeometry(boardRect);
     open_ = !back_.isNull();
@@ -121,22 +131,22 @@ bool BoardSurface::canDraw() const
 
 int BoardSurface::surfaceWidth() const
 {
-    return back_.width();
+    return back_.width() / dpr_;
 }
 
 int BoardSurface::surfaceHeight() const
 {
-    return back_.height();
+    return back_.height() / dpr_;
 }
 
 int BoardSurface::spriteWidth(int item) const
 {
-    return sprite(item).width();
+    return qRound(sprite(item).deviceIndependentSize().width());
 }
 
 int BoardSurface::spriteHeight(int item) const
 {
-    return sprite(item).height();
+    return qRound(sprite(item).deviceIndependentSize().height());
 }
 
 QPainter &BoardSurface::painter()
@@ -242,7 +252,8 @@ void BoardSurface::paintEvent(QPaintEvent *event)
     if (back_.isNull() || painter_.isActive())
         p.fillRect(event->rect(), Qt::black);
     else {
-        p.drawImage(event->rect(), back_, event->rect());
+        const QRect r = event->rect();
+        p.drawImage(r, back_, QRect(r.topLeft() * dpr_, r.size() * dpr_));
         emit framePainted();
     }
 }

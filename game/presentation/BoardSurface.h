@@ -80,6 +80,7 @@ private:
     QImage makeBuffer(QSize size) const;
 
     bool open_ = false;
+    int dpr_ = 1; // device pixels per board pixel, whole
     QImage back_;
     QImage background_;
     std::array<QImage, 9> sprites_;

@@ -13,9 +13,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,10 +28,10 @@ const QSize PreviewSize(180, 30);
 
 } // namespace
 
-TFrmSet::TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *parent)
+TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , host_(host)
-    , programFolder_(programFolder)
+    , folders_(folders)
 {
     setObjectName(QStringLiteral("FrmSet"));
     setWindowTitle(QCoreApplication::translate("TFrmSet", "Ustawienia"));
@@ -122,24 +126,40 @@ QImage TFrmSet::ballSetPreview(const QImage &strip)
     return preview;
 }
 
+namespace {
+
+bool isBallSetFile(const QString &folder, const QString &entry)
+{
+    return entry.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) && QFileInfo(folder + entry).isFile();
+}
+
+} // namespace
+
 void TFrmSet::FormCreate()
+{
+    fillBallsList();
+    BallsList->setCurrentIndex(0);
+    ballsInUse_ = 0;
+    fillSkinList();
+    SkinList->setCurrentIndex(-1);
+}
+
+void TFrmSet::fillSkinList()
+{
+    SkinList->clear();
+    for (const QString &name : pomble::skin::ListSkinsOf(folders_.both(QStringLiteral("Skins"))))
+        SkinList->addItem(name);
+}
+
+void TFrmSet::fillBallsList()
 {
     BallsList->clear();
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), tr("WBUDOWANE"));
-    BallsList->setCurrentIndex(0);
-    ballsInUse_ = 0;
-
-    skinsFolder_ = pomble::skin::SkinsFolder(programFolder_);
-    SkinList->clear();
-    for (const QString &name : pomble::skin::ListSkins(skinsFolder_))
-        SkinList->addItem(name);
-    SkinList->setCurrentIndex(-1);
-
-    const QDir balls(programFolder_ + QStringLiteral("Balls"));
-    for (const QString &file : balls.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Unsorted)) {
-        const QImage strip(balls.filePath(file), "PNG");
+    const QStringList folders = folders_.both(QStringLiteral("Balls"));
+    for (const QString &file : pomble::ListEntries(folders, isBallSetFile)) {
+        const QImage strip(pomble::FolderHolding(folders, file, isBallSetFile) + file, "PNG");
         if (strip.isNull())
             continue; // an unreadable set is simply not offered
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip))), file);
@@ -147,13 +167,40 @@ void TFrmSet::FormCreate()
     fitPicturesToText(*BallsList, PreviewSize);
 }
 
+void TFrmSet::refreshLists()
+{
+    // Without signals: the skin and set in use stay applied, only the lists grow or shrink.
+    const QString skin = SkinList->currentText();
+    const QString balls = BallsList->currentText();
+    const QSignalBlocker blockSkins(SkinList);
+    const QSignalBlocker blockBalls(BallsList);
+    fillSkinList();
+    SkinList->setCurrentIndex(SkinList->findText(skin));
+    fillBallsList();
+    BallsList->setCurrentIndex(std::max(0, BallsList->findText(balls)));
+    ballsInUse_ = BallsList->currentIndex();
+}
+
+QString TFrmSet::SkinsFolder(const QString &name) const
+{
+    const QStringList folders = folders_.both(QStringLiteral("Skins"));
+    const QString holder = pomble::skin::SkinsFolderHolding(folders, name);
+    return holder.isEmpty() ? folders.first() : holder;
+}
+
 void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
 
 void TFrmSet::BallsListChange()
 {
     const QString text = BallsList->currentText();
+    QString path = BuiltInSet;
+    if (text != tr("WBUDOWANE")) {
+        const QStringList folders = folders_.both(QStringLiteral("Balls"));
+        const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
+        path = (holder.isEmpty() ? folders.first() : holder) + text;
+    }
     try {
-        host_.WybGrafChange(text == tr("WBUDOWANE") ? BuiltInSet : programFolder_ + QStringLiteral("Balls/") + text);
+        host_.WybGrafChange(path);
     } catch (...) {
         // The list shows the set that is drawing, so a refused one is never remembered.
         BallsList->setCurrentIndex(ballsInUse_);
@@ -172,6 +219,8 @@ void TFrmSet::setSendScoreEnabled(bool enabled) { BtnSendScore->setEnabled(enabl
 
 void TFrmSet::showEvent(QShowEvent *event)
 {
+    // A skin or ball set saved meanwhile (by the skin creator, by hand) is offered now.
+    refreshLists();
     ensureBackground();
     // A skin may have moved the list or changed its font.
     fitPicturesToText(*BallsList, PreviewSize);
@@ -183,15 +232,17 @@ void TFrmSet::ensureBackground()
 {
     // The window is rarely opened: its built-in background is read only then, unless a skin
     // gave it one already (or put the built-in look back while the window is open).
-    if (ImageSBgn->pixmap().isNull())
+    if (ImageSBgn->picture().isNull())
         ImageSBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png"))));
 }
 
 void TFrmSet::applyWindowShape()
 {
-    if (isVisible())
-        ensureBackground();
-    pomble::ShapeWindow(*this, ImageSBgn->pixmap().toImage(), ImageSBgn->size());
+    // A hidden window is shaped when it is shown; its background is not read before.
+    if (!isVisible())
+        return;
+    ensureBackground();
+    pomble::ShapeWindow(*this, ImageSBgn->picture().toImage(), ImageSBgn->size());
 }
 
 void TFrmSet::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

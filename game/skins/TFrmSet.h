@@ -2,25 +2,31 @@
 // The settings window: skin and ball set, sound, the "Problem z Grafiką!" switch, the info
 // window, hiding the game, and clearing and sending scores.
 
+#include "ProgramFolders.h"
 #include "SettingsHost.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
+class PictureLabel;
 class TVqPngButton;
 
 class TFrmSet : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmSet(SettingsHost &host, const QString &programFolder, QWidget *parent = nullptr);
+    // Skins and ball sets come from the shipped folder and the player's own.
+    explicit TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWidget *parent = nullptr);
 
     // Fills the skin and ball-set lists (Komunikaty get their defaults where they live).
     void FormCreate();
+    // Lists again what the folders hold now, keeping the chosen skin and ball set.
+    void refreshLists();
     void SkinListChange();
     void BallsListChange();
 
-    QString SkinsFolder() const { return skinsFolder_; }
+    // The skins folder that holds the skin name (the player's own before the shipped one).
+    QString SkinsFolder(const QString &name) const;
     QComboBox *skinList() const { return SkinList; }
     QComboBox *ballsList() const { return BallsList; }
     bool soundOn() const;
@@ -41,14 +47,15 @@ protected:
 
 private:
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+    void fillSkinList();
+    void fillBallsList();
     void ensureBackground();
 
     SettingsHost &host_;
-    QString programFolder_;
-    QString skinsFolder_;
+    pomble::ProgramFolders folders_;
     int ballsInUse_ = 0; // the list's position of the set drawing now
 
-    QLabel *ImageSBgn = nullptr;
+    PictureLabel *ImageSBgn = nullptr;
     QLabel *SkinScreenShot = nullptr;
     QComboBox *SkinList = nullptr;
     QComboBox *BallsList = nullptr;

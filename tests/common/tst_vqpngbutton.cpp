@@ -137,6 +137,7 @@ private slots:
     void statePicture();
     void disablingRepaintsAtOnce();
     void glyphFilesAreReadWhenNeeded();
+    void eachStateIsReadOnlyWhenShown();
 
     void pressShift_data();
     void pressShift();
@@ -257,6 +258,35 @@ void TestVqPngButton::glyphFilesAreReadWhenNeeded()
     d.setGlyphOver(QImage());
     QVERIFY(d.GlyphOver().isNull());
     QCOMPARE(at(shot(&d), 20, 20), kBack);
+}
+
+// A skin's states cost nothing until the button shows them; a picture assigned before wins.
+void TestVqPngButton::eachStateIsReadOnlyWhenShown()
+{
+    QMap<int, int> reads;
+    const auto source = [&reads](TVqPngButton::TGlyphState state, QColor colour) {
+        return [&reads, state, colour] {
+            ++reads[state];
+            return solid(colour);
+        };
+    };
+    B b;
+    b.setBorder(false);
+    b.setGlyphSource(TVqPngButton::gsUp, source(TVqPngButton::gsUp, kUp));
+    b.setGlyphSource(TVqPngButton::gsDown, source(TVqPngButton::gsDown, kDown));
+    b.setGlyphSource(TVqPngButton::gsDisabled, source(TVqPngButton::gsDisabled, kDisable));
+    b.setGlyphSource(TVqPngButton::gsOver, source(TVqPngButton::gsOver, kOver));
+    QVERIFY(reads.isEmpty());
+
+    QCOMPARE(at(shot(&b), 20, 20), kUp);
+    QCOMPARE(at(shot(&b), 20, 20), kUp);
+    QCOMPARE(reads, (QMap<int, int>{{TVqPngButton::gsUp, 1}}));
+
+    b.setGlyphDisable(solid(Qt::white));
+    b.setEnabled(false);
+    QCOMPARE(at(shot(&b), 20, 20), QColor(Qt::white));
+    QCOMPARE(QColor(b.GlyphOver().pixel(1, 1)), kOver);
+    QCOMPARE(reads, (QMap<int, int>{{TVqPngButton::gsUp, 1}, {TVqPngButton::gsOver, 1}}));
 }
 
 void TestVqPngButton::statePicture()

@@ -525,6 +525,31 @@ private slots:
         }
     }
 
+    // Ball sets come from the shipped folder and the player's own; a set of a shipped name
+    // shows once and is the player's.
+    void ownBallSetsJoinTheShippedOnes()
+    {
+        const auto strip = [](const QString &file, QColor colour) {
+            QImage image(405, 45, QImage::Format_RGB32);
+            image.fill(colour);
+            for (int cell = 0; cell < 9; ++cell)
+                image.setPixel(cell * 45, 0, qRgb(0, 0, 0)); // each cell's transparent colour
+            QDir().mkpath(QFileInfo(file).path());
+            QVERIFY(image.save(file, "PNG"));
+        };
+        strip(programDir() + "Balls/Kropki.png", Qt::red);
+        strip(dataDir() + "Balls/Kropki.png", Qt::blue);
+        strip(dataDir() + "Balls/Arbuz.png", Qt::green);
+        w = std::make_unique<GameWindows>(programDir(), dataDir());
+        w->FrmSet.FormCreate();
+        QComboBox *list = w->FrmSet.ballsList();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(1), QStringLiteral("Kropki.png"));
+        QCOMPARE(list->itemText(2), QStringLiteral("Arbuz.png"));
+        const QImage preview = list->itemIcon(1).pixmap(QSize(180, 30)).toImage();
+        QCOMPARE(QColor(preview.pixel(15, 15)), QColor(Qt::blue));
+    }
+
     void onlineFetchLeavesTheBoardToThePlayer()
     {
         ScriptedReply late = ScriptedReply::ok(onlineReply("S"));
@@ -720,14 +745,16 @@ private slots:
         f.write("Version=1\r\nAutor=Test\r\n[Board]\r\nWidth=520\r\n[BtnRestart]\r\nCaption=Od nowa\r\nLeft=500\r\n"
                 "Top=600\r\n[Messages]\r\n1=Brawo!\r\n[BtnUser2]\r\nCaption=Ala\r\n");
         f.close();
-        QDir().mkpath(programDir() + "Skins/Zepsuta");
-        QFile bad(programDir() + "Skins/Zepsuta/skin.all");
+        QDir().mkpath(programDir() + "Skins/Zniszczona");
+        QFile bad(programDir() + "Skins/Zniszczona/skin.all");
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("[BtnNext]\r\nLeft=12\r\nGlyphUp=missing.png\r\nTop=99\r\n");
         bad.close();
 
         start();
+        // Listed by name, so a new player's first skin is the same on every file system.
         QCOMPARE(w->FrmSet.skinList()->count(), 2);
+        QCOMPARE(w->FrmSet.skinList()->itemText(0), QStringLiteral("Zielona"));
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zielona"));
         w->FrmSet.SkinListChange();
         auto *restart = w->Form1.findChild<QWidget *>("BtnRestart");
@@ -739,7 +766,7 @@ private slots:
         // The player window's names win over a skin's captions.
         QCOMPARE(w->FormUser.slotButton(2)->property("Caption").toString(), QStringLiteral("Player2"));
 
-        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zepsuta"));
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zniszczona"));
         QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.SkinListChange());
         auto *next = w->Form1.findChild<QWidget *>("BtnNext");
         QCOMPARE(next->pos().x(), 12);   // what came before the fault stays

@@ -38,13 +38,13 @@ bool backgroundsInLanguage(const QList<QWidget *> &windows, bool polish)
     } backgrounds[] = {{"ImageBgn", ":/skin/main/ImageBgn"}, {"ImageUBgn", ":/skin/user/ImageUBgn"},
                        {"ImageSBgn", ":/skin/set/ImageSBgn"}};
     for (const auto &b : backgrounds) {
-        const PictureLabel *shown = nullptr;
+        PictureLabel *shown = nullptr;
         for (QWidget *window : windows)
             if (!shown)
                 shown = window->findChild<PictureLabel *>(QLatin1String(b.name));
         const QImage expected(QLatin1String(b.picture) + (polish ? "" : "En") + ".png");
         if (!shown || expected.isNull()
-            || shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32)
+            || shown->picture().toImage().convertToFormat(QImage::Format_ARGB32)
                    != expected.convertToFormat(QImage::Format_ARGB32)) {
             qWarning("%s does not show %s", b.name, qPrintable(expected.text()));
             return false;

@@ -1,7 +1,8 @@
 // The top-list page in headless Chromium: a player's name shows as text however it is
 // written, the country filter lists one country and starts at the player's own, rows of the
 // own country are highlighted, and the console stays empty (no script error, no refused
-// inline script, no missing file). Screenshots are kept for a person to look at.
+// inline script, no missing file). Screenshots are kept for a person to look at, in the
+// folder the test runs in (its build folder), where no other checkout writes them.
 
 #include "ServerTestKit.h"
 
@@ -148,7 +149,7 @@ void TestTopListPage::theFilterStartsAtTheOwnCountry()
 
 void TestTopListPage::anEnglishBrowserGetsTheEnglishPage()
 {
-    const QString file = QDir::temp().filePath(QStringLiteral("pomble-toplist-english.png"));
+    const QString file = QDir::current().filePath(QStringLiteral("pomble-toplist-english.png"));
     QFile::remove(file);
     const Browser b = chromium({"--accept-lang=en-US,en", "--dump-dom"}, page("country=de&level=0"));
     QVERIFY(b.ok);
@@ -174,7 +175,7 @@ void TestTopListPage::screenshots_data()
 void TestTopListPage::screenshots()
 {
     QFETCH(QSize, window);
-    const QString file = QDir::temp().filePath(QStringLiteral("pomble-toplist-%1.png").arg(QTest::currentDataTag()));
+    const QString file = QDir::current().filePath(QStringLiteral("pomble-toplist-%1.png").arg(QTest::currentDataTag()));
     QFile::remove(file);
     const Browser b = chromium({"--screenshot=" + file, QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height())},
                                page("country=pl&level=0&filter=all"));

@@ -89,13 +89,20 @@ private slots:
     }
     void cleanup() { UserDialogs::setAskHandler({}); }
 
+    // The creator saves into the player's own folder; the running game offers the skin when
+    // its settings open next and applies it.
     void savedSkinAppliesInTheGame()
     {
         Machine machine;
         machine.enter();
         const QString program = machine.program();
+        const QString user = machine.home.path() + "/data/Pomble/";
+        GameWindows game(program, user);
+        game.FrmSet.FormCreate();
+        game.FormUser.FormCreate();
+        QCOMPARE(game.FrmSet.skinList()->findText("Nowa"), -1);
         {
-            TFormEdytor creator(program);
+            TFormEdytor creator(program, user);
             creator.FormCreate();
             auto *restart = creator.findChild<TVqPngButton *>("BtnRestart");
             QVERIFY(restart);
@@ -105,11 +112,10 @@ private slots:
             creator.EDSkinSelect->setText(QStringLiteral("Nowa"));
             creator.ButtonSaveClick();
         }
-        QVERIFY(QFile::exists(program + "Skins/Nowa/skin.all"));
+        QVERIFY(QFile::exists(user + "Skins/Nowa/skin.all"));
+        QVERIFY(!QFile::exists(program + "Skins/Nowa"));
 
-        GameWindows game(program);
-        game.FrmSet.FormCreate();
-        game.FormUser.FormCreate();
+        game.FrmSet.show();
         const int index = game.FrmSet.skinList()->findText("Nowa");
         QVERIFY(index >= 0);
         game.FrmSet.skinList()->setCurrentIndex(index);

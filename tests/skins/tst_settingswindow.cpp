@@ -75,7 +75,7 @@ private slots:
         QVERIFY(QDir().mkpath(program.filePath("Balls")));
         QVERIFY(strip().save(program.filePath("Balls/kolorowe.png")));
         Host host;
-        TFrmSet window(host, program.path() + "/");
+        TFrmSet window(host, {program.path() + "/", program.path() + "/"});
         window.FormCreate();
         QComboBox &list = *window.ballsList();
         if (width)

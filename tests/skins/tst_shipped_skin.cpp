@@ -282,8 +282,8 @@ private slots:
         context.Messages = &messages;
         QVERIFY_THROWS_NO_EXCEPTION(WczytajSkorke(&main, context));
 
-        QCOMPARE(bgn->pixmap().size(), OwnBackgrounds ? QSize(1024, 768) : red.size());
-        QCOMPARE(bgn->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+        QCOMPARE(bgn->picture().size(), OwnBackgrounds ? QSize(1024, 768) : red.size());
+        QCOMPARE(bgn->picture().toImage().convertToFormat(QImage::Format_ARGB32),
                  (OwnBackgrounds ? load("ImageBgn.png") : red).convertToFormat(QImage::Format_ARGB32));
         const struct {
             QImage (TVqPngButton::*get)() const;

@@ -1,5 +1,7 @@
 #include "ComponentSkinning.h"
 
+#include "PictureLabel.h"
+#include "ScreenPicture.h"
 #include "SkinFilePath.h"
 #include "SkinLimits.h"
 #include "SkinFontKeys.h"
@@ -14,6 +16,7 @@
 #include <QMetaEnum>
 #include <QPalette>
 #include <QWidget>
+#include <utility>
 
 namespace pomble::skin {
 
@@ -192,19 +195,20 @@ std::optional<QString> applyButtonKey(TVqPngButton *b, const TSkinKeyLine &line,
         const QString style = ButtonStyleAfterFlat(enumName(b->ButtonStyle()), line.Value);
         b->setButtonStyle(enumValue<TVqPngButton::TButtonStyle>(style));
     } else if (key.startsWith(QLatin1String("Glyph"))) {
-        QImage picture;
-        if (std::optional<QString> fault = readRequiredPicture(skinFolder, line.Value, "png", refusal, picture))
-            return fault;
-        if (picture.isNull())
+        const std::optional<QString> path = pictureFile(skinFolder, line.Value, refusal);
+        if (!path)
             return std::nullopt;
-        if (key == QLatin1String("GlyphUp"))
-            b->setGlyphUp(picture);
-        else if (key == QLatin1String("GlyphDown"))
-            b->setGlyphDown(picture);
-        else if (key == QLatin1String("GlyphDisable"))
-            b->setGlyphDisable(picture);
-        else
-            b->setGlyphOver(picture);
+        // Only the header is read here; the picture when the button first shows that state,
+        // so states never shown and windows never opened cost nothing.
+        if (!CanReadPictureAs(*path, "png"))
+            return unreadablePicture(*path);
+        const TVqPngButton::TGlyphState state = key == QLatin1String("GlyphUp")       ? TVqPngButton::gsUp
+                                                : key == QLatin1String("GlyphDown")    ? TVqPngButton::gsDown
+                                                : key == QLatin1String("GlyphDisable") ? TVqPngButton::gsDisabled
+                                                                                       : TVqPngButton::gsOver;
+        b->setGlyphSource(state, [b, file = *path] {
+            return ReadForScreen(file, b->devicePixelRatioF(), [](const QString &f) { return LoadPictureAs(f, "png"); });
+        });
         b->update();
     }
     return std::nullopt;
@@ -284,10 +288,17 @@ std::optional<QString> ApplyComponentKey(QWidget *w, TSkinKind kind, const TSkin
         w->setVisible(ParseSwitch(line.Value));
     } else if (key == QLatin1String("Image")) {
         const std::optional<QString> path = pictureFile(skinFolder, line.Value, refusal);
-        const QImage picture = path ? LoadPictureByExtension(*path) : QImage();
+        // A window's background is read when the window first shows it.
+        if (auto *background = qobject_cast<PictureLabel *>(w)) {
+            if (path && CanReadPictureByExtension(*path))
+                background->setPictureSource([file = *path] { return QPixmap::fromImage(LoadPictureByExtension(file)); });
+            return std::nullopt;
+        }
+        QImage picture = path ? LoadPictureByExtension(*path) : QImage();
         auto *label = qobject_cast<QLabel *>(w);
+        // Moved in, the picture turns into the pixmap in place: no second window-sized copy.
         if (label && !picture.isNull())
-            label->setPixmap(QPixmap::fromImage(picture));
+            label->setPixmap(QPixmap::fromImage(std::move(picture)));
     } else if (key == QLatin1String("FontName")) {
         QFont f = w->font();
         f.setFamily(line.Value);

@@ -1,5 +1,6 @@
 #include "DesignLook.h"
 
+#include "PictureLabel.h"
 #include "TVqPngButton.h"
 
 #include <QLabel>
@@ -9,6 +10,17 @@ namespace pomble::skin {
 namespace {
 
 const char *const GlyphProperties[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
+
+// The button state a glyph property shows; gsNone for another aspect.
+TVqPngButton::TGlyphState glyphState(const QString &aspect)
+{
+    const TVqPngButton::TGlyphState states[] = {TVqPngButton::gsUp, TVqPngButton::gsDown, TVqPngButton::gsDisabled,
+                                                TVqPngButton::gsOver};
+    for (int i = 0; i < 4; ++i)
+        if (aspect == QLatin1String(GlyphProperties[i]))
+            return states[i];
+    return TVqPngButton::gsNone;
+}
 
 // Which aspect a key changes; empty for keys the game does not apply.
 QString aspectOf(QWidget *component, const QString &key)
@@ -55,10 +67,15 @@ QVariant read(QWidget *w, const QString &aspect)
         return w->font();
     if (aspect == QLatin1String("palette"))
         return w->palette();
+    // Pictures not read yet are remembered as their sources: remembering reads no file.
     if (aspect == QLatin1String("pixmap")) {
+        if (auto *picture = qobject_cast<PictureLabel *>(w))
+            return QVariant::fromValue(picture->currentSource());
         auto *label = qobject_cast<QLabel *>(w);
         return label ? QVariant(label->pixmap()) : QVariant();
     }
+    if (auto *button = qobject_cast<TVqPngButton *>(w); button && glyphState(aspect) != TVqPngButton::gsNone)
+        return QVariant::fromValue(button->glyphSource(glyphState(aspect)));
     return w->property(aspect.toLatin1().constData());
 }
 
@@ -75,9 +92,15 @@ void write(QWidget *w, const QString &aspect, const QVariant &value)
     else if (aspect == QLatin1String("palette"))
         w->setPalette(value.value<QPalette>());
     else if (aspect == QLatin1String("pixmap")) {
-        if (auto *label = qobject_cast<QLabel *>(w))
+        if (auto *picture = qobject_cast<PictureLabel *>(w)) {
+            picture->setPixmap(QPixmap());
+            picture->setPictureSource(value.value<PictureLabel::PictureSource>());
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
             label->setPixmap(value.value<QPixmap>());
-    } else
+        }
+    } else if (auto *button = qobject_cast<TVqPngButton *>(w); button && glyphState(aspect) != TVqPngButton::gsNone)
+        button->setGlyphSource(glyphState(aspect), value.value<TVqPngButton::GlyphSource>());
+    else
         w->setProperty(aspect.toLatin1().constData(), value);
     w->update();
 }

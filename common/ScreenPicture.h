@@ -1,0 +1,16 @@
+#pragma once
+// Pictures painted twice, once as "<name>.png" and once at 200 % as "<name>@2x.png".
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+namespace pomble {
+
+// The picture at path as a screen of deviceRatio wants it: above 1, the "@2x" file beside it
+// when there is one, at device pixel ratio 2 (the same size on the screen, twice the pixels);
+// else the file itself. read opens a file.
+QImage ReadForScreen(const QString &path, qreal deviceRatio, const std::function<QImage(const QString &)> &read);
+
+} // namespace pomble
