@@ -94,6 +94,9 @@ GameMessageBox::GameMessageBox(QWidget *owner, const QString &caption, const QSt
         b->setFixedSize(ButtonSize);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &TVqPngButton::OnClick, this, [this, a] { finish(a); });
+        // The keyboard starts on the answer Enter gives.
+        if (a == defaultAnswer)
+            b->setFocus();
         row->addWidget(b);
     }
     row->addStretch();

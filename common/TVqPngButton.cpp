@@ -2,14 +2,20 @@
 
 #include "ScreenPicture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,6 +76,15 @@ TVqPngButton::TVqPngButton(QWidget *parent)
     setGeometry(0, 0, 40, 40);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // Reached by Tab only: a click must not take the keyboard away from the board.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TVqPngButton::setDesignMode(bool v)
+{
+    m_designMode = v;
+    // A button being designed is a picture to pick, not a control to press.
+    setFocusPolicy(v ? Qt::NoFocus : Qt::TabFocus);
 }
 
 TVqPngButton::~TVqPngButton() = default;
@@ -305,6 +320,7 @@ void TVqPngButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     TextRect r{0, 0, width(), height()};
     p.setFont(font());
+    m_drawnGlyph = QImage();
 
     if (!m_transparent) {
         const QWidget *source = parentWidget() ? parentWidget() : this;
@@ -332,6 +348,90 @@ void TVqPngButton::paintEvent(QPaintEvent *)
     }
 
     DrawCaption(p, r);
+
+    if (m_focusShown && hasFocus())
+        DrawFocusOutline(p);
+}
+
+void TVqPngButton::DrawFocusOutline(QPainter &p)
+{
+    // A ring along the inside of the plate's outline: white, two pixels of blue, white. It
+    // follows the picture's shape (round plates get a round ring); without a picture it
+    // follows a rounded rectangle. It is worked out in the screen's own pixels.
+    const int W = width();
+    const int H = height();
+    const int scale = std::max(1, int(std::ceil(devicePixelRatioF())));
+    const int DW = W * scale;
+    const int DH = H * scale;
+    if (W <= 0 || H <= 0)
+        return;
+    QImage shape(DW, DH, QImage::Format_ARGB32_Premultiplied);
+    shape.setDevicePixelRatio(scale);
+    shape.fill(Qt::transparent);
+    {
+        QPainter s(&shape);
+        if (!m_drawnGlyph.isNull() && m_glyphRect.width() >= 8 && m_glyphRect.height() >= 8) {
+            s.drawImage(m_glyphRect.topLeft(), m_drawnGlyph);
+        } else {
+            const qreal radius = std::min({W, H, 24}) / 3.0;
+            s.setRenderHint(QPainter::Antialiasing);
+            s.setPen(Qt::NoPen);
+            s.setBrush(Qt::black);
+            s.drawRoundedRect(QRectF(0, 0, W, H), radius, radius);
+        }
+    }
+
+    // Chamfer distance (3 per step, 4 per diagonal step) from the nearest outside pixel.
+    std::vector<int> d(std::size_t(DW) * std::size_t(DH));
+    auto index = [DW](int x, int y) { return std::size_t(y) * std::size_t(DW) + std::size_t(x); };
+    auto at = [&](int x, int y) -> int { return x < 0 || y < 0 || x >= DW || y >= DH ? 0 : d[index(x, y)]; };
+    const int far = 3 * (DW + DH);
+    for (int y = 0; y < DH; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
+        for (int x = 0; x < DW; ++x) {
+            int v = qAlpha(line[x]) >= 128 ? far : 0;
+            if (v)
+                v = std::min({v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
+            d[index(x, y)] = v;
+        }
+    }
+    for (int y = DH - 1; y >= 0; --y)
+        for (int x = DW - 1; x >= 0; --x) {
+            int &v = d[index(x, y)];
+            if (v)
+                v = std::min({v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
+        }
+
+    // Each pixel takes the bands (in the button's pixels) its span covers, so curves come out
+    // smooth.
+    auto overlap = [](double a, double b, double from, double to) {
+        return std::max(0.0, std::min(b, to) - std::max(a, from));
+    };
+    const QColor light = FocusLightColor();
+    const QColor blue = FocusColor();
+    QImage ring(DW, DH, QImage::Format_ARGB32_Premultiplied);
+    ring.setDevicePixelRatio(scale);
+    ring.fill(Qt::transparent);
+    const double half = 0.5 / scale;
+    for (int y = 0; y < DH; ++y) {
+        const QRgb *inside = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
+        QRgb *line = reinterpret_cast<QRgb *>(ring.scanLine(y));
+        for (int x = 0; x < DW; ++x) {
+            const int v = d[index(x, y)];
+            if (v == 0 || v > 15 * scale)
+                continue;
+            const double t = (v / 3.0 - 0.5) / scale; // from the outline to the pixel's centre
+            const double a = t - half, b = t + half;
+            const double cl = (overlap(a, b, 0, 1) + overlap(a, b, 3, 4)) * scale;
+            const double cb = overlap(a, b, 1, 3) * scale;
+            // The outermost pixels keep the picture's own soft edge.
+            const double edge = t < 1 ? qAlpha(inside[x]) / 255.0 : 1.0;
+            auto channel = [&](int l, int bl) { return int(std::lround((l * cl + bl * cb) * edge)); };
+            line[x] = qRgba(channel(light.red(), blue.red()), channel(light.green(), blue.green()),
+                            channel(light.blue(), blue.blue()), int(std::lround((cl + cb) * edge * 255)));
+        }
+    }
+    p.drawImage(QPoint(0, 0), ring);
 }
 
 void TVqPngButton::DrawEdge(QPainter &p, bool sunken)
@@ -401,6 +501,8 @@ void TVqPngButton::DrawGlyph(QPainter &p, const QImage &picture, TextRect &r)
 
     if (!img.isNull())
         p.drawImage(x, y, img);
+    m_drawnGlyph = img;
+    m_glyphRect = QRect(x, y, w, h);
 
     if (m_dropDownMenu && m_markDropDown)
         DrawDropDownMark(p, x + w, y + h / 2);
@@ -470,6 +572,9 @@ void TVqPngButton::DrawCaption(QPainter &p, TextRect r)
 
 void TVqPngButton::mousePressEvent(QMouseEvent *event)
 {
+    // Once the mouse is used the keyboard's outline goes, wherever it was.
+    if (auto *focused = qobject_cast<TVqPngButton *>(QApplication::focusWidget()))
+        focused->hideFocusOutline();
     const QPoint pt = event->position().toPoint();
     MouseDown(event->button(), event->modifiers(), pt.x(), pt.y());
     event->accept();
@@ -664,4 +769,114 @@ void TVqPngButton::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         repaint();
+}
+
+// ---- keyboard ------------------------------------------------------------------------------
+
+bool TVqPngButton::event(QEvent *event)
+{
+    // A button that holds the focus without showing it (the window gave it the focus when it
+    // opened, or the mouse took the outline away) first shows where the keyboard is.
+    if (event->type() == QEvent::KeyPress && hasFocus() && !m_focusShown) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            m_focusShown = true;
+            update();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TVqPngButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || m_keyPressing || !isEnabled() || m_dragging || m_menuTracking)
+        return;
+    if (!m_focusShown) {
+        m_focusShown = true;
+        update();
+    }
+    // Space plays the left press and release in the middle of the button: the same sound,
+    // menu, toggle and click as the mouse gives.
+    m_keyPressing = true;
+    QPointer<TVqPngButton> self(this);
+    const bool wasInControl = m_mouseInControl;
+    MouseDown(Qt::LeftButton, event->modifiers(), width() / 2, height() / 2);
+    if (self && !m_dragging) {
+        // The press ended at once (a menu opened and closed): nothing waits for the release.
+        m_keyPressing = false;
+        m_mouseInControl = wasInControl && underMouse();
+        update();
+    }
+}
+
+void TVqPngButton::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || !m_keyPressing) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    QPointer<TVqPngButton> self(this);
+    emit OnMouseUp(Qt::LeftButton, event->modifiers(), width() / 2, height() / 2);
+    if (self)
+        endKeyPress(true);
+}
+
+void TVqPngButton::endKeyPress(bool click)
+{
+    m_keyPressing = false;
+    m_mouseInControl = underMouse();
+    if (click) {
+        FinishPress(Qt::LeftButton, width() / 2, height() / 2);
+        return;
+    }
+    // Focus went elsewhere while Space was held: the press is dropped, no click.
+    m_dragging = false;
+    m_pressState = m_down ? psLatched : psUp;
+    repaint();
+}
+
+void TVqPngButton::hideFocusOutline()
+{
+    if (!m_focusShown)
+        return;
+    m_focusShown = false;
+    update();
+}
+
+void TVqPngButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // A dialog that opens tells its focus widget "Tab" before the focus is really there.
+    if (!hasFocus())
+        return;
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason: m_focusShown = true; break;
+    // Back from another window or a menu: the outline is as it was.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason: break;
+    default: m_focusShown = false; break;
+    }
+    update();
+}
+
+void TVqPngButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_keyPressing)
+        endKeyPress(false);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_focusShown = false;
+    update();
 }

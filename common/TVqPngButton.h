@@ -138,7 +138,11 @@ public:
 
     // The skin creator shows buttons without letting them open their menus.
     bool DesignMode() const { return m_designMode; }
-    void setDesignMode(bool v) { m_designMode = v; }
+    void setDesignMode(bool v);
+
+    // The focus outline shows while the button holds keyboard focus that came from the
+    // keyboard (Tab, Backtab, Space); a mouse press takes it away again.
+    bool FocusShown() const { return m_focusShown && hasFocus(); }
 
     // Internal state, readable for the windows' tests and the inspector's preview.
     TPressState PressState() const { return m_pressState; }
@@ -146,6 +150,9 @@ public:
     bool Dragging() const { return m_dragging; }
     bool MenuTracking() const { return m_menuTracking; }
     static QColor TextShadowColor() { return QColor(128, 128, 128); }
+    // The focus outline: two pixels of this blue between two light lines.
+    static QColor FocusColor() { return QColor(36, 96, 220); }
+    static QColor FocusLightColor() { return QColor(255, 255, 255); }
 
     // Where the drop-down menu opens, in client coordinates. The menu's own alignment comes
     // from its "Alignment" property (Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter).
@@ -175,6 +182,11 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
     virtual void Click();
     virtual void MouseEnter();
@@ -191,6 +203,9 @@ private:
     void DrawDropDownMark(QPainter &p, int x, int y);
     void DrawEdge(QPainter &p, bool sunken);
     void DrawCaption(QPainter &p, TextRect r);
+    void DrawFocusOutline(QPainter &p);
+    void hideFocusOutline();
+    void endKeyPress(bool click);
     void assignGlyph(TGlyphState state, const QImage &v);
     // The picture of state (not gsNone), read from its source the first time it is needed.
     const QImage &glyph(TGlyphState state) const;
@@ -222,4 +237,10 @@ private:
     bool m_mouseInControl = false;
     bool m_dragging = false;
     bool m_menuTracking = false;
+
+    bool m_focusShown = false;
+    bool m_keyPressing = false;
+    // Where the last picture was drawn: the outline follows its shape.
+    QRect m_glyphRect;
+    QImage m_drawnGlyph;
 };

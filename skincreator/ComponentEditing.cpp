@@ -2,12 +2,11 @@
 
 #include "TFormEdytor.h"
 
-#include "ComponentKinds.h"
 #include "PictureFileDialogs.h"
 #include "PropertyInspector.h"
 #include "SkinLimits.h"
 #include "SkinPictures.h"
-#include "SkinReader.h"
+#include "SkinKind.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +14,10 @@
 #include <QMouseEvent>
 
 #include <stdexcept>
+
+using pomble::skin::FindSkinComponent;
+using pomble::skin::SkinKindOf;
+using pomble::skin::TSkinKind;
 
 namespace {
 const char *RouteProperty = "creatorRoute";
@@ -24,19 +27,19 @@ void TFormEdytor::ListSkinClick2(QWidget *page)
 {
     const QList<QWidget *> components = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : components) {
-        const TCompKind kind = CompKindOf(w);
+        const TSkinKind kind = SkinKindOf(w);
         switch (kind) {
-        case TCompKind::Button:
-        case TCompKind::Slider:
-        case TCompKind::Label:
-        case TCompKind::StyledLabel:
-        case TCompKind::Bevel:
-        case TCompKind::Edit:
-        case TCompKind::Picture:
+        case TSkinKind::Button:
+        case TSkinKind::Slider:
+        case TSkinKind::Label:
+        case TSkinKind::StyledLabel:
+        case TSkinKind::Bevel:
+        case TSkinKind::Edit:
+        case TSkinKind::Picture:
             w->setProperty(RouteProperty, QStringLiteral("mouse"));
             break;
-        case TCompKind::Combo:
-        case TCompKind::PictureCombo:
+        case TSkinKind::Combo:
+        case TSkinKind::PictureCombo:
             w->setProperty(RouteProperty, QStringLiteral("focus"));
             break;
         default:
@@ -114,8 +117,8 @@ void TFormEdytor::CompMouseMove(QWidget *component, Qt::MouseButtons buttons, Qt
         return;
     }
     component->move(component->x() + x - grab_.x(), component->y() + y - grab_.y());
-    const TCompKind kind = CompKindOf(component);
-    if (kind == TCompKind::Label || kind == TCompKind::StyledLabel || kind == TCompKind::Bevel)
+    const TSkinKind kind = SkinKindOf(component);
+    if (kind == TSkinKind::Label || kind == TSkinKind::StyledLabel || kind == TSkinKind::Bevel)
         component->repaint();
 }
 
@@ -133,7 +136,7 @@ void TFormEdytor::BallsListEnter(QWidget *component)
 
 void TFormEdytor::ComboCompChange()
 {
-    if (QWidget *w = FindComponent(Page.PanelMain->parentWidget(), ComboComp->currentText()))
+    if (QWidget *w = FindSkinComponent(Page.PanelMain->parentWidget(), ComboComp->currentText()))
         showInInspector(w);
     else
         JInsp->Clear();
@@ -141,7 +144,7 @@ void TFormEdytor::ComboCompChange()
 
 void TFormEdytor::JInspItemEdit(const QString &itemName, const QString &displayedValue)
 {
-    QWidget *target = FindComponent(Page.PanelMain->parentWidget(), ComboComp->currentText());
+    QWidget *target = FindSkinComponent(Page.PanelMain->parentWidget(), ComboComp->currentText());
     if (!target)
         return;
     const bool bitmap = displayedValue == QLatin1String("(TBitmap)");

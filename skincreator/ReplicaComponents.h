@@ -1,28 +1,16 @@
 #pragma once
 // The components of the replica pages other than the picture button. Each one offers the
-// properties a skin reaches under the names the skin keys and the inspector use, so the
-// inspector, the reader and the writer all speak to them the same way.
+// properties a skin reaches under the names the skin keys use, for the inspector; they keep
+// their values where the skin format's own accessors (SkinComponent.h) find them.
 
 #include "PictureLabel.h"
+#include "SkinComponent.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-
-// Shared colour and font helpers: the text colour lives in the palette's text roles, the
-// background colour in its base, window and button roles.
-namespace replica {
-QColor textColour(const QWidget *w);
-void setTextColour(QWidget *w, const QColor &c);
-QColor backgroundColour(const QWidget *w);
-void setBackgroundColour(QWidget *w, const QColor &c);
-inline bool notHidden(const QWidget *w)
-{
-    return !(w->testAttribute(Qt::WA_WState_Hidden) && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
-}
-} // namespace replica
 
 // A plain label ("label") or, with styled = true, a styled label ("styledLabel").
 class ReplicaLabel : public QLabel
@@ -47,18 +35,15 @@ public:
     void setTop(int v) { move(x(), v); }
     void setWidth(int v) { resize(v, height()); }
     void setHeight(int v) { resize(width(), v); }
-    bool Visible() const { return replica::notHidden(this); }
-    QColor FontColor() const { return replica::textColour(this); }
-    void setFontColor(const QColor &c) { replica::setTextColour(this, c); }
-    int FontOrientation() const { return fontOrientation_; }
-    void setFontOrientation(int v) { fontOrientation_ = v; }
+    bool Visible() const { return pomble::skin::SkinVisible(this); }
+    QColor FontColor() const { return pomble::skin::SkinFontColour(this); }
+    void setFontColor(const QColor &c) { pomble::skin::SetSkinFontColour(this, c); }
+    int FontOrientation() const { return pomble::skin::SkinFontOrientation(this); }
+    void setFontOrientation(int v) { pomble::skin::SetSkinFontOrientation(this, v); }
     bool Transparent() const { return !autoFillBackground(); }
     void setTransparent(bool v) { setAutoFillBackground(!v); }
-    QColor Color() const { return replica::backgroundColour(this); }
-    void setColor(const QColor &c) { replica::setBackgroundColour(this, c); }
-
-private:
-    int fontOrientation_ = 0;
+    QColor Color() const { return pomble::skin::SkinBackgroundColour(this); }
+    void setColor(const QColor &c) { pomble::skin::SetSkinBackgroundColour(this, c); }
 };
 
 // A picture component ("picture"); its picture is drawn stretched over its bounds.
@@ -79,7 +64,7 @@ public:
     void setTop(int v) { move(x(), v); }
     void setWidth(int v) { resize(v, height()); }
     void setHeight(int v) { resize(width(), v); }
-    bool Visible() const { return replica::notHidden(this); }
+    bool Visible() const { return pomble::skin::SkinVisible(this); }
     QImage Picture() const { return pixmap().toImage(); }
     void setPicture(const QImage &picture);
 
@@ -121,16 +106,13 @@ public:
     void setTop(int v) { move(x(), v); }
     void setWidth(int v) { resize(v, height()); }
     void setHeight(int v) { resize(width(), v); }
-    bool Visible() const { return replica::notHidden(this); }
-    QColor FontColor() const { return replica::textColour(this); }
-    void setFontColor(const QColor &c) { replica::setTextColour(this, c); }
-    int FontOrientation() const { return fontOrientation_; }
-    void setFontOrientation(int v) { fontOrientation_ = v; }
-    QColor Color() const { return replica::backgroundColour(this); }
-    void setColor(const QColor &c) { replica::setBackgroundColour(this, c); }
-
-private:
-    int fontOrientation_ = 0;
+    bool Visible() const { return pomble::skin::SkinVisible(this); }
+    QColor FontColor() const { return pomble::skin::SkinFontColour(this); }
+    void setFontColor(const QColor &c) { pomble::skin::SetSkinFontColour(this, c); }
+    int FontOrientation() const { return pomble::skin::SkinFontOrientation(this); }
+    void setFontOrientation(int v) { pomble::skin::SetSkinFontOrientation(this, v); }
+    QColor Color() const { return pomble::skin::SkinBackgroundColour(this); }
+    void setColor(const QColor &c) { pomble::skin::SetSkinBackgroundColour(this, c); }
 };
 
 // A drop-down list: kind "combo", "pictureCombo" or "extCombo".
@@ -155,16 +137,13 @@ public:
     void setTop(int v) { move(x(), v); }
     void setWidth(int v) { resize(v, height()); }
     void setHeight(int v) { resize(width(), v); }
-    bool Visible() const { return replica::notHidden(this); }
-    QColor FontColor() const { return replica::textColour(this); }
-    void setFontColor(const QColor &c) { replica::setTextColour(this, c); }
-    int FontOrientation() const { return fontOrientation_; }
-    void setFontOrientation(int v) { fontOrientation_ = v; }
-    QColor Color() const { return replica::backgroundColour(this); }
-    void setColor(const QColor &c) { replica::setBackgroundColour(this, c); }
-
-private:
-    int fontOrientation_ = 0;
+    bool Visible() const { return pomble::skin::SkinVisible(this); }
+    QColor FontColor() const { return pomble::skin::SkinFontColour(this); }
+    void setFontColor(const QColor &c) { pomble::skin::SetSkinFontColour(this, c); }
+    int FontOrientation() const { return pomble::skin::SkinFontOrientation(this); }
+    void setFontOrientation(int v) { pomble::skin::SetSkinFontOrientation(this, v); }
+    QColor Color() const { return pomble::skin::SkinBackgroundColour(this); }
+    void setColor(const QColor &c) { pomble::skin::SetSkinBackgroundColour(this, c); }
 };
 
 // A bevel frame ("bevel"): only bounds. The board area of the main page is one.
@@ -183,5 +162,5 @@ public:
     void setTop(int v) { move(x(), v); }
     void setWidth(int v) { resize(v, height()); }
     void setHeight(int v) { resize(width(), v); }
-    bool Visible() const { return replica::notHidden(this); }
+    bool Visible() const { return pomble::skin::SkinVisible(this); }
 };

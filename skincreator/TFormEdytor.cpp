@@ -4,9 +4,8 @@
 #include "DemoScoreList.h"
 #include "PropertyInspector.h"
 #include "ReplicaComponents.h"
-#include "SkinError.h"
 #include "SkinFilePath.h"
-#include "SkinFileText.h"
+#include "SkinWalker.h"
 #include "SkinReader.h"
 #include "SkinsFolder.h"
 #include "UserDialogs.h"
@@ -182,11 +181,7 @@ void TFormEdytor::WczytajSkorke()
     if (!pomble::skin::HoldsSkinFile(currentSkinFolder_))
         return;
     addSkinFont();
-    const QString file = currentSkinFolder_ + pomble::skin::SkinFileName;
-    const std::optional<QStringList> lines = pomble::skin::ReadSkinLines(file);
-    if (!lines)
-        throw pomble::skin::SkinError(EDSkinSelect->text(), QDir::toNativeSeparators(file), 0,
-                                      QStringLiteral("cannot read the file"));
+    const QStringList lines = pomble::skin::ReadSkinFile(EDSkinSelect->text(), currentSkinFolder_);
     TSkinReadTarget target;
     target.Root = Page.PanelMain->parentWidget();
     target.Board = Page.Board;
@@ -211,7 +206,7 @@ void TFormEdytor::WczytajSkorke()
         }
         kept_ << kept;
     };
-    ReadSkinIntoPages(*lines, currentSkinFolder_, EDSkinSelect->text(), target);
+    ReadSkinIntoPages(lines, currentSkinFolder_, EDSkinSelect->text(), target);
     try {
         BoardResize();
     } catch (...) {

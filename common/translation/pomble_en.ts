@@ -160,6 +160,10 @@
         <source>plansza szeroka na %1 pikseli daje pola mniejsze niż %2 pikseli i została pominięta</source>
         <translation>a board %1 pixels wide gives cells smaller than %2 pixels and was left out</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; nie jest numerem komunikatu</source>
+        <translation>&quot;%1&quot; is not a message number</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -281,6 +285,34 @@ The file was kept as “%2”. You start a new game.</translation>
         <source>Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości domyślnych.</source>
         <translation>The registry values %1 have the wrong type. The game uses the default values instead.</translation>
     </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>ALL</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>One</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>TFormCzolowka</name>
@@ -399,6 +431,10 @@ The file was kept as “%2”. You start a new game.</translation>
     <message>
         <source>Skórka</source>
         <translation>Skin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

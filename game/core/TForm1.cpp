@@ -29,6 +29,7 @@
 #include "UserDialogs.h"
 #include "WebScoreRecord.h"
 #include "WindowDrag.h"
+#include "WindowLayout.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -55,6 +56,8 @@ namespace {
 
 const QString ProgramVersion = QStringLiteral("3.0");
 
+using pomble::layout::MainWindowLayout;
+
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text = {})
 {
     auto *l = new QLabel(text, parent);
@@ -64,22 +67,25 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     return l;
 }
 
-PictureLabel *makePicture(QWidget *parent, const char *name, QRect geometry)
+// A label as the layout has it.
+QLabel *makeLabel(QWidget *parent, const char *name)
 {
-    auto *l = new PictureLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
-    l->setScaledContents(true);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const pomble::layout::TLayoutItem &item = MainWindowLayout.Item(name);
+    QLabel *l = makeLabel(parent, name, item.Rect, MainWindowLayout.Caption(item));
+    l->setFont(pomble::layout::LayoutFont(item, l->font()));
     return l;
 }
 
-QFont comicFont(int pixels, bool bold)
+PictureLabel *makePicture(QWidget *parent, const char *name)
 {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    const pomble::layout::TLayoutItem &item = MainWindowLayout.Item(name);
+    auto *l = new PictureLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(item.Rect);
+    l->setToolTip(MainWindowLayout.Hint(item));
+    l->setScaledContents(true);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
 }
 
 } // namespace
@@ -103,6 +109,8 @@ TForm1::TForm1(QWidget *parent)
         game_->editCell(column, row, b, b == 9);
     };
     FormCreate();
+    // The keyboard starts on the board, not on the first button.
+    setFocus();
 }
 
 TForm1::~TForm1()
@@ -117,6 +125,15 @@ TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString
                               geometry, caption, hint);
 }
 
+TVqPngButton *TForm1::makeButton(const char *name)
+{
+    const pomble::layout::TLayoutItem &item = MainWindowLayout.Item(name);
+    TVqPngButton *b = makeButton(name, item.Rect, MainWindowLayout.Caption(item), MainWindowLayout.Hint(item));
+    if (item.Kind == pomble::layout::TLayoutKind::SpeedButton)
+        b->setButtonStyle(TVqPngButton::btSpeed);
+    return b;
+}
+
 void TForm1::buildComponents()
 {
     // Everything sits on one 1024 x 768 client, which full screen centres on the display.
@@ -127,7 +144,7 @@ void TForm1::buildComponents()
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     client_->setAutoFillBackground(false);
-    ImageBgn = makePicture(client_, "ImageBgn", QRect(0, 0, 1024, 768));
+    ImageBgn = makePicture(client_, "ImageBgn");
     ImageBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
 
     Board = new QFrame(client_);
@@ -160,88 +177,72 @@ void TForm1::buildComponents()
         game_->DXDrawMouseUp(button, p.x(), p.y());
     });
 
-    Punkty = makeLabel(client_, "Punkty", QRect(64, 165, 93, 29), QStringLiteral("0"));
-    Punkty->setFont(comicFont(19, true));
-    LRuchVal = makeLabel(client_, "LRuchVal", QRect(307, 70, 49, 25), QStringLiteral("???"));
-    LRuchVal->setFont(comicFont(21, true));
+    Punkty = makeLabel(client_, "Punkty");
+    LRuchVal = makeLabel(client_, "LRuchVal");
     QPalette blackText = LRuchVal->palette();
     blackText.setColor(QPalette::WindowText, Qt::black);
     LRuchVal->setPalette(blackText);
     for (QLabel *l : {Punkty, LRuchVal})
         l->setProperty("skinKind", QStringLiteral("styledLabel"));
 
-    PunktyPanel = makeButton("PunktyPanel", QRect(6, 64, 147, 33), {}, {});
-    SpeedButton1 = makeButton("SpeedButton1", QRect(6, 416, 147, 33), {}, {});
+    PunktyPanel = makeButton("PunktyPanel");
+    SpeedButton1 = makeButton("SpeedButton1");
     SpeedButton1->setEnabled(false);
 
-    BtnRestart = makeButton("BtnRestart", QRect(524, 655, 173, 100), QStringLiteral("Restart"),
-                            QCoreApplication::translate("TForm1", "Gram od nowa !"));
-    BtnBack = makeButton("BtnBack", QRect(692, 65, 161, 38), QStringLiteral("<<<"), QCoreApplication::translate("TForm1", "Cofnij Ruch!"));
-    BtnNext = makeButton("BtnNext", QRect(860, 65, 107, 37), QStringLiteral(">>>"), QCoreApplication::translate("TForm1", "Ponów Ruch!"));
+    BtnRestart = makeButton("BtnRestart");
+    BtnBack = makeButton("BtnBack");
+    BtnNext = makeButton("BtnNext");
     BtnBack->setEnabled(false);
     BtnNext->setEnabled(false);
 
-    BtnLevel3 = makeButton("BtnLevel3", QRect(46, 700, 31, 30), {}, QCoreApplication::translate("TForm1", "Poziom dla Dzieci (3 kolory Kulek)"));
-    BtnLevel2 = makeButton("BtnLevel2", QRect(83, 700, 34, 31), {}, QCoreApplication::translate("TForm1", "Poziom Średni (5 kolorów kulek)"));
-    BtnLevel1 = makeButton("BtnLevel1", QRect(123, 700, 31, 30), {}, QCoreApplication::translate("TForm1", "Poziom Normalny (7 kolorów kulek)"));
-    for (TVqPngButton *b : {BtnLevel1, BtnLevel2, BtnLevel3}) {
-        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+    BtnLevel3 = makeButton("BtnLevel3");
+    BtnLevel2 = makeButton("BtnLevel2");
+    BtnLevel1 = makeButton("BtnLevel1");
+    for (TVqPngButton *b : {BtnLevel1, BtnLevel2, BtnLevel3})
         b->setCursor(Qt::PointingHandCursor);
-    }
     BtnLevel2->setProperty("Down", true);
 
-    BtnUserChange = makeButton("BtnUserChange", QRect(279, 660, 148, 94), QCoreApplication::translate("TForm1", "Zmień Gracza"),
-                               QCoreApplication::translate("TForm1", "Teraz Ty zagraj"));
+    BtnUserChange = makeButton("BtnUserChange");
     BtnUserChange->setProperty("FontColor", QColor(Qt::black));
-    BtnSetting = makeButton("BtnSetting", QRect(20, 571, 168, 51), QCoreApplication::translate("TForm1", "Ustawienia"),
-                            QCoreApplication::translate("TForm1", "Zmień ustawienia gry"));
+    BtnSetting = makeButton("BtnSetting");
 
-    BtnListOnline = makeButton("BtnListOnline", QRect(10, 260, 61, 21), QStringLiteral("Online"),
-                               QCoreApplication::translate("TForm1", "Zobacz liste wyników wszystkich graczy na świecie!"));
-    BtnListALL = makeButton("BtnListALL", QRect(76, 260, 61, 21), QStringLiteral("ALL"),
-                            QCoreApplication::translate("TForm1", "Po naciśnięciu tego klawisza na liście wyników bedziesz widział wyniki wszystkich graczy z Twojego komputera."));
-    BtnListOne = makeButton("BtnListOne", QRect(142, 260, 74, 21), QStringLiteral("One"),
-                            QCoreApplication::translate("TForm1", "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki."));
+    BtnListOnline = makeButton("BtnListOnline");
+    BtnListALL = makeButton("BtnListALL");
+    BtnListOne = makeButton("BtnListOne");
     int tag = 1;
-    for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne}) {
-        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+    for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne})
         b->setProperty("Tag", tag++);
-    }
     BtnListOne->setProperty("Down", true);
 
-    ImageScore = makePicture(client_, "ImageScore", QRect(13, 300, 190, 230));
-    ImageScore->setToolTip(QCoreApplication::translate("TForm1", "Kliknij aby zobaczyć miedzynarodową listę wyników"));
-    LOnline = makeLabel(client_, "LOnline", QRect(16, 535, 141, 19), QCoreApplication::translate("TForm1", "Liczba osób Online: 1"));
+    ImageScore = makePicture(client_, "ImageScore");
+    LOnline = makeLabel(client_, "LOnline");
     LOnline->setProperty("skinKind", QStringLiteral("styledLabel"));
     LOnline->hide();
 
-    BtnHide = makeButton("BtnHide", QRect(881, 16, 34, 35), {}, QCoreApplication::translate("TForm1", "Schowaj się bo idzie szef !"));
-    BtnFullscreen = makeButton("BtnFullscreen", QRect(923, 16, 36, 35), {}, QCoreApplication::translate("TForm1", "Obraz na całym ekranie"));
-    BtnFullscreen->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
-    BtnClose = makeButton("BtnClose", QRect(969, 16, 33, 35), {}, QCoreApplication::translate("TForm1", "Wyłącz gre :-("));
+    BtnHide = makeButton("BtnHide");
+    BtnFullscreen = makeButton("BtnFullscreen");
+    BtnClose = makeButton("BtnClose");
     for (TVqPngButton *b : {BtnHide, BtnFullscreen, BtnClose})
         b->setCursor(Qt::PointingHandCursor);
-    BtnHide2 = makeButton("BtnHide2", QRect(762, 622, 234, 118), QCoreApplication::translate("TForm1", "Schowaj"),
-                          QCoreApplication::translate("TForm1", "Schowaj się bo idzie szef !"));
+    BtnHide2 = makeButton("BtnHide2");
 
-    LGameName = makeLabel(client_, "LGameName", QRect(455, 70, 92, 15), QStringLiteral("Super POMBLER"));
+    LGameName = makeLabel(client_, "LGameName");
     LGameName->hide();
-    ImageStart = makePicture(client_, "ImageStart", QRect(326, 648, 405, 45));
+    ImageStart = makePicture(client_, "ImageStart");
     // The built-in balls come painted for 200 % as well, for the board of such a screen.
     QPixmap builtInBalls(devicePixelRatioF() > 1.0 ? QStringLiteral(":/balls/builtin@2x.png")
                                                    : QStringLiteral(":/balls/builtin.png"));
     builtInBalls.setDevicePixelRatio(builtInBalls.width() / 405.0);
     ImageStart->setPixmap(builtInBalls);
     ImageStart->hide();
-    ImageQuad = makePicture(client_, "ImageQuad", QRect(304, 648, 58, 59));
+    ImageQuad = makePicture(client_, "ImageQuad");
     ImageQuad->hide();
     KulkaAnim = makeLabel(client_, "KulkaAnim", QRect(208, 64, 10, 0));
     KulkaAnim->hide();
 
-    BtnEdit = makeButton("BtnEdit", QRect(923, 184, 42, 36), QStringLiteral("Edit"), {});
-    BtnLoad = makeButton("BtnLoad", QRect(807, 184, 42, 36), QStringLiteral("Load"), {});
-    BtnSave = makeButton("BtnSave", QRect(853, 184, 42, 36), QStringLiteral("Save"), {});
-    BtnEdit->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+    BtnEdit = makeButton("BtnEdit");
+    BtnLoad = makeButton("BtnLoad");
+    BtnSave = makeButton("BtnSave");
     for (TVqPngButton *b : {BtnEdit, BtnLoad, BtnSave})
         b->hide();
     PanelEdit = new QFrame(client_);
@@ -269,9 +270,9 @@ void TForm1::buildComponents()
     ERow->setValue(12);
     ERow->move(878, 480);
     ERow->hide();
-    Label1 = makeLabel(client_, "Label1", QRect(806, 504, 60, 15), QCoreApplication::translate("TForm1", "Kolumn:"));
-    Label2 = makeLabel(client_, "Label2", QRect(806, 525, 60, 15), QCoreApplication::translate("TForm1", "Wierszy:"));
-    LWsp = makeLabel(client_, "LWsp", QRect(808, 546, 80, 15), QCoreApplication::translate("TForm1", "Pozycja: "));
+    Label1 = makeLabel(client_, "Label1");
+    Label2 = makeLabel(client_, "Label2");
+    LWsp = makeLabel(client_, "LWsp");
     for (QLabel *l : {LGameName, Label1, Label2, LWsp}) {
         l->setProperty("skinKind", QStringLiteral("label"));
         l->hide();
@@ -288,6 +289,7 @@ void TForm1::buildComponents()
     }
 
     buildEditor();
+    buildTabOrder();
     ImageScore->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     ImageScore->setCursor(Qt::PointingHandCursor);
     ImageScore->installEventFilter(this);

@@ -147,6 +147,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -164,6 +166,8 @@ private:
     void buildComponents();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
+    // A button as the layout has it.
+    TVqPngButton *makeButton(const char *name);
     void SpeedButtonMouseDown();
     void updateFrameTimer();
     // Something may change the board: the parked frame timer runs again.
@@ -177,6 +181,8 @@ private:
     void setFullScreenView(bool on);
     void placeClient();
     void buildEditor();
+    // Tab walks the board (the window itself) and the buttons in the order they are seen.
+    void buildTabOrder();
     ScoreCursorInput cursorInput();
     // The view buttons; with `label` also the online-count label, which only a press on a
     // view button shows or hides.

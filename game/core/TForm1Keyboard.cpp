@@ -1,9 +1,12 @@
-// Play from the keyboard: the board cursor, its press and preview, and the command keys.
+// Play from the keyboard: the board cursor, its press and preview, the command keys, and Tab
+// between the board and the buttons.
 
 #include "TForm1.h"
 
 #include "TVqPngButton.h"
+#include "TabOrder.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -37,6 +40,9 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     } else if (ctrl && key == Qt::Key_N) {
         clickButton(BtnRestart, &TForm1::BtnRestartClick);
     } else if (isArrow(key) && !ctrl) {
+        // The arrows play the board wherever Tab left the keyboard.
+        if (focusWidget() != this)
+            setFocus(Qt::OtherFocusReason);
         g.moveCursor(key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0,
                      key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0);
         if (shift)
@@ -67,4 +73,43 @@ void TForm1::keyReleaseEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyReleaseEvent(event);
+}
+
+void TForm1::buildTabOrder()
+{
+    // Plates that only decorate are not stops.
+    for (TVqPngButton *plate : {PunktyPanel, SpeedButton1})
+        plate->setFocusPolicy(Qt::NoFocus);
+    // From the board on as they are read: the editor's buttons beside the board, the score
+    // list's views, the left column, the bottom row, then round to the top row.
+    QList<QWidget *> order{this, BtnLoad, BtnSave, BtnEdit};
+    for (TVqPngButton *b : B)
+        order << b;
+    order << VqButton1 << BtnListOnline << BtnListALL << BtnListOne << BtnSetting << BtnLevel3 << BtnLevel2
+          << BtnLevel1 << BtnUserChange << BtnRestart << BtnHide2 << BtnHide << BtnFullscreen << BtnClose
+          << BtnBack << BtnNext;
+    setTabOrderOf(order);
+}
+
+void TForm1::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Tab back onto the board shows where Space will press.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        game_->moveCursor(0, 0);
+        wakeFrameTimer();
+    }
+}
+
+void TForm1::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // On a button Space presses the button: the board's cursor goes until the board has the
+    // keyboard again, and with it the preview Shift+Tab began.
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        game_->CursorVisible) {
+        game_->clearHinted();
+        game_->CursorVisible = false;
+        wakeFrameTimer();
+    }
 }

@@ -102,6 +102,8 @@ void TForm1::showInfoWindow()
     FormInfo->move(geometry().center() - QPoint(FormInfo->width() / 2, FormInfo->height() / 2));
     FormInfo->show();
     FormInfo->raise();
+    // Its Escape must reach it, not the window it was opened from.
+    FormInfo->activateWindow();
 }
 
 QImage TForm1::builtInBallStrip() const { return ImageStart->picture().toImage(); }

@@ -9,15 +9,18 @@
 #include "ProgramTranslation.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
+#include "TabOrder.h"
 #include "UserDialogs.h"
 #include "WholeFileWrite.h"
 #include "WindowDrag.h"
+#include "WindowLayout.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,12 +28,21 @@
 
 namespace {
 
-QFont comicFont(int pixels, bool bold)
+using pomble::layout::LayoutFont;
+using pomble::layout::PlayerWindowLayout;
+using pomble::layout::TLayoutItem;
+
+// A button as the layout has it; the window's buttons are all designed ones.
+TVqPngButton *makeButton(QWidget *window, const QString &name)
 {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
+    const TLayoutItem &item = PlayerWindowLayout.Item(name.toLatin1().constData());
+    auto *b = makeDesignedButton(window, name, QStringLiteral(":/skin/user/") + name, item.Rect,
+                                 PlayerWindowLayout.Caption(item), PlayerWindowLayout.Hint(item));
+    b->setFont(LayoutFont(item, b->font()));
+    if (item.Kind == pomble::layout::TLayoutKind::SpeedButton)
+        b->setButtonStyle(TVqPngButton::btSpeed);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
 }
 
 // Whole or not at all, and never through a link planted in the data folder.
@@ -55,26 +67,26 @@ TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
     buildComponents();
 }
 
+TFormUser::~TFormUser()
+{
+    // The name field loses the focus while the window goes: its signals must not reach a
+    // window that is half gone.
+    disconnect(EUserName, nullptr, this, nullptr);
+}
+
 void TFormUser::buildComponents()
 {
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
-    ImageUBgn->setGeometry(0, 0, 1024, 768);
+    ImageUBgn->setGeometry(PlayerWindowLayout.Item("ImageUBgn").Rect);
     ImageUBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))); });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const QRect slotRects[6] = {{}, {282, 280, 260, 48}, {282, 339, 260, 41}, {284, 393, 258, 41},
-                            {283, 445, 259, 46}, {282, 501, 260, 43}};
     for (int i = 1; i <= 5; ++i) {
-        const QString name = QStringLiteral("BtnUser%1").arg(i);
-        auto *b = makeDesignedButton(this, name, QStringLiteral(":/skin/user/") + name, slotRects[i],
-                                     i == 5 ? QCoreApplication::translate("TFormUser", "Gość") : QStringLiteral("Player%1").arg(i));
-        b->setButtonStyle(TVqPngButton::btSpeed);
+        auto *b = makeButton(this, QStringLiteral("BtnUser%1").arg(i));
         b->setTag(i);
-        b->setFont(comicFont(18, i == 5));
         b->setFontColor(QColor(20, 40, 110));
-        b->setCursor(Qt::PointingHandCursor);
         connect(b, &TVqPngButton::OnClick, this, [this, i] { BtnUserChange(i); });
         BtnUser[i] = b;
     }
@@ -82,14 +94,14 @@ void TFormUser::buildComponents()
 
     EUserName = new QLineEdit(this);
     EUserName->setObjectName(QStringLiteral("EUserName"));
-    EUserName->setGeometry(710, 232, 169, 18);
+    EUserName->setGeometry(PlayerWindowLayout.Item("EUserName").Rect);
     EUserName->setMaxLength(30);
     EUserYear = new QLineEdit(this);
     EUserYear->setObjectName(QStringLiteral("EUserYear"));
-    EUserYear->setGeometry(711, 297, 97, 18);
+    EUserYear->setGeometry(PlayerWindowLayout.Item("EUserYear").Rect);
     EUserYear->setMaxLength(4);
     for (QLineEdit *e : {EUserName, EUserYear}) {
-        e->setFont(comicFont(13, true));
+        e->setFont(LayoutFont(PlayerWindowLayout.Item("EUserName"), e->font()));
         e->setFrame(false);
         QPalette pal = e->palette();
         pal.setColor(QPalette::Base, Qt::transparent);
@@ -105,56 +117,48 @@ void TFormUser::buildComponents()
 
     ECountry = new QComboBox(this);
     ECountry->setObjectName(QStringLiteral("ECountry"));
-    ECountry->setGeometry(708, 358, 170, 26);
+    ECountry->setGeometry(PlayerWindowLayout.Item("ECountry").Rect);
     ECountry->setEditable(false);
     ECountry->setProperty("skinKind", QStringLiteral("extCombo"));
     ECountry->setIconSize(QSize(pomble::FlagWidth, pomble::FlagHeight));
-    ECountry->setFont(comicFont(12, false));
+    ECountry->setFont(LayoutFont(PlayerWindowLayout.Item("ECountry"), ECountry->font()));
 
     UserPhoto = new PictureLabel(this);
     UserPhoto->setObjectName(QStringLiteral("UserPhoto"));
-    UserPhoto->setGeometry(826, 128, 81, 81);
+    UserPhoto->setGeometry(PlayerWindowLayout.Item("UserPhoto").Rect);
     UserPhoto->setScaledContents(true);
     UserPhoto->setCursor(Qt::PointingHandCursor);
     UserPhoto->installEventFilter(this);
     ImagePhoto = new QLabel(this);
     ImagePhoto->setObjectName(QStringLiteral("ImagePhoto"));
     ImagePhoto->setProperty("skinKind", QStringLiteral("picture"));
-    ImagePhoto->setGeometry(935, 72, 81, 81);
+    ImagePhoto->setGeometry(PlayerWindowLayout.Item("ImagePhoto").Rect);
     ImagePhoto->setPixmap(QPixmap::fromImage(defaultPhoto()));
     ImagePhoto->hide();
 
-    const int levelTop[4] = {0, 489, 511, 533};
-    const char *levelHints[4] = {"", QT_TRANSLATE_NOOP("TFormUser", "Poziom Normalny (7 kolorów kulek)"),
-                                 QT_TRANSLATE_NOOP("TFormUser", "Poziom Średni (5 kolorów kulek)"),
-                                 QT_TRANSLATE_NOOP("TFormUser", "Poziom dla Dzieci (3 kolory Kulek)")};
     for (int k = 1; k <= 3; ++k) {
-        const QString name = QStringLiteral("BtnULevel%1").arg(k);
-        auto *b = makeDesignedButton(this, name, QStringLiteral(":/skin/user/") + name, QRect(737, levelTop[k], 97, 20),
-                                     {}, QCoreApplication::translate("TFormUser", levelHints[k]));
-        b->setButtonStyle(TVqPngButton::btSpeed);
+        auto *b = makeButton(this, QStringLiteral("BtnULevel%1").arg(k));
         b->setTag(k);
-        b->setCursor(Qt::PointingHandCursor);
         connect(b, &TVqPngButton::OnClick, this, [this, k] { BtnLevelClick(k); });
         BtnULevel[k] = b;
     }
     showLevel(2);
 
-    auto plainButton = [this](const char *name, QRect geometry, const QString &hint) {
-        auto *b = makeDesignedButton(this, QString::fromLatin1(name), QStringLiteral(":/skin/user/") + QLatin1String(name),
-                                     geometry, {}, hint);
-        b->setCursor(Qt::PointingHandCursor);
-        return b;
-    };
-    BtnUPlay = plainButton("BtnUPlay", QRect(824, 544, 110, 118), QCoreApplication::translate("TFormUser", "Włączaj! już chce grać!"));
-    BtnUSetting = plainButton("BtnUSetting", QRect(79, 544, 109, 117), {});
-    BtnUClose = plainButton("BtnUClose", QRect(969, 16, 33, 35), {});
+    BtnUPlay = makeButton(this, QStringLiteral("BtnUPlay"));
+    BtnUSetting = makeButton(this, QStringLiteral("BtnUSetting"));
+    BtnUClose = makeButton(this, QStringLiteral("BtnUClose"));
     connect(BtnUPlay, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
     connect(BtnUClose, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
     connect(BtnUSetting, &TVqPngButton::OnClick, this, [this] {
         host_.BtnSettingClick();
         hide();
     });
+
+    // As seen: the close button at the top, the players, their fields and level, then the
+    // bottom row. The name takes the keyboard when the window opens.
+    setTabOrderOf({BtnUClose, BtnUser[1], BtnUser[2], BtnUser[3], BtnUser[4], BtnUser[5], EUserName, EUserYear,
+                   ECountry, BtnULevel[1], BtnULevel[2], BtnULevel[3], BtnUSetting, BtnUPlay});
+    EUserName->setFocus();
 }
 
 QImage TFormUser::defaultPhoto()
@@ -433,6 +437,16 @@ void TFormUser::showEvent(QShowEvent *event)
     applyWindowShape();
     host_.PokazListe();
     QCoreApplication::processEvents();
+}
+
+void TFormUser::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is "Graj!" wherever the keyboard is in the window.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && BtnUPlay->isEnabled()) {
+        BtnUPlayClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFormUser::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }

@@ -20,6 +20,7 @@ class TFormUser : public QWidget {
     Q_OBJECT
 public:
     explicit TFormUser(PlayerWindowHost &host, QWidget *parent = nullptr);
+    ~TFormUser() override;
 
     // Runs the creation handler: country list, default slots, stored values, last player.
     void FormCreate();
@@ -56,6 +57,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,7 +8,9 @@
 #include "UserDialogs.h"
 #include "WindowDrag.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -52,15 +54,35 @@ TFormInfo::TFormInfo(QWidget *parent)
     BtnClose->setProperty("Border", false);
     BtnClose->setGlyphFiles(QStringLiteral(":/info/BtnClose"));
     BtnClose->setCursor(Qt::PointingHandCursor);
-    connect(BtnClose, &TVqPngButton::OnClick, this, &QWidget::hide);
+    connect(BtnClose, &TVqPngButton::OnClick, this, &TFormInfo::BtnCloseClick);
 }
 
 QImage TFormInfo::backgroundPicture() const { return ImageBgn->pixmap().toImage(); }
 
 void TFormInfo::VqProMouseRegion1Click() { UserDialogs::openInBrowser(WebPage); }
 
+void TFormInfo::BtnCloseClick()
+{
+    hide();
+    // Without a window manager nobody else hands the keyboard back.
+    if (openedFrom_ && openedFrom_->isVisible())
+        openedFrom_->activateWindow();
+}
+
+void TFormInfo::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        BtnCloseClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TFormInfo::showEvent(QShowEvent *event)
 {
+    QWidget *active = QApplication::activeWindow();
+    if (active != this)
+        openedFrom_ = active;
     QWidget::showEvent(event);
     pomble::ShapeWindow(*this, backgroundPicture(), ImageBgn->size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The small info window: the version and a link to the product's web page.
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -20,10 +21,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // Closes the window and gives the keyboard back to the window it was opened from.
+    void BtnCloseClick();
+
+    QPointer<QWidget> openedFrom_;
     QLabel *ImageBgn = nullptr;
     QLabel *LVersion = nullptr;
     TVqProMouseRegion *VqProMouseRegion1 = nullptr;

@@ -8,18 +8,26 @@
 #include "ProgramTranslation.h"
 #include "SkinsFolder.h"
 #include "TVqPngButton.h"
+#include "TabOrder.h"
 #include "WindowDrag.h"
+#include "WindowLayout.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
 #include <algorithm>
+
+using pomble::layout::LayoutFont;
+using pomble::layout::SettingsWindowLayout;
+using pomble::layout::TLayoutItem;
+using pomble::layout::TLayoutKind;
 
 namespace {
 
@@ -40,29 +48,27 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     ImageSBgn = new PictureLabel(this);
     ImageSBgn->setObjectName(QStringLiteral("ImageSBgn"));
     ImageSBgn->setProperty("skinKind", QStringLiteral("picture"));
-    ImageSBgn->setGeometry(0, 0, 1024, 768);
+    ImageSBgn->setGeometry(SettingsWindowLayout.Item("ImageSBgn").Rect);
     ImageSBgn->setScaledContents(true);
     ImageSBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     SkinScreenShot = new PictureLabel(this);
     SkinScreenShot->setObjectName(QStringLiteral("SkinScreenShot"));
     SkinScreenShot->setProperty("skinKind", QStringLiteral("picture"));
-    SkinScreenShot->setGeometry(120, 250, 205, 155);
+    SkinScreenShot->setGeometry(SettingsWindowLayout.Item("SkinScreenShot").Rect);
     SkinScreenShot->setScaledContents(true);
 
-    QFont listFont(QStringLiteral("Comic Sans MS"));
-    listFont.setPixelSize(14);
     SkinList = new QComboBox(this);
     SkinList->setObjectName(QStringLiteral("SkinList"));
     SkinList->setProperty("skinKind", QStringLiteral("combo"));
-    SkinList->setGeometry(120, 210, 260, 26);
-    SkinList->setFont(listFont);
+    SkinList->setGeometry(SettingsWindowLayout.Item("SkinList").Rect);
+    SkinList->setFont(LayoutFont(SettingsWindowLayout.Item("SkinList"), SkinList->font()));
     BallsList = new QComboBox(this);
     BallsList->setObjectName(QStringLiteral("BallsList"));
     BallsList->setProperty("skinKind", QStringLiteral("pictureCombo"));
-    BallsList->setGeometry(470, 210, 270, 40);
+    BallsList->setGeometry(SettingsWindowLayout.Item("BallsList").Rect);
     BallsList->setIconSize(PreviewSize);
-    BallsList->setFont(listFont);
+    BallsList->setFont(LayoutFont(SettingsWindowLayout.Item("BallsList"), BallsList->font()));
     // One background in every role, so that the one Color a skin holds can give it back.
     for (QComboBox *list : {SkinList, BallsList}) {
         QPalette pal = list->palette();
@@ -73,22 +79,19 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     connect(SkinList, qOverload<int>(&QComboBox::activated), this, [this] { SkinListChange(); });
     connect(BallsList, qOverload<int>(&QComboBox::activated), this, [this] { BallsListChange(); });
 
-    BtnSSound = makeButton("BtnSSound", QRect(470, 290, 264, 32), QCoreApplication::translate("TFrmSet", "Dźwięk"));
-    BtnSGrafikError = makeButton("BtnSGrafikError", QRect(470, 335, 264, 32), QCoreApplication::translate("TFrmSet", "Problem z Grafiką!"));
-    for (TVqPngButton *b : {BtnSSound, BtnSGrafikError})
-        b->setProperty("ButtonStyle", QStringLiteral("btSpeed"));
+    BtnSSound = makeButton("BtnSSound");
+    BtnSGrafikError = makeButton("BtnSGrafikError");
     // Sound is on at every start; the switch is not remembered.
     BtnSSound->setProperty("Down", true);
-    BtnSClearScore7 = makeButton("BtnSClearScore7", QRect(120, 440, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 7 kulek"));
-    BtnSClearScore5 = makeButton("BtnSClearScore5", QRect(120, 480, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 5 kulek"));
-    BtnSClearScore3 = makeButton("BtnSClearScore3", QRect(120, 520, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wyniki: 3 kulki"));
-    BtnSClearScoreALL = makeButton("BtnSClearScoreALL", QRect(120, 560, 240, 32), QCoreApplication::translate("TFrmSet", "Kasuj wszystkie wyniki"));
-    BtnSendScore = makeButton("BtnSendScore", QRect(120, 620, 470, 44),
-                              QCoreApplication::translate("TFrmSet", "Wyślij moje wyniki na Top Liste Internetową!"));
-    BtnSInfo = makeButton("BtnSInfo", QRect(595, 440, 264, 32), QCoreApplication::translate("TFrmSet", "Informacje o grze"));
-    BtnSSave = makeButton("BtnSSave", QRect(595, 490, 264, 44), QStringLiteral("OK"));
-    BtnSHide = makeButton("BtnSHide", QRect(760, 560, 250, 130), QCoreApplication::translate("TFrmSet", "Schowaj"));
-    BtnSClose = makeButton("BtnSClose", QRect(969, 16, 33, 35), QString());
+    BtnSClearScore7 = makeButton("BtnSClearScore7");
+    BtnSClearScore5 = makeButton("BtnSClearScore5");
+    BtnSClearScore3 = makeButton("BtnSClearScore3");
+    BtnSClearScoreALL = makeButton("BtnSClearScoreALL");
+    BtnSendScore = makeButton("BtnSendScore");
+    BtnSInfo = makeButton("BtnSInfo");
+    BtnSSave = makeButton("BtnSSave");
+    BtnSHide = makeButton("BtnSHide");
+    BtnSClose = makeButton("BtnSClose");
     for (TVqPngButton *b : {BtnSInfo, BtnSHide, BtnSClose, BtnSSave})
         b->setCursor(Qt::PointingHandCursor);
 
@@ -100,16 +103,38 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] { host_.showInfoWindow(); });
     connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
     for (TVqPngButton *b : {BtnSSave, BtnSClose})
-        connect(b, &TVqPngButton::OnClick, this, [this] {
-            hide();
-            host_.returnToMainWindow();
-        });
+        connect(b, &TVqPngButton::OnClick, this, &TFrmSet::BtnSCloseClick);
+
+    // Panel by panel as seen; the skin list takes the keyboard when the window opens.
+    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnSClearScore7, BtnSClearScore5,
+                   BtnSClearScore3, BtnSClearScoreALL, BtnSendScore, BtnSInfo, BtnSSave, BtnSHide});
+    SkinList->setFocus();
 }
 
-TVqPngButton *TFrmSet::makeButton(const char *name, QRect geometry, const QString &caption)
+void TFrmSet::BtnSCloseClick()
 {
-    return makeDesignedButton(this, QString::fromLatin1(name), QStringLiteral(":/skin/set/") + QLatin1String(name),
-                              geometry, caption);
+    hide();
+    host_.returnToMainWindow();
+}
+
+void TFrmSet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        BtnSCloseClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+TVqPngButton *TFrmSet::makeButton(const char *name)
+{
+    const TLayoutItem &item = SettingsWindowLayout.Item(name);
+    TVqPngButton *b = makeDesignedButton(this, QString::fromLatin1(name),
+                                         QStringLiteral(":/skin/set/") + QLatin1String(name), item.Rect,
+                                         SettingsWindowLayout.Caption(item), SettingsWindowLayout.Hint(item));
+    if (item.Kind == TLayoutKind::SpeedButton)
+        b->setButtonStyle(TVqPngButton::btSpeed);
+    return b;
 }
 
 QImage TFrmSet::ballSetPreview(const QImage &strip)

@@ -42,11 +42,14 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption);
+    // A button as the layout has it.
+    TVqPngButton *makeButton(const char *name);
+    void BtnSCloseClick();
     void fillSkinList();
     void fillBallsList();
     void ensureBackground();

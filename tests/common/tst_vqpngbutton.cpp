@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include "TVqPngButton.h"
@@ -183,6 +184,12 @@ private slots:
     void menuDestroyedClearsReference();
 
     void glyphIsCopied();
+
+    void focusOutlineShowsAfterTabNotAfterClick();
+    void spacePressesLikeAClick_data();
+    void spacePressesLikeAClick();
+    void focusLeavingDropsAHeldSpace();
+    void tabSkipsButtonsBeingDesigned();
 };
 
 void TestVqPngButton::defaults()
@@ -1123,6 +1130,175 @@ void TestVqPngButton::glyphIsCopied()
     b.setGlyphUp(QImage());
     QVERIFY(b.GlyphUp().isNull());
     QCOMPARE(inkBox(shot(&b)), QRect());
+}
+
+namespace {
+
+// A window with buttons side by side, 40 x 40 each, the plates round.
+struct KeyboardWindow {
+    QWidget window;
+    QList<B *> buttons;
+
+    explicit KeyboardWindow(int count)
+    {
+        QImage round(40, 40, QImage::Format_ARGB32);
+        round.fill(Qt::transparent);
+        {
+            QPainter p(&round);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kUp);
+            p.drawEllipse(0, 0, 40, 40);
+        }
+        window.resize(60 * count, 60);
+        for (int i = 0; i < count; ++i) {
+            auto *b = new B(&window);
+            b->setObjectName(QStringLiteral("b%1").arg(i));
+            b->setGeometry(60 * i, 0, 40, 40);
+            b->setButtonStyle(B::btNormal);
+            b->setBorder(false);
+            b->setGlyphUp(round);
+            b->setGlyphDown(solid(kDown, 40, 40));
+            buttons << b;
+        }
+    }
+    bool open()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+} // namespace
+
+void TestVqPngButton::focusOutlineShowsAfterTabNotAfterClick()
+{
+    KeyboardWindow w(2);
+    QVERIFY(w.open());
+    B *first = w.buttons[0];
+    B *second = w.buttons[1];
+    first->setFocus(Qt::OtherFocusReason);
+    const QImage plain = shot(second);
+
+    // Focus the program gave shows nothing until the first Tab, which shows it in place.
+    QVERIFY(!first->FocusShown());
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(focused(), first);
+    QVERIFY(first->FocusShown());
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(focused(), second);
+    QVERIFY(second->FocusShown());
+    QVERIFY(!first->FocusShown());
+    const QImage ringed = shot(second);
+    QCOMPARE(at(ringed, 0, 20), B::FocusLightColor()); // the round plate's left edge
+    QCOMPARE(at(ringed, 2, 20), B::FocusColor());
+    QCOMPARE(at(ringed, 1, 1), kBack);                 // the ring is round, not square
+    QCOMPARE(at(ringed, 20, 20), kUp);                 // the face stays as it was
+
+    // A mouse click on the focused button takes the outline away: it looks as before.
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!second->FocusShown());
+    QCOMPARE(shot(second), plain);
+
+    // A click never takes the keyboard, and takes away an outline shown elsewhere.
+    QTest::keyClick(second, Qt::Key_Backtab);
+    QCOMPARE(focused(), second);
+    QVERIFY(second->FocusShown());
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(focused(), second);
+    QVERIFY(!second->FocusShown());
+    QVERIFY(!first->FocusShown());
+    QCOMPARE(shot(first), plain);
+}
+
+void TestVqPngButton::spacePressesLikeAClick_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("down");
+
+    QTest::newRow("push button") << int(B::btNormal) << true << Qt::KeyboardModifiers() << 1 << false;
+    QTest::newRow("toggle button latches") << int(B::btSpeed) << true << Qt::KeyboardModifiers() << 1 << true;
+    QTest::newRow("with Shift") << int(B::btNormal) << true << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << false;
+    QTest::newRow("disabled") << int(B::btNormal) << false << Qt::KeyboardModifiers() << 0 << false;
+    QTest::newRow("with Ctrl: a command key, not a press")
+        << int(B::btSpeed) << true << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false;
+}
+
+void TestVqPngButton::spacePressesLikeAClick()
+{
+    QFETCH(int, style);
+    QFETCH(bool, enabled);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+    QFETCH(bool, down);
+
+    KeyboardWindow w(1);
+    B *b = w.buttons[0];
+    b->setButtonStyle(B::TButtonStyle(style));
+    b->setEnabled(enabled);
+    QVERIFY(w.open());
+    b->setFocus(Qt::TabFocusReason);
+    QSignalSpy pressed(b, &B::OnMouseDown);
+    QSignalSpy released(b, &B::OnMouseUp);
+    QSignalSpy clicked(b, &B::OnClick);
+
+    QTest::keyPress(b, Qt::Key_Space, modifiers);
+    if (clicks) {
+        // Held, it shows pressed, as under a held mouse button.
+        QCOMPARE(b->PressState(), B::psDown);
+        QCOMPARE(at(shot(b), 20, 20), kDown);
+        // Repeats while held add nothing.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, modifiers, QStringLiteral(" "), true);
+        QApplication::sendEvent(b, &repeat);
+    }
+    QCOMPARE(clicked.count(), 0);
+    QTest::keyRelease(b, Qt::Key_Space, modifiers);
+
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(pressed.count(), clicks);
+    QCOMPARE(released.count(), clicks);
+    QCOMPARE(b->Down(), down);
+    QVERIFY(!b->Dragging());
+}
+
+void TestVqPngButton::focusLeavingDropsAHeldSpace()
+{
+    KeyboardWindow w(2);
+    QVERIFY(w.open());
+    B *first = w.buttons[0];
+    first->setFocus(Qt::TabFocusReason);
+    QSignalSpy firstClicked(first, &B::OnClick);
+    QSignalSpy secondClicked(w.buttons[1], &B::OnClick);
+
+    QTest::keyPress(first, Qt::Key_Space);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(focused(), w.buttons[1]);
+    QTest::keyRelease(w.buttons[1], Qt::Key_Space);
+
+    QCOMPARE(firstClicked.count(), 0);
+    QCOMPARE(secondClicked.count(), 0);
+    QCOMPARE(first->PressState(), B::psUp);
+    QVERIFY(!first->Dragging());
+}
+
+void TestVqPngButton::tabSkipsButtonsBeingDesigned()
+{
+    KeyboardWindow w(3);
+    w.buttons[1]->setDesignMode(true);
+    QVERIFY(w.open());
+    QCOMPARE(focused(), w.buttons[0]); // the window's first stop
+    QTest::keyClick(w.buttons[0], Qt::Key_Tab);
+    QCOMPARE(focused(), w.buttons[0]);
+    QTest::keyClick(w.buttons[0], Qt::Key_Tab);
+    QCOMPARE(focused(), w.buttons[2]);
+    QTest::keyClick(w.buttons[2], Qt::Key_Tab);
+    QCOMPARE(focused(), w.buttons[0]);
 }
 
 QTEST_MAIN(TestVqPngButton)

@@ -3,6 +3,8 @@
 
 #include "ErrorReportingApplication.h"
 #include "ReplicaComponents.h"
+#include "SkinComponent.h"
+#include "SkinKind.h"
 #include "StartUp.h"
 #include "TFormEdytor.h"
 #include "TVqPngButton.h"
@@ -32,6 +34,12 @@ struct Machine
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
         QDir().mkpath(home.path() + "/data/Pomble");
         QDir().mkpath(skins());
+    }
+    bool writeSkin(const QString &name, const QByteArray &text) const
+    {
+        QDir().mkpath(skins() + name);
+        QFile file(skins() + name + "/skin.all");
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
     }
 };
 
@@ -156,6 +164,143 @@ private slots:
         QVERIFY(frame);
         const QColor shown = frame->pixmap().toImage().pixelColor(40, 40);
         QVERIFY2(qAbs(shown.red() - 200) < 8 && shown.green() < 40, qPrintable(shown.name()));
+    }
+
+    // The creator's pages are the game's windows as designed: every component a page holds
+    // stands where the window has it, with its caption, hint, font and style, but for the
+    // board tile, which the preview keeps one designed cell large.
+    void replicaPagesAreTheGamesWindowsAsDesigned()
+    {
+        Machine machine;
+        machine.enter();
+        GameWindows game(machine.program());
+        TFormEdytor creator(machine.program());
+        const auto look = [](const QWidget *w) {
+            const auto *label = qobject_cast<const QLabel *>(w);
+            return QStringList{w->font().toString(), pomble::skin::SkinHint(w),
+                               label ? label->text() : w->property("Caption").toString(),
+                               w->property("ButtonStyle").toString()};
+        };
+        const std::pair<QWidget *, QWidget *> pairs[] = {{creator.Page.PanelMain, &game.Form1},
+                                                         {creator.Page.PanelUser, &game.FormUser},
+                                                         {creator.Page.PanelSetting, &game.FrmSet}};
+        int compared = 0;
+        for (const auto &[page, window] : pairs) {
+            for (const QWidget *copy : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (pomble::skin::SkinKindOf(copy) == pomble::skin::TSkinKind::None || copy->objectName() == "Board")
+                    continue;
+                const QWidget *original = window->findChild<QWidget *>(copy->objectName());
+                QVERIFY2(original, qPrintable(copy->objectName()));
+                const bool tile = copy->objectName() == "ImageQuad";
+                QCOMPARE(copy->pos(), original->pos());
+                if (!tile)
+                    QCOMPARE(copy->size(), original->size());
+                QCOMPARE(look(copy), look(original));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 40);
+    }
+
+    // The two programs read a section through the same keys, so a component both have ends up
+    // alike; and a fault of the file reads the same, in the game's words, in both.
+    void bothProgramsReadASectionAlike_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("component");
+        QTest::newRow("button bounds") << QByteArray("[btnrestart]\r\nLeft=400\r\nTop=600\r\nWidth=150\r\n")
+                                       << "BtnRestart";
+        QTest::newRow("button caption, position, flat")
+            << QByteArray("[BtnSetting]\r\nCaption=Raz\r\nDwa\r\nTextPos=1\r\nFlat=1\r\nBorder=1\r\n") << "BtnSetting";
+        QTest::newRow("button hidden") << QByteArray("[BtnUser3]\r\nVisible=0\r\n") << "BtnUser3";
+        QTest::newRow("styled label bold italic") << QByteArray("[Punkty]\r\nFontBold=1\r\nFontItalic=1\r\n")
+                                                  << "Punkty";
+        QTest::newRow("styled label colour and angle")
+            << QByteArray("[LRuchVal]\r\nFontColor=255\r\nFontOrientation=900\r\n") << "LRuchVal";
+        QTest::newRow("edit colour") << QByteArray("[EUserName]\r\nColor=65280\r\nFontSize=15\r\n") << "EUserName";
+        QTest::newRow("edit see-through") << QByteArray("[EUserYear]\r\nColor=536870911\r\n") << "EUserYear";
+        QTest::newRow("list font in pixels") << QByteArray("[SkinList]\r\nFontName=Arial\r\nFontPixelSize=17\r\n")
+                                             << "SkinList";
+        QTest::newRow("size beyond the limit") << QByteArray("[BtnNext]\r\nWidth=5000\r\nLeft=3\r\n") << "BtnNext";
+    }
+
+    void bothProgramsReadASectionAlike()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, component);
+        Machine machine;
+        machine.enter();
+        QVERIFY(machine.writeSkin("Jedna", {})); // empty while the game starts with it
+
+        const auto facts = [](const QWidget *w) {
+            const QPalette pal = w->palette();
+            return QStringList{QString::number(w->x()), QString::number(w->y()), QString::number(w->width()),
+                               QString::number(w->isHidden()), w->font().toString(),
+                               pal.color(QPalette::Active, QPalette::WindowText).name(QColor::HexArgb),
+                               pal.color(QPalette::Active, QPalette::Base).name(QColor::HexArgb),
+                               w->property("Caption").toString(), w->property("TextPosition").toString(),
+                               w->property("ButtonStyle").toString(), w->property("Border").toString(),
+                               w->property("fontOrientation").toString()};
+        };
+        // The look both start from differs; what the section sets must not.
+        const auto changed = [](const QStringList &before, const QStringList &after) {
+            QStringList list;
+            for (qsizetype i = 0; i < after.size(); ++i)
+                list << (after[i] == before[i] ? QStringLiteral("-") : after[i]);
+            return list;
+        };
+
+        GameWindows game(machine.program());
+        game.FrmSet.FormCreate();
+        game.FormUser.FormCreate();
+        QWidget *inGame = nullptr;
+        for (QWidget *window : QList<QWidget *>{&game.Form1, &game.FormUser, &game.FrmSet})
+            if (!inGame)
+                inGame = window->findChild<QWidget *>(component);
+        QVERIFY(inGame);
+        const QStringList gameBefore = facts(inGame);
+        QVERIFY(machine.writeSkin("Jedna", section));
+        game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText("Jedna"));
+        game.FrmSet.SkinListChange();
+
+        TFormEdytor creator(machine.program());
+        creator.FormCreate();
+        QWidget *inCreator = creator.findChild<QWidget *>(component);
+        QVERIFY(inCreator);
+        const QStringList creatorBefore = facts(inCreator);
+        creator.ListSkinClick(creator.ListSkin->findItems("Jedna", Qt::MatchExactly).value(0));
+
+        QCOMPARE(changed(creatorBefore, facts(inCreator)), changed(gameBefore, facts(inGame)));
+    }
+
+    void bothProgramsTellAFaultAlike()
+    {
+        Machine machine;
+        machine.enter();
+        QVERIFY(machine.writeSkin("Zla", {})); // empty while the game starts with it
+        QString inGame;
+        QString inCreator;
+        {
+            GameWindows game(machine.program());
+            game.FrmSet.FormCreate();
+            game.FormUser.FormCreate();
+            QVERIFY(machine.writeSkin("Zla", "[BtnBack]\r\nLeft=7\r\nTop=abc\r\n"));
+            game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText("Zla"));
+            try {
+                game.FrmSet.SkinListChange();
+            } catch (const std::exception &e) {
+                inGame = QString::fromUtf8(e.what());
+            }
+        }
+        TFormEdytor creator(machine.program());
+        creator.FormCreate();
+        try {
+            creator.ListSkinClick(creator.ListSkin->findItems("Zla", Qt::MatchExactly).value(0));
+        } catch (const std::exception &e) {
+            inCreator = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(inGame.contains(QStringLiteral("nie jest liczbą całkowitą")), qPrintable(inGame));
+        QCOMPARE(inCreator, inGame);
     }
 
     // The creator's board preview shows the board the game draws for the same "[Board]", and

@@ -127,6 +127,7 @@ private slots:
         QTest::addColumn<int>("refusals");
         QTest::newRow("component 30000 x 30000") << QByteArray("[ImageBgn]\r\nWidth=30000\r\nHeight=30000\r\n") << 2;
         QTest::newRow("board 40000 wide") << QByteArray("[Board]\r\nWidth=40000\r\n") << 1;
+        QTest::newRow("board frame's own section out of the window") << QByteArray("[board]\r\nWidth=2000\r\n") << 1;
         QTest::newRow("picture over 4096 wide") << QByteArray("[ImageBgn]\r\nImage=duzy.png\r\n") << 1;
         QTest::newRow("button state over 4096 wide") << QByteArray("[BtnRestart]\r\nGlyphUp=duzy.png\r\n") << 1;
         QTest::newRow("picture climbing out") << QByteArray("[ImageBgn]\r\nImage=..\\..\\secret.png\r\n") << 0;

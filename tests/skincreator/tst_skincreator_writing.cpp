@@ -154,6 +154,30 @@ private slots:
         }
     }
 
+    // The creator takes "Reset=1" from the header as the game does, and only from there.
+    void resetLineIsReadAsTheGameReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("skin");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("Reset=1") << QByteArray("Reset=1\r\n[BtnBack]\r\nLeft=7\r\n") << true;
+        QTest::newRow("blanks and case") << QByteArray("reset = 1\r\n[BtnBack]\r\nLeft=7\r\n") << true;
+        QTest::newRow("Reset=0") << QByteArray("Reset=0\r\n[BtnBack]\r\nLeft=7\r\n") << false;
+        QTest::newRow("inside a section handed on") << QByteArray("[BtnEdit]\r\nReset=1\r\n") << false;
+    }
+    void resetLineIsReadAsTheGameReadsIt()
+    {
+        QFETCH(QByteArray, skin);
+        QFETCH(bool, reset);
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("S"), skin);
+        TFormEdytor w(fx.program());
+        w.ListSkinClick(w.ListSkin->findItems(QStringLiteral("S"), Qt::MatchExactly).value(0));
+        w.EDSkinSelect->setText(QStringLiteral("Kopia"));
+        w.ButtonSaveClick();
+        const QByteArray file = bytes(fx.skin(QStringLiteral("Kopia")) + QStringLiteral("skin.all"));
+        QCOMPARE(file.left(file.indexOf('[')).contains("\r\nReset=1\r\n"), reset);
+    }
+
     void savedSkinIsListedAtOnce()
     {
         SkinFixture fx;

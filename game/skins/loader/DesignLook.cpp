@@ -9,50 +9,15 @@ namespace pomble::skin {
 
 namespace {
 
-const char *const GlyphProperties[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
-
 // The button state a glyph property shows; gsNone for another aspect.
 TVqPngButton::TGlyphState glyphState(const QString &aspect)
 {
     const TVqPngButton::TGlyphState states[] = {TVqPngButton::gsUp, TVqPngButton::gsDown, TVqPngButton::gsDisabled,
                                                 TVqPngButton::gsOver};
     for (int i = 0; i < 4; ++i)
-        if (aspect == QLatin1String(GlyphProperties[i]))
+        if (aspect == QLatin1String(ButtonStateKeys[i]))
             return states[i];
     return TVqPngButton::gsNone;
-}
-
-// Which aspect a key changes; empty for keys the game does not apply.
-QString aspectOf(QWidget *component, const QString &key)
-{
-    const bool button = qobject_cast<TVqPngButton *>(component) != nullptr;
-    if (key == QLatin1String("Left") || key == QLatin1String("Top") || key == QLatin1String("Width")
-        || key == QLatin1String("Height"))
-        return QStringLiteral("geometry");
-    if (key == QLatin1String("Visible"))
-        return QStringLiteral("hidden");
-    if (key == QLatin1String("Hint"))
-        return button ? QStringLiteral("Hint") : QStringLiteral("toolTip");
-    if (key == QLatin1String("Image"))
-        return QStringLiteral("pixmap");
-    if (key == QLatin1String("FontOrientation"))
-        return QStringLiteral("fontOrientation");
-    if (key == QLatin1String("FontColor"))
-        return button ? QStringLiteral("FontColor") : QStringLiteral("palette");
-    if (key == QLatin1String("Color"))
-        return QStringLiteral("palette");
-    if (key.startsWith(QLatin1String("Font")))
-        return QStringLiteral("font");
-    if (!button)
-        return {};
-    if (key == QLatin1String("TextPos"))
-        return QStringLiteral("TextPosition");
-    if (key == QLatin1String("Flat"))
-        return QStringLiteral("ButtonStyle");
-    for (const char *property : {"Caption", "Transparent", "GlyphTransparent", "Border"})
-        if (key == QLatin1String(property))
-            return key;
-    return {};
 }
 
 QVariant read(QWidget *w, const QString &aspect)
@@ -116,24 +81,25 @@ void TDesignLook::rememberAspect(QWidget *component, const QString &aspect)
         design_.insert(at, {QPointer<QWidget>(component), read(component, aspect)});
 }
 
-void TDesignLook::Remember(QWidget *component, const QString &key)
+void TDesignLook::Remember(QWidget *component, const TSkinKey &key)
 {
     if (!component)
         return;
-    if (key.startsWith(QLatin1String("Glyph")) && key != QLatin1String("GlyphTransparent")) {
+    if (key.Value == TSkinValueKind::ButtonState) {
         RememberGlyphs(component);
         return;
     }
-    const QString aspect = aspectOf(component, key);
-    if (!aspect.isEmpty())
-        rememberAspect(component, aspect);
+    const bool button = qobject_cast<TVqPngButton *>(component) != nullptr;
+    const char *aspect = button && key.ButtonAspect ? key.ButtonAspect : key.Aspect;
+    if (aspect)
+        rememberAspect(component, QLatin1String(aspect));
 }
 
 void TDesignLook::RememberGlyphs(QWidget *button)
 {
     if (!qobject_cast<TVqPngButton *>(button))
         return;
-    for (const char *glyph : GlyphProperties)
+    for (const char *glyph : ButtonStateKeys)
         rememberAspect(button, QLatin1String(glyph));
 }
 

@@ -3,6 +3,8 @@
 // pictures...) as it was before a skin changed it first, so that a skin can start again from
 // the look the game has before any skin.
 
+#include "SkinKeyTable.h"
+
 #include <QHash>
 #include <QPair>
 #include <QPointer>
@@ -16,7 +18,7 @@ class TDesignLook
 {
 public:
     // Before a key line of component's section is applied; the first time only.
-    void Remember(QWidget *component, const QString &key);
+    void Remember(QWidget *component, const TSkinKey &key);
     // Before a button's section empties its four state pictures.
     void RememberGlyphs(QWidget *button);
     // Puts back every aspect remembered, in every window; components gone since are skipped.

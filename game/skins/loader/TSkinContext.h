@@ -2,8 +2,10 @@
 // What the skin loader keeps between passes: the folders, the skin's font and the ways out to
 // the message table and the board frame, which the settings window hands in.
 
-#include <QRect>
 #include "DesignLook.h"
+#include "SkinWalker.h"
+
+#include <QRect>
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,6 @@
 class Komunikaty;
 
 namespace pomble::skin {
-
-enum class TBoardBound { Left, Top, Width, Height };
 
 struct TSkinContext
 {
