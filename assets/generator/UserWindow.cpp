@@ -117,10 +117,10 @@ QImage playPlate(QSize size, PlateState state)
 
 QImage playImage(QSize size, PlateState state)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // transparentImage follows the paint scale, so the 200 % picture gets its pixels too.
+    QImage image = transparentImage(size.width(), size.height());
     QPainter p(&image);
-    p.drawImage(0, PlayPlateDrop, playPlate(QSize(size.width(), size.height() - PlayPlateDrop), state));
+    p.drawImage(QPointF(0, PlayPlateDrop), playPlate(QSize(size.width(), size.height() - PlayPlateDrop), state));
     p.end();
     return image;
 }
