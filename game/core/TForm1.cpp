@@ -12,6 +12,7 @@
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "ProgramTranslation.h"
 #include "StepFailures.h"
 #include "SavedGame.h"
 #include "SkinFont.h"
@@ -40,6 +41,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFont>
 #include <QFrame>
@@ -143,7 +145,7 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn");
-    ImageBgn->setPictureSource([] { return QPixmap(QStringLiteral(":/skin/main/ImageBgn.png")); });
+    ImageBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
 
     Board = new QFrame(client_);
     Board->setObjectName(QStringLiteral("Board"));
@@ -345,8 +347,8 @@ void TForm1::FormCreate()
         const QString aside = registry_->DamagedFilePath();
         QTimer::singleShot(0, this, [aside] {
             ErrorReportingApplication::reportError(
-                QStringLiteral("Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
-                               "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
+                QCoreApplication::translate("TForm1", "Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
+                                                      "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
         });
     }
     // The built-in set cannot fail to load: it is compiled into the program.

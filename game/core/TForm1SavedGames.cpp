@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFont>
 #include <QFrame>
@@ -61,7 +62,7 @@ void TForm1::BtnSaveClick()
     // Never through a link planted in the data folder: the link is replaced.
     QString why;
     if (!WholeFileWrite::write(file, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &why))
-        throw std::runtime_error(QStringLiteral("Nie można zapisać gry do pliku „%1”: %2")
+        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można zapisać gry do pliku „%1”: %2")
                                      .arg(QDir::toNativeSeparators(file), why)
                                      .toStdString());
 }
@@ -75,7 +76,7 @@ void TForm1::BtnLoadClick()
     }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Nie można odczytać zapisanej gry z pliku „%1”: %2")
+        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można odczytać zapisanej gry z pliku „%1”: %2")
                                      .arg(QDir::toNativeSeparators(file), f.errorString())
                                      .toStdString());
     // No saved game is longer than a full history; a link to an endless file stops there too.
@@ -89,7 +90,7 @@ void TForm1::BtnLoadClick()
         QFile::rename(file, aside);
         game_->startWithoutSavedGame();
         ErrorReportingApplication::reportError(
-            QStringLiteral("%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
+            QCoreApplication::translate("TForm1", "%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
                 .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
         return;
     }
@@ -128,7 +129,7 @@ void TForm1::buildEditor()
         B[std::size_t(i)] = b;
     }
     setPaletteDown(0);
-    VqButton1 = makeButton("VqButton1", QRect(4, 34, 169, 27), QStringLiteral("Czyść Planszę"), {});
+    VqButton1 = makeButton("VqButton1", QRect(4, 34, 169, 27), QCoreApplication::translate("TForm1", "Czyść Planszę"), {});
     VqButton1->setParent(PanelEdit);
     VqButton1->setGeometry(4, 34, 169, 27);
     VqButton1->show();

@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFont>
 #include <QFrame>
@@ -55,7 +56,7 @@ ScoreCursorInput TForm1::cursorInput()
     in.registry = registry_.get();
     for (int j = 1; j <= 5; ++j)
         in.slotNames[std::size_t(j - 1)] = FormUser ? FormUser->UserSlots[std::size_t(j)].name
-                                                    : (j == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(j));
+                                                    : (j == 5 ? QCoreApplication::translate("TFormUser", "Gość") : QStringLiteral("Player%1").arg(j));
     in.fetch = [this] { return ScoreFromNet(); };
     return in;
 }
