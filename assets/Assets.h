@@ -1,5 +1,6 @@
 #pragma once
 // The game's built-in pictures and clips, embedded as Qt resources:
+//   (each window's background also in English: ImageBgnEn.png, ImageUBgnEn.png, ImageSBgnEn.png)
 //   :/skin/main/ImageBgn.png, :/skin/main/<Button>_Glyph{Up,Down,Over,Disable}.png
 //     (the main window's buttons and the editor's VqButton1)
 //   :/skin/user/ImageUBgn.png, :/skin/user/<Button>_Glyph{Up,Down,Over,Disable}.png

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include <QCoreApplication>
+
 namespace {
 
 void showBox(const QString &text)
@@ -28,7 +30,7 @@ bool ErrorReportingApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QStringLiteral("Nieznany błąd."));
+        reportError(QCoreApplication::translate("ErrorReportingApplication", "Nieznany błąd."));
     }
     return false;
 }

@@ -31,8 +31,8 @@ QString buttonCaption(GameMessageBox::Answer a)
 {
     switch (a) {
     case GameMessageBox::Answer::Ok: return QStringLiteral("OK");
-    case GameMessageBox::Answer::Yes: return QStringLiteral("Tak");
-    case GameMessageBox::Answer::No: return QStringLiteral("Nie");
+    case GameMessageBox::Answer::Yes: return QCoreApplication::translate("GameMessageBox", "Tak");
+    case GameMessageBox::Answer::No: return QCoreApplication::translate("GameMessageBox", "Nie");
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #include "ErrorReportingApplication.h"
+#include "ProgramTranslation.h"
 #include "StartUp.h"
 
 int main(int argc, char **argv)
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("Pomble"));
     // Until the main window names it from its title label; a fault at start-up needs it too.
     app.setApplicationDisplayName(QStringLiteral("Super POMBLER V3.0"));
+    pomble::InstallProgramTranslation(app);
     std::unique_ptr<GameWindows> windows;
     try {
         windows = startGame();

@@ -4,10 +4,12 @@
 #include "BoardPreview.h"
 #include "DesignedButton.h"
 #include "DemoScoreList.h"
+#include "ProgramTranslation.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
 #include "WindowLayout.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,7 +96,7 @@ void buildMain(TReplicaPages &pages)
 {
     QWidget *page = pages.PanelMain;
     const TWindowLayout &main = MainWindowLayout;
-    pages.ImageBgn = makePicture(page, main, "ImageBgn", QStringLiteral(":/skin/main/ImageBgn.png"));
+    pages.ImageBgn = makePicture(page, main, "ImageBgn", pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")));
     // Hidden in the game; shown here so they can be picked with the mouse, but under every
     // other component so that they never take a press meant for a button. Pictures carry no
     // Visible key, so this does not reach the saved skin.
@@ -140,7 +142,7 @@ void buildMain(TReplicaPages &pages)
 void buildUser(QWidget *page, TReplicaPages &pages)
 {
     const TWindowLayout &user = PlayerWindowLayout;
-    pages.ImageUBgn = makePicture(page, user, "ImageUBgn", QStringLiteral(":/skin/user/ImageUBgn.png"));
+    pages.ImageUBgn = makePicture(page, user, "ImageUBgn", pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")));
     for (int i = 1; i <= 5; ++i) {
         const QByteArray name = QStringLiteral("BtnUser%1").arg(i).toLatin1();
         auto *b = makeButton(page, "user", user, name.constData());
@@ -171,16 +173,16 @@ void buildUser(QWidget *page, TReplicaPages &pages)
 void buildSettings(QWidget *page, TReplicaPages &pages)
 {
     const TWindowLayout &set = SettingsWindowLayout;
-    pages.ImageSBgn = makePicture(page, set, "ImageSBgn", QStringLiteral(":/skin/set/ImageSBgn.png"));
+    pages.ImageSBgn = makePicture(page, set, "ImageSBgn", pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")));
     // Empty until a skin brings its preview, as in the game.
     makePicture(page, set, "SkinScreenShot");
     ReplicaCombo *skins = makeCombo(page, set, "SkinList");
-    skins->addItem(QStringLiteral("Skórka"));
+    skins->addItem(QCoreApplication::translate("TFrmSet", "Skórka"));
     ReplicaCombo *balls = makeCombo(page, set, "BallsList");
     balls->setIconSize(QSize(180, 30));
     for (ReplicaCombo *list : {skins, balls})
         list->setColor(Qt::white);
-    balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)), QStringLiteral("WBUDOWANE"));
+    balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)), QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
 
     for (const char *name : {"BtnSSound", "BtnSGrafikError", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
                              "BtnSClearScoreALL", "BtnSendScore", "BtnSInfo", "BtnSSave", "BtnSHide", "BtnSClose"})
@@ -208,16 +210,16 @@ void buildMessages(QWidget *page, TReplicaPages &pages)
 QStringList DefaultMessageLines()
 {
     QStringList lines(MessageLines);
-    lines[0] = QStringLiteral("Gratulacje!");
-    lines[1] = QStringLiteral("Czas");
-    lines[2] = QStringLiteral("Liczba osób Online: ");
-    lines[8] = QStringLiteral("Błąd podczas wysyłania wyniku - spróbuj ponownie później");
-    lines[9] = QStringLiteral("Błąd");
-    lines[10] = QStringLiteral("Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
+    lines[0] = QCoreApplication::translate("Komunikaty", "Gratulacje!");
+    lines[1] = QCoreApplication::translate("Komunikaty", "Czas");
+    lines[2] = QCoreApplication::translate("Komunikaty", "Liczba osób Online: ");
+    lines[8] = QCoreApplication::translate("Komunikaty", "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
+    lines[9] = QCoreApplication::translate("Komunikaty", "Błąd");
+    lines[10] = QCoreApplication::translate("Komunikaty", "Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
     lines[11] = QStringLiteral("Info");
-    lines[12] = QStringLiteral("Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
-    lines[13] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
-    lines[14] = QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
+    lines[12] = QCoreApplication::translate("Komunikaty", "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
+    lines[13] = QCoreApplication::translate("Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
+    lines[14] = QCoreApplication::translate("Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
     return lines;
 }
 

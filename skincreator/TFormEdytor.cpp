@@ -96,7 +96,7 @@ void TFormEdytor::buildColumn(QSplitter *splitter)
     auto *bottom = new QWidget;
     auto *bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(2, 2, 2, 2);
-    bottomLayout->addWidget(new QLabel(QStringLiteral("Autor Name:")));
+    bottomLayout->addWidget(new QLabel(tr("Autor Name:")));
     EDEditAutor = new QLineEdit;
     EDEditAutor->setObjectName(QStringLiteral("EDEditAutor"));
     bottomLayout->addWidget(EDEditAutor);

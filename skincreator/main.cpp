@@ -1,5 +1,6 @@
 #include "ErrorReportingApplication.h"
 #include "ProgramFolders.h"
+#include "ProgramTranslation.h"
 #include "TFormEdytor.h"
 
 #include <QScreen>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble - Skin Creator 1.0"));
     app.setApplicationDisplayName(QStringLiteral("Pomble - Skin Creator 1.0"));
+    pomble::InstallProgramTranslation(app);
     const pomble::ProgramFolders folders = pomble::FoldersOf(QCoreApplication::applicationDirPath());
     TFormEdytor window(folders.Shared, folders.User);
     if (QScreen *screen = window.screen())

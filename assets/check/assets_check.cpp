@@ -73,6 +73,9 @@ void AssetsCheck::picture_data()
     QTest::newRow("main background") << ":/skin/main/ImageBgn.png" << QSize(1024, 768) << true;
     QTest::newRow("player background") << ":/skin/user/ImageUBgn.png" << QSize(1024, 768) << true;
     QTest::newRow("settings background") << ":/skin/set/ImageSBgn.png" << QSize(1024, 768) << true;
+    QTest::newRow("main background en") << ":/skin/main/ImageBgnEn.png" << QSize(1024, 768) << true;
+    QTest::newRow("player background en") << ":/skin/user/ImageUBgnEn.png" << QSize(1024, 768) << true;
+    QTest::newRow("settings background en") << ":/skin/set/ImageSBgnEn.png" << QSize(1024, 768) << true;
     QTest::newRow("placeholder") << ":/sprites/placeholder.png" << QSize(16, 16) << true;
     QTest::newRow("splash") << ":/splash/ImageBgn.png" << QSize(345, 223) << false;
     QTest::newRow("splash en") << ":/splash/ImageEn.png" << QSize(345, 223) << false;
@@ -128,7 +131,8 @@ void AssetsCheck::backgroundShape_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QVector<QRect>>("components");
-    QTest::newRow("main") << ":/skin/main/ImageBgn.png"
+    for (const char *path : {":/skin/main/ImageBgn.png", ":/skin/main/ImageBgnEn.png"})
+        QTest::newRow(path) << path
                           << QVector<QRect>{
                                  {224, 104, 778, 520}, {64, 165, 93, 29},   {307, 70, 49, 25},
                                  {6, 64, 147, 33},     {6, 416, 147, 33},   {524, 655, 173, 100},
@@ -138,7 +142,8 @@ void AssetsCheck::backgroundShape_data()
                                  {142, 260, 74, 21},   {13, 300, 190, 230}, {881, 16, 34, 35},
                                  {923, 16, 36, 35},    {969, 16, 33, 35},   {762, 622, 234, 118},
                              };
-    QTest::newRow("player") << ":/skin/user/ImageUBgn.png"
+    for (const char *path : {":/skin/user/ImageUBgn.png", ":/skin/user/ImageUBgnEn.png"})
+        QTest::newRow(path) << path
                             << QVector<QRect>{
                                    {282, 280, 260, 48}, {282, 339, 260, 41}, {284, 393, 258, 41},
                                    {283, 445, 259, 46}, {282, 501, 260, 43}, {710, 232, 169, 18},
@@ -147,7 +152,8 @@ void AssetsCheck::backgroundShape_data()
                                    {737, 533, 97, 20},  {824, 544, 110, 118}, {79, 544, 109, 117},
                                    {969, 16, 33, 35},
                                };
-    QTest::newRow("settings") << ":/skin/set/ImageSBgn.png"
+    for (const char *path : {":/skin/set/ImageSBgn.png", ":/skin/set/ImageSBgnEn.png"})
+        QTest::newRow(path) << path
                               << QVector<QRect>{
                                      {120, 210, 260, 26}, {120, 250, 205, 155}, {470, 210, 270, 40},
                                      {470, 290, 264, 32}, {470, 335, 264, 32},  {120, 440, 240, 32},

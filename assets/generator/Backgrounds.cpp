@@ -14,7 +14,7 @@
 
 namespace gen {
 
-QImage mainBackground()
+QImage mainBackground(bool english)
 {
     QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -31,7 +31,7 @@ QImage mainBackground()
 
     // Tabs on the board's upper edge: the moves counter and the undo/redo pair.
     paintCreamPanel(p, QRectF(226, 58, 142, 52), 10);
-    paintCaption(p, QRectF(234, 68, 70, 27), QStringLiteral("Ruchy:"), 19, Qt::AlignVCenter | Qt::AlignLeft);
+    paintCaption(p, QRectF(234, 68, 70, 27), english ? QStringLiteral("Moves:") : QStringLiteral("Ruchy:"), 19, Qt::AlignVCenter | Qt::AlignLeft);
     paintField(p, QRectF(302, 67, 60, 31), 6);
     paintSocket(p, QRectF(686, 60, 288, 48), 14);
 
@@ -41,7 +41,7 @@ QImage mainBackground()
     // Left column: score, score list with its view tabs, settings, level tokens.
     paintSocket(p, QRectF(4, 61, 153, 39), 12);
     paintCreamPanel(p, QRectF(14, 110, 192, 100), 12);
-    paintCaption(p, QRectF(14, 118, 192, 36), QStringLiteral("Punkty:"), 22);
+    paintCaption(p, QRectF(14, 118, 192, 36), english ? QStringLiteral("Score:") : QStringLiteral("Punkty:"), 22);
     paintField(p, QRectF(54, 159, 113, 37), 8);
 
     paintSocket(p, QRectF(6, 254, 214, 33), 10);
@@ -51,7 +51,7 @@ QImage mainBackground()
     paintSocket(p, QRectF(14, 566, 180, 61), 16);
 
     paintCreamPanel(p, QRectF(30, 648, 142, 96), 14);
-    paintCaption(p, QRectF(30, 656, 142, 34), QStringLiteral("Poziom:"), 19);
+    paintCaption(p, QRectF(30, 656, 142, 34), english ? QStringLiteral("Level:") : QStringLiteral("Poziom:"), 19);
     paintSocket(p, QRectF(41, 696, 118, 39), 18);
 
     // Sockets for the big friendly bottom buttons, and a little cluster of balls between them.
@@ -133,6 +133,7 @@ QImage infoBackground(bool english)
 bool writeBackgrounds(const QString &outDir)
 {
     return writePng(outDir + "/skin/main/ImageBgn.png", mainBackground())
+        && writePng(outDir + "/skin/main/ImageBgnEn.png", mainBackground(true))
         && writePng(outDir + "/splash/ImageBgn.png", splashBackground(false))
         && writePng(outDir + "/splash/ImageEn.png", splashBackground(true))
         && writePng(outDir + "/info/ImageBgn.png", infoBackground(false))

@@ -5,7 +5,7 @@
 
 namespace gen {
 
-QImage mainBackground();
+QImage mainBackground(bool english = false);
 QImage splashBackground(bool english);
 QImage infoBackground(bool english);
 

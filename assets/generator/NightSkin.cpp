@@ -8,6 +8,7 @@
 #include "SettingsWindow.h"
 #include "UserWindow.h"
 
+#include <QFile>
 #include <QStringEncoder>
 
 namespace gen {
@@ -21,9 +22,9 @@ const struct {
     const char *component;
     QImage (*paint)();
 } Backgrounds[] = {
-    {"ImageBgn", mainBackground},
-    {"ImageUBgn", userBackground},
-    {"ImageSBgn", settingsBackground},
+    {"ImageBgn", [] { return mainBackground(); }},
+    {"ImageUBgn", [] { return userBackground(); }},
+    {"ImageSBgn", [] { return settingsBackground(); }},
 };
 
 void addPicture(QStringList &lines, const QString &component)
@@ -61,8 +62,9 @@ bool writeNightSkin(const QString &skinDir)
 
 bool writeDaySkin(const QString &skinDir)
 {
-    // The built-in look as a skin of its own, so a player can always come back to it.
-    return writeShippedSkin(skinDir, Look::Day, QColor(Qt::black), QStringLiteral("Gratulacje!"));
+    // The built-in look as a skin of its own, so a player can always come back to it. Its
+    // messages are the built-in ones, which follow the system's language.
+    return writeShippedSkin(skinDir, Look::Day, QColor(Qt::black), QString());
 }
 
 bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation)
@@ -89,12 +91,20 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
                             .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!writePng(skinDir + "/SkinScreenShot.png", shot))
         return false;
+    // The day look keeps the built-in backgrounds, which the game shows in the system's
+    // language; the skin names none of its own.
+    const bool ownBackgrounds = look != Look::Day;
+    if (!ownBackgrounds) {
+        for (const auto &b : Backgrounds)
+            QFile::remove(skinDir + "/" + b.component + ".png");
+    }
 
     // Reset=1: the game first puts back its own look, so this skin looks the same whatever
     // skin came before it.
     QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=Pomble"), QStringLiteral("Reset=1")};
     for (const auto &b : Backgrounds)
-        addPicture(lines, QString::fromLatin1(b.component));
+        if (ownBackgrounds)
+            addPicture(lines, QString::fromLatin1(b.component));
     addPicture(lines, QStringLiteral("SkinScreenShot"));
     for (const QString &name : buttons) {
         lines << QStringLiteral("[%1]").arg(name);
@@ -104,7 +114,8 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
     for (const char *label : {"Punkty", "LRuchVal"})
         lines << QStringLiteral("[%1]").arg(QLatin1String(label))
               << QStringLiteral("FontColor=%1").arg(skinColourValue(labelInk));
-    lines << QStringLiteral("[Messages]") << QStringLiteral("1=") + congratulation;
+    if (!congratulation.isEmpty())
+        lines << QStringLiteral("[Messages]") << QStringLiteral("1=") + congratulation;
 
     const QByteArray bytes = skinFileBytes(lines);
     return !bytes.isEmpty() && writeFile(skinDir + "/skin.all", bytes);

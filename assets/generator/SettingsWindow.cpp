@@ -414,7 +414,7 @@ QImage toggleImage(QSize size, SettingsSymbol symbol, PlateState state)
     });
 }
 
-QImage settingsBackground()
+QImage settingsBackground(bool english)
 {
     QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -426,33 +426,33 @@ QImage settingsBackground()
         paintMoon(p, QPointF(878, 86), 28);
 
     paintSocket(p, QRectF(962, 10, 46, 47), 22);
-    paintTitle(p, QPointF(432, 108), QStringLiteral("Ustawienia"), 48);
+    paintTitle(p, QPointF(432, 108), english ? QStringLiteral("Settings") : QStringLiteral("Ustawienia"), 48);
     paintGear(p, QPointF(284, 90), 21);
     paintGear(p, QPointF(582, 90), 21);
 
     // Looks: the skin column on the left, the ball sets along the top.
     paintCreamShape(p, {QRectF(96, 136, 672, 126), QRectF(96, 136, 252, 284)}, 16);
-    paintHeading(p, QRectF(380, 142, 104, 32), QStringLiteral("Wygląd"));
-    paintLabel(p, QRectF(122, 182, 200, 26), QStringLiteral("Skórka:"));
+    paintHeading(p, QRectF(380, 142, 104, 32), english ? QStringLiteral("Look") : QStringLiteral("Wygląd"));
+    paintLabel(p, QRectF(122, 182, 200, 26), english ? QStringLiteral("Skin:") : QStringLiteral("Skórka:"));
     paintField(p, QRectF(116, 206, 268, 34), 6);
     paintPictureFrame(p, QRectF(120, 250, 205, 155));
-    paintLabel(p, QRectF(472, 182, 200, 26), QStringLiteral("Kulki:"));
+    paintLabel(p, QRectF(472, 182, 200, 26), english ? QStringLiteral("Balls:") : QStringLiteral("Kulki:"));
     paintField(p, QRectF(466, 206, 278, 48), 7);
 
     // Sound and graphics fit the notch the looks panel leaves.
     paintCreamPanel(p, QRectF(360, 270, 408, 150), 16);
-    paintHeading(p, QRectF(366, 284, 100, 60), QStringLiteral("Dźwięk\ni grafika"));
+    paintHeading(p, QRectF(366, 284, 100, 60), english ? QStringLiteral("Sound\n& graphics") : QStringLiteral("Dźwięk\ni grafika"));
     paintTray(p, QRectF(464, 284, 276, 90), 12);
     p.save();
     p.setFont(font("Comic Neue", 14, true));
     p.setPen(QColor(70, 90, 150));
     p.drawText(QRectF(380, 378, 370, 30), Qt::AlignCenter,
-               QStringLiteral("Zielona lampka: włączone"));
+               english ? QStringLiteral("Green light: on") : QStringLiteral("Zielona lampka: włączone"));
     p.restore();
 
     // Scores: the clearing buttons, the trophy, and sending along the bottom.
     paintCreamShape(p, {QRectF(96, 428, 488, 252), QRectF(96, 604, 510, 76)}, 16);
-    paintHeading(p, QRectF(372, 444, 200, 32), QStringLiteral("Wyniki"));
+    paintHeading(p, QRectF(372, 444, 200, 32), english ? QStringLiteral("Scores") : QStringLiteral("Wyniki"));
     paintTrophy(p, QPointF(472, 506), 82);
     paintTray(p, QRectF(114, 434, 252, 164), 12);
 
@@ -460,7 +460,7 @@ QImage settingsBackground()
     paintSockets(p, {QRectF(587, 432, 280, 108), QRectF(755, 553, 260, 142)}, 16);
     paintPyramid(p, QPointF(680, 690), 16);
 
-    paintBubble(p, QRectF(800, 150, 196, 50), QPointF(884, 222), QStringLiteral("Co zmieniamy?"));
+    paintBubble(p, QRectF(800, 150, 196, 50), QPointF(884, 222), english ? QStringLiteral("What to change?") : QStringLiteral("Co zmieniamy?"));
     paintMascot(p, QPointF(892, 300), 56);
     paintLogo(p, QPointF(351 - logoWidth(0.9) / 2, 744), 0.9);
 
@@ -508,6 +508,7 @@ bool writeSettingsButtons(const QString &folder, QStringList *names)
 bool writeSettingsWindow(const QString &outDir)
 {
     return writePng(outDir + "/skin/set/ImageSBgn.png", settingsBackground())
+        && writePng(outDir + "/skin/set/ImageSBgnEn.png", settingsBackground(true))
         && writeSettingsButtons(outDir + "/skin/set", nullptr)
         && writeButtonStates(outDir + "/info/BtnClose", closeImage);
 }

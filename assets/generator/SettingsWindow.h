@@ -12,7 +12,7 @@ namespace gen {
 
 enum class SettingsSymbol { None, Sound, Graphics, Bin, Globe, Info, Tick, Hide };
 
-QImage settingsBackground();
+QImage settingsBackground(bool english = false);
 
 // A cream plate with a small symbol at its left end, where the centred caption leaves room.
 QImage symbolPlateImage(QSize size, SettingsSymbol symbol, PlateState state);

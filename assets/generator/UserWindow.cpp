@@ -117,10 +117,10 @@ QImage playPlate(QSize size, PlateState state)
 
 QImage playImage(QSize size, PlateState state)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // transparentImage follows the paint scale, so the 200 % picture gets its pixels too.
+    QImage image = transparentImage(size.width(), size.height());
     QPainter p(&image);
-    p.drawImage(0, PlayPlateDrop, playPlate(QSize(size.width(), size.height() - PlayPlateDrop), state));
+    p.drawImage(QPointF(0, PlayPlateDrop), playPlate(QSize(size.width(), size.height() - PlayPlateDrop), state));
     p.end();
     return image;
 }
@@ -151,7 +151,7 @@ QImage settingsImage(QSize size, PlateState state)
     });
 }
 
-QImage userBackground()
+QImage userBackground(bool english)
 {
     QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -167,7 +167,7 @@ QImage userBackground()
     // One card holds the chooser on the left and the chosen player's details on the right.
     const QRectF card(244, 100, 716, 480);
     paintCreamPanel(p, card, 18);
-    paintTitle(p, QPointF(412, 170), QStringLiteral("Wybierz Gracza"), 44);
+    paintTitle(p, QPointF(412, 170), english ? QStringLiteral("Choose Player") : QStringLiteral("Wybierz Gracza"), 44);
     paintBoardPanel(p, QRectF(270, 270, 284, 284));
 
     QLinearGradient rule(QPointF(0, 130), QPointF(0, 556));
@@ -186,7 +186,7 @@ QImage userBackground()
     p.setFont(font("Comic Neue", 14, true));
     p.setPen(QColor(70, 90, 150));
     p.drawText(QRectF(600, 140, 190, 44), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Kliknij, aby\nzmienić zdjęcie"));
+               english ? QStringLiteral("Click to\nchange the photo") : QStringLiteral("Kliknij, aby\nzmienić zdjęcie"));
     QPainterPath arrow;
     arrow.moveTo(742, 190);
     arrow.quadTo(760, 204, 800, 190);
@@ -201,11 +201,11 @@ QImage userBackground()
     p.restore();
 
     // The fields with their labels before them.
-    paintLabel(p, QRectF(592, 226, 108, 30), QStringLiteral("Imię:"));
+    paintLabel(p, QRectF(592, 226, 108, 30), english ? QStringLiteral("Name:") : QStringLiteral("Imię:"));
     paintField(p, QRectF(706, 228, 177, 26), 5);
-    paintLabel(p, QRectF(592, 291, 112, 30), QStringLiteral("Rok urodzenia:"));
+    paintLabel(p, QRectF(592, 291, 112, 30), english ? QStringLiteral("Year of birth:") : QStringLiteral("Rok urodzenia:"));
     paintField(p, QRectF(707, 293, 105, 26), 5);
-    paintLabel(p, QRectF(592, 356, 108, 30), QStringLiteral("Kraj:"));
+    paintLabel(p, QRectF(592, 356, 108, 30), english ? QStringLiteral("Country:") : QStringLiteral("Kraj:"));
     paintField(p, QRectF(704, 354, 178, 34), 6);
     // The level is a choice of its own, apart from who the player is.
     QLinearGradient across(QPointF(606, 0), QPointF(940, 0));
@@ -215,15 +215,15 @@ QImage userBackground()
     across.setColorAt(1.0, QColor(214, 160, 60, 0));
     p.fillRect(QRectF(606, 436, 334, 2), across);
     p.fillRect(QRectF(606, 438, 334, 1), QColor(255, 255, 255, 140));
-    paintLabel(p, QRectF(592, 506, 136, 30), QStringLiteral("Poziom:"));
+    paintLabel(p, QRectF(592, 506, 136, 30), english ? QStringLiteral("Level:") : QStringLiteral("Poziom:"));
 
     // The level tabs and the big play button share one recess; settings sits in the left column.
     paintSockets(p, {QRectF(731, 484, 109, 74), QRectF(816, 537 + PlayPlateDrop, 126, 134 - PlayPlateDrop)}, 14);
-    paintSkyWord(p, QPointF(879, 698), QStringLiteral("Graj!"), 22);
+    paintSkyWord(p, QPointF(879, 698), english ? QStringLiteral("Play!") : QStringLiteral("Graj!"), 22);
     paintSocket(p, QRectF(71, 537, 125, 133), 22);
-    paintSkyWord(p, QPointF(133, 698), QStringLiteral("Ustawienia"), 22);
+    paintSkyWord(p, QPointF(133, 698), english ? QStringLiteral("Settings") : QStringLiteral("Ustawienia"), 22);
 
-    paintBubble(p, QRectF(26, 190, 206, 50), QPointF(150, 262), QStringLiteral("Kto dziś gra?"));
+    paintBubble(p, QRectF(26, 190, 206, 50), QPointF(150, 262), english ? QStringLiteral("Who is playing?") : QStringLiteral("Kto dziś gra?"));
     paintMascot(p, QPointF(130, 340), 62);
     paintLogo(p, QPointF((1024 - logoWidth(1.0)) / 2, 712), 1.0);
 
@@ -268,6 +268,7 @@ bool writeUserButtons(const QString &folder, QStringList *names)
 bool writeUserWindow(const QString &outDir)
 {
     return writePng(outDir + "/skin/user/ImageUBgn.png", userBackground())
+        && writePng(outDir + "/skin/user/ImageUBgnEn.png", userBackground(true))
         && writeUserButtons(outDir + "/skin/user", nullptr);
 }
 

@@ -9,7 +9,7 @@
 
 namespace gen {
 
-QImage userBackground();
+QImage userBackground(bool english = false);
 
 // A player's plate; the guest's is sky-blue. Down marks the chosen player.
 QImage userPlateImage(QSize size, bool guest, PlateState state);

@@ -2,27 +2,53 @@
 
 #include "SkinLimits.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace pomble::skin {
 
+namespace {
+
+// One reader on one open file: the header read for the size limit is the one the picture is
+// then decoded from. A skin is checked picture by picture as it applies, so this is paid for
+// every button state at start-up.
+struct PictureFile
+{
+    QFile file;
+    QImageReader reader;
+    bool readable = false;
+    QSize size;
+
+    PictureFile(const QString &path, const char *format)
+        : file(path)
+    {
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            return;
+        reader.setDevice(&file);
+        reader.setFormat(format);
+        reader.setDecideFormatFromContent(false);
+        readable = reader.canRead();
+        if (readable)
+            size = reader.size();
+    }
+    bool tooLarge() const { return size.isValid() && !FitsSkinLimit(size); }
+};
+
+} // namespace
+
 QImage LoadPictureAs(const QString &path, const char *format)
 {
-    if (!QFileInfo(path).isFile() || PictureTooLarge(path))
+    PictureFile picture(path, format);
+    if (!picture.readable || picture.tooLarge())
         return {};
-    QImageReader reader(path, format);
-    reader.setDecideFormatFromContent(false);
-    return reader.read();
+    return picture.reader.read();
 }
 
 bool CanReadPictureAs(const QString &path, const char *format)
 {
-    if (!QFileInfo(path).isFile() || PictureTooLarge(path))
-        return false;
-    QImageReader reader(path, format);
-    reader.setDecideFormatFromContent(false);
-    return reader.canRead() && reader.size().isValid();
+    PictureFile picture(path, format);
+    return picture.readable && picture.size.isValid() && !picture.tooLarge();
 }
 
 namespace {

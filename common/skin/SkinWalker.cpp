@@ -9,6 +9,7 @@
 #include "SkinsFolder.h"
 #include "SplitSkinLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -27,18 +28,18 @@ QString sectionName(const QString &header)
 
 QString notANumber(const TSkinKeyLine &line)
 {
-    return QStringLiteral("wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą").arg(line.Value, line.Key);
+    return QCoreApplication::translate("SkinLoader", "wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą").arg(line.Value, line.Key);
 }
 
 std::optional<QString> boardFrameProblem(const QRect &frame)
 {
     switch (CheckBoardFrame(frame.left(), frame.top(), frame.width(), frame.height())) {
     case TBoardFrameFault::OutsideWindow:
-        return QStringLiteral("plansza %1 x %2 w punkcie (%3, %4) nie mieści się w oknie %5 x %6 i została pominięta")
+        return QCoreApplication::translate("SkinLoader", "plansza %1 x %2 w punkcie (%3, %4) nie mieści się w oknie %5 x %6 i została pominięta")
             .arg(frame.width()).arg(frame.height()).arg(frame.left()).arg(frame.top())
             .arg(SkinWindowSize.width()).arg(SkinWindowSize.height());
     case TBoardFrameFault::CellsTooSmall:
-        return QStringLiteral("plansza szeroka na %1 pikseli daje pola mniejsze niż %2 pikseli i została pominięta")
+        return QCoreApplication::translate("SkinLoader", "plansza szeroka na %1 pikseli daje pola mniejsze niż %2 pikseli i została pominięta")
             .arg(frame.width()).arg(SmallestBoardCell);
     case TBoardFrameFault::None: break;
     }
@@ -97,7 +98,7 @@ private:
             const TSkinKeyLine line = SplitSkinLine(lines_, i);
             const std::optional<int> slot = ParseWholeNumber(line.Key);
             if (!slot)
-                fail(at, QStringLiteral("\"%1\" nie jest numerem komunikatu").arg(line.Key));
+                fail(at, QCoreApplication::translate("SkinLoader", "\"%1\" nie jest numerem komunikatu").arg(line.Key));
             user_.Message(*slot, line.Value);
         }
     }
@@ -176,7 +177,7 @@ private:
     {
         const std::optional<QString> path = ResolveSkinFileInside(walk_.SkinFolder, value);
         if (path && PictureTooLarge(*path)) {
-            refuse(at, QStringLiteral("obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")
+            refuse(at, QCoreApplication::translate("SkinLoader", "obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")
                            .arg(QDir::toNativeSeparators(*path), QString::number(LargestSkinSide)));
             return std::nullopt;
         }
@@ -196,7 +197,7 @@ private:
             if (!n)
                 fail(at, notANumber(line));
             if (key.Value == TSkinValueKind::Size && !FitsSkinLimit(*n)) {
-                refuse(at, QStringLiteral("%1=%2 przekracza %3 pikseli i zostało pominięte")
+                refuse(at, QCoreApplication::translate("SkinLoader", "%1=%2 przekracza %3 pikseli i zostało pominięte")
                                .arg(line.Key, line.Value, QString::number(LargestSkinSide)));
                 return std::nullopt;
             }
@@ -225,7 +226,7 @@ private:
             else
                 v.Picture = LoadPictureAs(*path, "bmp");
             if (state ? !CanReadPictureAs(*path, "png") : v.Picture.isNull())
-                fail(at, QStringLiteral("nie można wczytać obrazka \"%1\"").arg(QDir::toNativeSeparators(*path)));
+                fail(at, QCoreApplication::translate("SkinLoader", "nie można wczytać obrazka \"%1\"").arg(QDir::toNativeSeparators(*path)));
             break;
         }
         case TSkinValueKind::Picture: {
@@ -258,7 +259,7 @@ QStringList ReadSkinFile(const QString &skinName, const QString &skinFolder)
     const QString filePath = skinFolder + SkinFileName;
     const std::optional<QStringList> lines = ReadSkinLines(filePath);
     if (!lines)
-        throw SkinError(skinName, QDir::toNativeSeparators(filePath), 0, QStringLiteral("nie można odczytać pliku"));
+        throw SkinError(skinName, QDir::toNativeSeparators(filePath), 0, QCoreApplication::translate("SkinLoader", "nie można odczytać pliku"));
     return *lines;
 }
 

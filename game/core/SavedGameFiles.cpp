@@ -5,6 +5,7 @@
 #include "SavedGame.h"
 #include "WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ void SavedGameFiles::save(pomble::Game &game, int slot) const
     // Never through a link planted in the data folder: the link is replaced.
     QString why;
     if (!WholeFileWrite::write(file, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &why))
-        throw std::runtime_error(QStringLiteral("Nie można zapisać gry do pliku „%1”: %2")
+        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można zapisać gry do pliku „%1”: %2")
                                      .arg(QDir::toNativeSeparators(file), why)
                                      .toStdString());
 }
@@ -38,7 +39,7 @@ void SavedGameFiles::load(pomble::Game &game, int slot) const
     }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Nie można odczytać zapisanej gry z pliku „%1”: %2")
+        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można odczytać zapisanej gry z pliku „%1”: %2")
                                      .arg(QDir::toNativeSeparators(file), f.errorString())
                                      .toStdString());
     // No saved game is longer than a full history; a link to an endless file stops there too.
@@ -52,7 +53,7 @@ void SavedGameFiles::load(pomble::Game &game, int slot) const
         QFile::rename(file, aside);
         game.startWithoutSavedGame();
         ErrorReportingApplication::reportError(
-            QStringLiteral("%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
+            QCoreApplication::translate("TForm1", "%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
                 .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
         return;
     }

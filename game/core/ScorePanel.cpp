@@ -14,6 +14,7 @@
 #include "UserDialogs.h"
 #include "WebScoreRecord.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 
@@ -45,7 +46,7 @@ ScoreCursorInput ScorePanel::cursorInput()
     in.registry = &registry_;
     for (int j = 1; j <= 5; ++j)
         in.slotNames[std::size_t(j - 1)] = FormUser ? FormUser->UserSlots[std::size_t(j)].name
-                                                    : (j == 5 ? QStringLiteral("Gość") : QStringLiteral("Player%1").arg(j));
+                                                    : (j == 5 ? QCoreApplication::translate("TFormUser", "Gość") : QStringLiteral("Player%1").arg(j));
     in.fetch = [this] { return ScoreFromNet(); };
     return in;
 }

@@ -10,6 +10,7 @@
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "ProgramTranslation.h"
 #include "StepFailures.h"
 #include "SkinFont.h"
 #include "TFormUser.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -118,7 +120,7 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn");
-    ImageBgn->setPictureSource([] { return QPixmap(QStringLiteral(":/skin/main/ImageBgn.png")); });
+    ImageBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
 
     board_ = std::make_unique<BoardView>(client_);
     connectBoard();
@@ -346,8 +348,8 @@ void TForm1::FormCreate()
         const QString aside = registry_->DamagedFilePath();
         QTimer::singleShot(0, this, [aside] {
             ErrorReportingApplication::reportError(
-                QStringLiteral("Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
-                               "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
+                QCoreApplication::translate("TForm1", "Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
+                                                      "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
         });
     }
     // The built-in set cannot fail to load: it is compiled into the program.

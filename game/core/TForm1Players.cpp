@@ -9,6 +9,8 @@
 #include "UserDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <utility>
 
 #include <QApplication>
 #include <QLabel>
@@ -143,10 +145,10 @@ void TForm1::noteWrongKindValues()
     for (QString &name : names)
         name = QStringLiteral("„%1”").arg(name);
     const QString text = names.size() == 1
-        ? QStringLiteral("Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
-                         "domyślnej.").arg(names.first())
-        : QStringLiteral("Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
-                         "domyślnych.").arg(names.join(QStringLiteral(", ")));
+        ? QCoreApplication::translate("TForm1", "Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
+                                                "domyślnej.").arg(names.first())
+        : QCoreApplication::translate("TForm1", "Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
+                                                "domyślnych.").arg(names.join(QStringLiteral(", ")));
     pendingNotices_ << text;
     // After the operation that read them, and not before the game's windows are on screen.
     if (isVisible())

@@ -4,6 +4,7 @@
 
 #include "TVqPngButton.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 QString TForm1::saveFileName() const { return savedGames_.fileName(CurrentUser_); }
@@ -44,7 +45,7 @@ void TForm1::buildEditor()
         B[std::size_t(i)] = b;
     }
     setPaletteDown(0);
-    VqButton1 = makeButton("VqButton1", QRect(4, 34, 169, 27), QStringLiteral("Czyść Planszę"), {});
+    VqButton1 = makeButton("VqButton1", QRect(4, 34, 169, 27), QCoreApplication::translate("TForm1", "Czyść Planszę"), {});
     VqButton1->setParent(PanelEdit);
     VqButton1->setGeometry(4, 34, 169, 27);
     VqButton1->show();

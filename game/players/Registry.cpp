@@ -4,6 +4,7 @@
 #include "RegistryLock.h"
 #include "WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ QByteArray readWhole(const QString &path, bool *exists)
     if (!*exists)
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw RegistryError(QStringLiteral("Nie można odczytać rejestru %1: %2").arg(path, file.errorString()));
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można odczytać rejestru %1: %2").arg(path, file.errorString()));
     return file.readAll();
 }
 
@@ -109,7 +110,7 @@ QMap<QString, QVariant> Registry::readFileLocked()
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(m_filePath, target))
-        throw RegistryError(QStringLiteral("Nie można odłożyć uszkodzonego pliku rejestru %1").arg(m_filePath));
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można odłożyć uszkodzonego pliku rejestru %1").arg(m_filePath));
     m_damagedPath = target;
     m_damagedNotice = true;
     return {};
@@ -130,9 +131,9 @@ void Registry::writeFileLocked(const QMap<QString, QVariant> &values)
 
     bool ok = false;
     const QByteArray text = RegistryFormat::serialise(values, &ok);
-    QString why = QStringLiteral("niepoprawna wartość");
+    QString why = QCoreApplication::translate("Registry", "niepoprawna wartość");
     if (!ok || !WholeFileWrite::write(target, text, &why))
-        throw RegistryError(QStringLiteral("Nie można zapisać rejestru %1: %2").arg(m_filePath, why));
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można zapisać rejestru %1: %2").arg(m_filePath, why));
 }
 
 void Registry::applyChanges(QMap<QString, QVariant> &values) const
@@ -264,14 +265,14 @@ QString Registry::CurrentPath() const
 void Registry::requireOpenKey() const
 {
     if (!m_open)
-        throw RegistryError(QStringLiteral("Żaden klucz rejestru nie jest otwarty"));
+        throw RegistryError(QCoreApplication::translate("Registry", "Żaden klucz rejestru nie jest otwarty"));
 }
 
 QString Registry::valueKey(const QString &name) const
 {
     requireOpenKey();
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        throw RegistryError(QStringLiteral("Niepoprawna nazwa wartości rejestru: %1").arg(name));
+        throw RegistryError(QCoreApplication::translate("Registry", "Niepoprawna nazwa wartości rejestru: %1").arg(name));
     return groupOf(m_current) + QLatin1Char('/') + name;
 }
 
@@ -319,7 +320,7 @@ QString Registry::ReadString(const QString &name) const
 qint32 Registry::ReadInteger(const QString &name) const
 {
     if (!HasInteger(name))
-        throw RegistryError(QStringLiteral("Brak wartości rejestru %1").arg(name));
+        throw RegistryError(QCoreApplication::translate("Registry", "Brak wartości rejestru %1").arg(name));
     const QVariant v = value(name);
     return v.typeId() == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toInt();
 }

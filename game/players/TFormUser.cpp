@@ -6,6 +6,7 @@
 #include "PictureLabel.h"
 #include "PlayerPhoto.h"
 #include "PngToRgn.h"
+#include "ProgramTranslation.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
 #include "TabOrder.h"
@@ -49,7 +50,7 @@ void writeWhole(const QString &path, const QByteArray &bytes)
 {
     QString why;
     if (!WholeFileWrite::write(path, bytes, &why))
-        throw std::runtime_error(QStringLiteral("Nie można zapisać zdjęcia „%1”: %2")
+        throw std::runtime_error(QCoreApplication::translate("TFormUser", "Nie można zapisać zdjęcia „%1”: %2")
                                      .arg(QDir::toNativeSeparators(path), why)
                                      .toStdString());
 }
@@ -61,7 +62,7 @@ TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
     , host_(host)
 {
     setObjectName(QStringLiteral("FormUser"));
-    setWindowTitle(QStringLiteral("Wybierz Gracza"));
+    setWindowTitle(QCoreApplication::translate("TFormUser", "Wybierz Gracza"));
     resize(1024, 768);
     buildComponents();
 }
@@ -78,7 +79,7 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(PlayerWindowLayout.Item("ImageUBgn").Rect);
-    ImageUBgn->setPictureSource([] { return QPixmap(QStringLiteral(":/skin/user/ImageUBgn.png")); });
+    ImageUBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))); });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -183,7 +184,7 @@ void TFormUser::FormCreate()
 
     for (int i = 1; i <= 5; ++i)
         UserSlots[std::size_t(i)] = {QStringLiteral("Player%1").arg(i), QStringLiteral("1980")};
-    UserSlots[5] = {QStringLiteral("Gość"), QStringLiteral("---")};
+    UserSlots[5] = {QCoreApplication::translate("TFormUser", "Gość"), QStringLiteral("---")};
 
     Registry &reg = host_.registry();
     if (reg.OpenKey(Registry::MainKey, false)) {
@@ -312,8 +313,8 @@ void TFormUser::warnIfNameCannotBeSent()
         return;
     nameWarned_ = true;
     UserDialogs::inform(this, QStringLiteral("Info"),
-                        QStringLiteral("Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
-                                       "Internetową zostanie ona wysłana jako „%2”.")
+                        QCoreApplication::translate("TFormUser", "Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
+                                                                 "Internetową zostanie ona wysłana jako „%2”.")
                             .arg(CurrentUserName, pomble::AsSentToServer(CurrentUserName)));
 }
 
@@ -393,7 +394,7 @@ void TFormUser::UserImageChangeClick()
 {
     if (host_.CurrentUser() > 4)
         return;
-    const QString file = UserDialogs::chooseFile(this, QStringLiteral("Wybierz zdjęcie"),
+    const QString file = UserDialogs::chooseFile(this, QCoreApplication::translate("TFormUser", "Wybierz zdjęcie"),
                                                  QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (!file.isEmpty())
         setPhotoFromFile(file);
@@ -403,12 +404,12 @@ void TFormUser::setPhotoFromFile(const QString &path)
 {
     const QImage photo = ReadJpegPhoto(path);
     if (photo.isNull())
-        throw std::runtime_error(QStringLiteral("Plik „%1” nie jest zdjęciem JPEG.")
+        throw std::runtime_error(QCoreApplication::translate("TFormUser", "Plik „%1” nie jest zdjęciem JPEG.")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Nie można odczytać pliku „%1”.")
+        throw std::runtime_error(QCoreApplication::translate("TFormUser", "Nie można odczytać pliku „%1”.")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString());
     writeWhole(photoPath(), f.readAll());

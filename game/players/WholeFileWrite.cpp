@@ -33,7 +33,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
     file.close();
     // rename() replaces a link at the target itself, never the file it points to.
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail(QStringLiteral("nie można zastąpić pliku"));
+        return fail(QCoreApplication::translate("WholeFileWrite", "nie można zastąpić pliku"));
     return true;
 }
 

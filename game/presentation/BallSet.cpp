@@ -1,5 +1,6 @@
 #include "BallSet.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,7 +20,7 @@ constexpr int RgbAlpha = 6;
 
 QString message(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("Nie można wczytać zestawu kulek „%1”: %2.").arg(fileName, reason);
+    return QCoreApplication::translate("BallSet", "Nie można wczytać zestawu kulek „%1”: %2.").arg(fileName, reason);
 }
 
 QImage readSetFile(const QString &path)
@@ -27,7 +28,7 @@ QImage readSetFile(const QString &path)
     const QString shownName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw BallSetError(shownName, QStringLiteral("nie można otworzyć pliku"));
+        throw BallSetError(shownName, QCoreApplication::translate("BallSet", "nie można otworzyć pliku"));
 
     // The colour type is read from the header itself: a decoded picture reports alpha for a
     // palette with a transparency chunk too, and such a set is allowed.
@@ -35,18 +36,18 @@ QImage readSetFile(const QString &path)
     if (header.size() < ColourTypeOffset + 1
         || !header.startsWith(QByteArray(PngSignature, PngSignatureSize))
         || header.mid(12, 4) != "IHDR")
-        throw BallSetError(shownName, QStringLiteral("plik nie jest obrazem PNG"));
+        throw BallSetError(shownName, QCoreApplication::translate("BallSet", "plik nie jest obrazem PNG"));
     const int colourType = static_cast<unsigned char>(header.at(ColourTypeOffset));
     if (colourType == GreyAlpha || colourType == RgbAlpha)
         throw BallSetError(shownName,
-                           QStringLiteral("obraz ma kanał alfa, a zestaw kulek musi być bez "
-                                          "przezroczystości"));
+                           QCoreApplication::translate("BallSet", "obraz ma kanał alfa, a zestaw kulek musi być bez "
+                                                                  "przezroczystości"));
 
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
-        throw BallSetError(shownName, QStringLiteral("plik PNG jest uszkodzony"));
+        throw BallSetError(shownName, QCoreApplication::translate("BallSet", "plik PNG jest uszkodzony"));
     return image;
 }
 

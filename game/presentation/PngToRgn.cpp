@@ -9,7 +9,13 @@ std::optional<QRegion> PngToRgn(const QImage &picture, int threshold)
 {
     if (picture.isNull() || !picture.hasAlphaChannel())
         return std::nullopt;
-    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    // Both 32-bit alpha formats keep the alpha in the top byte, so a window-sized picture is
+    // read in place instead of through a converted copy.
+    const QImage::Format format = picture.format();
+    const QImage argb = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
+                            ? picture
+                            : picture.convertToFormat(QImage::Format_ARGB32);
+    const int width = argb.width();
 
     // Rows with the same runs as the row above lengthen its rectangles instead of adding
     // new ones: the same pixels, but a region of a few dozen rectangles rather than one per
@@ -21,9 +27,9 @@ std::optional<QRegion> PngToRgn(const QImage &picture, int threshold)
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         current.clear();
         int x = 0;
-        while (x < argb.width()) {
+        while (x < width) {
             const int start = x;
-            while (x < argb.width() && qAlpha(line[x]) >= threshold)
+            while (x < width && qAlpha(line[x]) >= threshold)
                 ++x;
             if (x > start)
                 current.append({start, x});

@@ -3,13 +3,14 @@
 #include "CountryList.h"
 #include "PictureLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 TFormCzolowka::TFormCzolowka(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormCzolowka"));
-    setWindowTitle(QStringLiteral("Czołówka"));
+    setWindowTitle(QCoreApplication::translate("TFormCzolowka", "Czołówka"));
     setFixedSize(345, 223);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *picture = new PictureLabel(this);

@@ -9,6 +9,7 @@
 #include "WindowDrag.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,7 +20,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormInfo"));
-    setWindowTitle(QStringLiteral("Informacje o grze"));
+    setWindowTitle(QCoreApplication::translate("TFormInfo", "Informacje o grze"));
     resize(430, 250);
     ImageBgn = new PictureLabel(this);
     ImageBgn->setObjectName(QStringLiteral("ImageBgn"));

@@ -5,6 +5,7 @@
 #include "PictureLabel.h"
 #include "PictureListFit.h"
 #include "PngToRgn.h"
+#include "ProgramTranslation.h"
 #include "SkinsFolder.h"
 #include "TVqPngButton.h"
 #include "TabOrder.h"
@@ -12,6 +13,7 @@
 #include "WindowLayout.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -40,7 +42,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     , folders_(folders)
 {
     setObjectName(QStringLiteral("FrmSet"));
-    setWindowTitle(QStringLiteral("Ustawienia"));
+    setWindowTitle(QCoreApplication::translate("TFrmSet", "Ustawienia"));
     resize(1024, 768);
 
     ImageSBgn = new PictureLabel(this);
@@ -179,7 +181,7 @@ void TFrmSet::fillBallsList()
     BallsList->clear();
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
-        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), BuiltInSet);
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), tr("WBUDOWANE"));
     const QStringList folders = folders_.both(QStringLiteral("Balls"));
     for (const QString &file : pomble::ListEntries(folders, isBallSetFile)) {
         const QImage strip(pomble::FolderHolding(folders, file, isBallSetFile) + file, "PNG");
@@ -216,8 +218,8 @@ void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
 void TFrmSet::BallsListChange()
 {
     const QString text = BallsList->currentText();
-    QString path = text;
-    if (text != BuiltInSet) {
+    QString path = BuiltInSet;
+    if (text != tr("WBUDOWANE")) {
         const QStringList folders = folders_.both(QStringLiteral("Balls"));
         const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
         path = (holder.isEmpty() ? folders.first() : holder) + text;
@@ -256,7 +258,7 @@ void TFrmSet::ensureBackground()
     // The window is rarely opened: its built-in background is read only then, unless a skin
     // gave it one already (or put the built-in look back while the window is open).
     if (ImageSBgn->picture().isNull())
-        ImageSBgn->setPixmap(QPixmap(QStringLiteral(":/skin/set/ImageSBgn.png")));
+        ImageSBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png"))));
 }
 
 void TFrmSet::applyWindowShape()

@@ -171,7 +171,9 @@ void ScoreHttpServer::routePages()
         const TopListQuery q = topListQuery(req.get_param_value("country"), req.get_param_value("level"),
                                             req.get_param_value("filter"), req.has_param("filter"));
         try {
-            const std::string page = topListPage(q, store_.top(q.level, TopListRows, q.shown));
+            const PageLanguage language = pageLanguage(req.get_header_value("Accept-Language"));
+            const std::string page = topListPage(q, store_.top(q.level, TopListRows, q.shown), language);
+            res.set_header("Vary", "Accept-Language");
             res.set_header("Content-Security-Policy", TopListSecurityPolicy);
             res.set_header("X-Content-Type-Options", "nosniff");
             res.set_header("Referrer-Policy", "no-referrer");

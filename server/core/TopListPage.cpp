@@ -5,6 +5,8 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace pomble::server {
 
@@ -14,7 +16,70 @@ const char *const TopListSecurityPolicy =
 
 namespace {
 
-const char *const LevelNames[3] = {"7 kulek", "5 kulek", "3 kulki"};
+// Every text of the page in one language.
+struct PageTexts {
+    const char *htmlLang;
+    const char *levelNames[3];
+    const char *world;
+    const char *ownCountry; // after the country's name in the filter
+    const char *countryLabel;
+    const char *show;
+    const char *empty;
+    const char *tableHead;
+    const char *title;
+    const char *subtitle;
+    const char *levelsLabel;
+    const char *best;
+    const char *footer;
+};
+
+const PageTexts Polish{
+    "pl",
+    {"7 kulek", "5 kulek", "3 kulki"},
+    "Cały świat",
+    " (Twój kraj)",
+    "Kraj:",
+    "Pokaż",
+    "Nikt jeszcze nie wysłał tu wyniku. Zagraj i bądź pierwszy!",
+    "<th class=\"place\">Miejsce</th><th class=\"pic\">Zdjęcie</th>"
+    "<th class=\"name\">Gracz</th><th class=\"country\">Kraj</th><th class=\"score\">Punkty</th>",
+    "Top Lista",
+    "Internetowa Top Lista",
+    "Poziom gry",
+    " – najlepsza setka, ",
+    "Wyślij swoje wyniki z gry: Ustawienia → „Wyślij moje wyniki na Top Liste Internetową!”",
+};
+
+const PageTexts English{
+    "en",
+    {"7 colours", "5 colours", "3 colours"},
+    "Whole world",
+    " (your country)",
+    "Country:",
+    "Show",
+    "Nobody has sent a score here yet. Play and be the first!",
+    "<th class=\"place\">Place</th><th class=\"pic\">Photo</th>"
+    "<th class=\"name\">Player</th><th class=\"country\">Country</th><th class=\"score\">Score</th>",
+    "Top List",
+    "Internet Top List",
+    "Game level",
+    " – the best hundred, ",
+    "Send your scores from the game: Settings → “Send my scores to the Internet Top List!”",
+};
+
+const PageTexts &textsFor(PageLanguage language) { return language == PageLanguage::English ? English : Polish; }
+
+const std::vector<const Country *> &countriesByEnglishName()
+{
+    static const std::vector<const Country *> sorted = [] {
+        std::vector<const Country *> all;
+        for (const Country &c : countries())
+            all.push_back(&c);
+        std::stable_sort(all.begin(), all.end(), [](const Country *a, const Country *b) { return a->name < b->name; });
+        return all;
+    }();
+    return sorted;
+}
 
 std::string link(const TopListQuery &q, int level, const std::string &shown)
 {
@@ -24,10 +89,10 @@ std::string link(const TopListQuery &q, int level, const std::string &shown)
     return href;
 }
 
-std::string countryName(const std::string &code)
+std::string countryName(const std::string &code, PageLanguage language)
 {
     const Country *c = findCountry(code);
-    return c ? c->polishName : code;
+    return c ? (language == PageLanguage::English ? c->name : c->polishName) : code;
 }
 
 // 1234567 as "1 234 567", with no-break spaces.
@@ -43,44 +108,46 @@ std::string groupedScore(std::int64_t score)
     return out;
 }
 
-void appendFilter(std::string &out, const TopListQuery &q)
+void appendFilter(std::string &out, const TopListQuery &q, PageLanguage language)
 {
+    const PageTexts &t = textsFor(language);
     out += "<form class=\"filter\" method=\"get\" action=\"toplistPomble.php\">\n";
     out += "<input type=\"hidden\" name=\"country\" value=\"" + htmlEscape(q.ownCountry) + "\">\n";
     out += "<input type=\"hidden\" name=\"level\" value=\"" + std::to_string(q.level) + "\">\n";
     out += "<a class=\"chip" + std::string(q.shown.empty() ? " active\" aria-current=\"true" : "") + "\" href=\""
-           + link(q, q.level, std::string()) + "\">Cały świat</a>\n";
+           + link(q, q.level, std::string()) + "\">" + t.world + "</a>\n";
     if (!q.ownCountry.empty()) {
         out += "<a class=\"chip own" + std::string(q.shown == q.ownCountry ? " active\" aria-current=\"true" : "")
                + "\" href=\"" + link(q, q.level, q.ownCountry) + "\"><img class=\"flag\" src=\"static/flags/"
-               + q.ownCountry + ".png\" alt=\"\" width=\"18\" height=\"12\">" + htmlEscape(countryName(q.ownCountry))
+               + q.ownCountry + ".png\" alt=\"\" width=\"18\" height=\"12\">" + htmlEscape(countryName(q.ownCountry, language))
                + "</a>\n";
     }
-    out += "<label for=\"filter\">Kraj:</label>\n<select id=\"filter\" name=\"filter\">\n";
-    out += "<option value=\"all\"" + std::string(q.shown.empty() ? " selected" : "") + ">Cały świat</option>\n";
+    out += "<label for=\"filter\">" + std::string(t.countryLabel) + "</label>\n<select id=\"filter\" name=\"filter\">\n";
+    out += "<option value=\"all\"" + std::string(q.shown.empty() ? " selected" : "") + ">" + t.world + "</option>\n";
     if (!q.ownCountry.empty()) {
         out += "<option value=\"" + q.ownCountry + "\" class=\"own\"" + (q.shown == q.ownCountry ? " selected" : "")
-               + ">" + htmlEscape(countryName(q.ownCountry)) + " (Twój kraj)</option>\n";
+               + ">" + htmlEscape(countryName(q.ownCountry, language)) + t.ownCountry + "</option>\n";
     }
-    for (const Country *c : countriesByPolishName()) {
+    const bool english = language == PageLanguage::English;
+    for (const Country *c : english ? countriesByEnglishName() : countriesByPolishName()) {
         if (c->code == q.ownCountry)
             continue;
         out += "<option value=\"" + c->code + "\"" + (q.shown == c->code ? " selected" : "") + ">"
-               + htmlEscape(c->polishName) + "</option>\n";
+               + htmlEscape(english ? c->name : c->polishName) + "</option>\n";
     }
-    out += "</select>\n<button type=\"submit\">Pokaż</button>\n</form>\n";
+    out += "</select>\n<button type=\"submit\">" + std::string(t.show) + "</button>\n</form>\n";
 }
 
-void appendRows(std::string &out, const TopListQuery &q, const std::vector<ListedScore> &given)
+void appendRows(std::string &out, const TopListQuery &q, const std::vector<ListedScore> &given, PageLanguage language)
 {
+    const PageTexts &t = textsFor(language);
     std::vector<ListedScore> rows(given.begin(), given.begin() + std::min<std::size_t>(given.size(), TopListRows));
     assignPlaces(rows);
     if (rows.empty()) {
-        out += "<p class=\"empty\">Nikt jeszcze nie wysłał tu wyniku. Zagraj i bądź pierwszy!</p>\n";
+        out += "<p class=\"empty\">" + std::string(t.empty) + "</p>\n";
         return;
     }
-    out += "<table class=\"scores\">\n<thead><tr><th class=\"place\">Miejsce</th><th class=\"pic\">Zdjęcie</th>"
-           "<th class=\"name\">Gracz</th><th class=\"country\">Kraj</th><th class=\"score\">Punkty</th></tr></thead>\n<tbody>\n";
+    out += "<table class=\"scores\">\n<thead><tr>" + std::string(t.tableHead) + "</tr></thead>\n<tbody>\n";
     for (const ListedScore &r : rows) {
         const bool own = q.shown.empty() && !q.ownCountry.empty() && r.country == q.ownCountry;
         const int medal = r.place <= 3 ? int(r.place) : 0;
@@ -92,7 +159,7 @@ void appendRows(std::string &out, const TopListQuery &q, const std::vector<Liste
         out += "<td class=\"pic\"><img class=\"photo\" src=\"photo.php?id=" + std::to_string(r.id)
                + "\" alt=\"\" width=\"40\" height=\"40\" loading=\"lazy\"></td>";
         out += "<td class=\"name\">" + htmlEscape(r.name) + "</td>";
-        const std::string country = htmlEscape(countryName(r.country));
+        const std::string country = htmlEscape(countryName(r.country, language));
         out += "<td class=\"country\"><img class=\"flag\" src=\"static/flags/" + htmlEscape(r.country)
                + ".png\" alt=\"\" width=\"18\" height=\"12\" title=\"" + country + "\"><span class=\"cname\">"
                + country + "</span></td>";
@@ -121,33 +188,82 @@ TopListQuery topListQuery(const std::string &country, const std::string &level, 
     return q;
 }
 
-std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &rows)
+PageLanguage pageLanguage(const std::string &acceptLanguage)
 {
+    // The weight of the best entry naming each language, and where it stands.
+    double polish = -1, english = -1, any = -1;
+    std::size_t polishAt = 0, englishAt = 0, index = 0, start = 0;
+    bool named = false;
+    while (start <= acceptLanguage.size()) {
+        std::size_t end = acceptLanguage.find(',', start);
+        if (end == std::string::npos)
+            end = acceptLanguage.size();
+        std::string item = acceptLanguage.substr(start, end - start);
+        start = end + 1;
+        std::string tag;
+        double weight = 1;
+        const std::size_t semicolon = item.find(';');
+        for (char ch : item.substr(0, semicolon))
+            if (!std::isspace(static_cast<unsigned char>(ch)))
+                tag += char(std::tolower(static_cast<unsigned char>(ch)));
+        if (semicolon != std::string::npos) {
+            const std::size_t q = item.find("q=", semicolon);
+            if (q != std::string::npos)
+                weight = std::strtod(item.c_str() + q + 2, nullptr);
+        }
+        if (tag.empty())
+            continue;
+        named = true;
+        ++index;
+        const std::string primary = tag.substr(0, tag.find('-'));
+        if (primary == "pl" && weight > polish) {
+            polish = weight;
+            polishAt = index;
+        } else if (primary == "en" && weight > english) {
+            english = weight;
+            englishAt = index;
+        } else if (primary == "*") {
+            any = std::max(any, weight);
+        }
+    }
+    if (!named)
+        return PageLanguage::Polish;
+    if (polish < 0)
+        polish = any;
+    if (english < 0)
+        english = any;
+    if (polish > 0 && (polish > english || (polish == english && (englishAt == 0 || polishAt < englishAt))))
+        return PageLanguage::Polish;
+    return PageLanguage::English;
+}
+
+std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &rows, PageLanguage language)
+{
+    const PageTexts &t = textsFor(language);
     std::string out;
     out.reserve(64 * 1024);
-    const std::string where = q.shown.empty() ? std::string("Cały świat") : countryName(q.shown);
-    out += "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+    const std::string where = q.shown.empty() ? std::string(t.world) : countryName(q.shown, language);
+    out += "<!DOCTYPE html>\n<html lang=\"" + std::string(t.htmlLang) + "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-    out += "<title>Super POMBLER – Top Lista – " + std::string(LevelNames[q.level]) + " – " + htmlEscape(where)
+    out += "<title>Super POMBLER – " + std::string(t.title) + " – " + t.levelNames[q.level] + " – " + htmlEscape(where)
            + "</title>\n";
     out += "<link rel=\"icon\" href=\"static/ball.svg\" type=\"image/svg+xml\">\n"
            "<link rel=\"stylesheet\" href=\"static/toplist.css\">\n"
            "<script src=\"static/toplist.js\" defer></script>\n</head>\n<body>\n";
     out += "<header class=\"top\">\n<div class=\"balls\" aria-hidden=\"true\"><i class=\"c1\"></i><i class=\"c2\"></i>"
            "<i class=\"c3\"></i><i class=\"c4\"></i><i class=\"c5\"></i><i class=\"c6\"></i><i class=\"c7\"></i></div>\n"
-           "<h1>Super POMBLER</h1>\n<p class=\"sub\">Internetowa Top Lista</p>\n</header>\n";
-    out += "<nav class=\"levels\" aria-label=\"Poziom gry\">\n";
+           "<h1>Super POMBLER</h1>\n<p class=\"sub\">" + std::string(t.subtitle) + "</p>\n</header>\n";
+    out += "<nav class=\"levels\" aria-label=\"" + std::string(t.levelsLabel) + "\">\n";
     for (int level = 0; level < 3; ++level) {
         out += "<a class=\"tab" + std::string(level == q.level ? " active\" aria-current=\"page" : "") + "\" href=\""
                + link(q, level, q.shown) + "\"><span class=\"token t" + std::to_string(level) + "\"></span>"
-               + LevelNames[level] + "</a>\n";
+               + t.levelNames[level] + "</a>\n";
     }
     out += "</nav>\n<main class=\"panel\">\n";
-    appendFilter(out, q);
-    out += "<h2>" + htmlEscape(where) + " – najlepsza setka, " + LevelNames[q.level] + "</h2>\n";
-    appendRows(out, q, rows);
-    out += "</main>\n<footer>Wyślij swoje wyniki z gry: Ustawienia → „Wyślij moje wyniki na Top Liste "
-           "Internetową!”</footer>\n</body>\n</html>\n";
+    appendFilter(out, q, language);
+    out += "<h2>" + htmlEscape(where) + t.best + t.levelNames[q.level] + "</h2>\n";
+    appendRows(out, q, rows, language);
+    out += "</main>\n<footer>" + std::string(t.footer) + "</footer>\n</body>\n</html>\n";
     return out;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The top-list web page: the best hundred of a level, in Polish, looking like the game.
+// The top-list web page: the best hundred of a level, in Polish or English, looking like the game.
 
 #include "ScoreStore.h"
 
@@ -22,8 +22,15 @@ struct TopListQuery {
 TopListQuery topListQuery(const std::string &country, const std::string &level, const std::string &filter,
                           bool hasFilter);
 
+enum class PageLanguage { Polish, English };
+
+// From the browser's Accept-Language: Polish when the header is missing or ranks Polish at
+// least as high as English; English when it prefers English or names neither.
+PageLanguage pageLanguage(const std::string &acceptLanguage);
+
 // Rows best first, already limited to the shown country.
-std::string topListPage(const TopListQuery &query, const std::vector<ListedScore> &rows);
+std::string topListPage(const TopListQuery &query, const std::vector<ListedScore> &rows,
+                        PageLanguage language = PageLanguage::Polish);
 
 // Scripts only from our own files, nothing inline; pictures, styles and fonts from us alone.
 extern const char *const TopListSecurityPolicy;

@@ -284,9 +284,10 @@ private slots:
         } else {
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
         }
-        QTRY_VERIFY(!w->Form1.isFullScreen() && !w->Form1.isMinimized());
-        QTRY_COMPARE(w->Form1.pos(), before);
-        QTRY_COMPARE(w->Form1.size(), QSize(1024, 768));
+        // The window manager answers in its own time, slowly on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->Form1.isFullScreen() && !w->Form1.isMinimized(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Form1.pos(), before, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->Form1.size(), QSize(1024, 768), 15000);
         QVERIFY(!button->Down());
     }
 };

@@ -1,7 +1,8 @@
 // The top-list page in headless Chromium: a player's name shows as text however it is
 // written, the country filter lists one country and starts at the player's own, rows of the
 // own country are highlighted, and the console stays empty (no script error, no refused
-// inline script, no missing file). Screenshots are kept for a person to look at.
+// inline script, no missing file). Screenshots are kept for a person to look at, in the
+// folder the test runs in (its build folder), where no other checkout writes them.
 
 #include "ServerTestKit.h"
 
@@ -29,7 +30,8 @@ Browser chromium(const QStringList &extra, const QString &url)
     QStringList args = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                         "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
                         "--enable-logging=stderr", "--v=0", "--hide-scrollbars",
-                        "--disable-dev-shm-usage"}; // a container's /dev/shm is often too small
+                        "--disable-dev-shm-usage", // a container's /dev/shm is often too small
+                        "--accept-lang=pl-PL,pl"};  // a Polish browser unless a test says otherwise
     if (geteuid() == 0)
         args << "--no-sandbox";
     QProcess p;
@@ -71,6 +73,7 @@ private slots:
     void initTestCase();
     void namesShowAsText();
     void theFilterStartsAtTheOwnCountry();
+    void anEnglishBrowserGetsTheEnglishPage();
     void screenshots_data();
     void screenshots();
 
@@ -144,6 +147,24 @@ void TestTopListPage::theFilterStartsAtTheOwnCountry()
     QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
 }
 
+void TestTopListPage::anEnglishBrowserGetsTheEnglishPage()
+{
+    const QString file = QDir::current().filePath(QStringLiteral("pomble-toplist-english.png"));
+    QFile::remove(file);
+    const Browser b = chromium({"--accept-lang=en-US,en", "--dump-dom"}, page("country=de&level=0"));
+    QVERIFY(b.ok);
+    QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
+    QVERIFY(b.out.contains("<html lang=\"en\">"));
+    QVERIFY(b.out.contains("<option value=\"de\" class=\"own\" selected=\"\">Germany (your country)</option>"));
+    QVERIFY(b.out.contains("<th class=\"score\">Score</th>"));
+    QVERIFY(b.out.contains("Hans &amp; Grete"));
+    const Browser shot = chromium({"--accept-lang=en-US,en", "--screenshot=" + file, "--window-size=1100,900"},
+                                  page("country=pl&level=0&filter=all"));
+    QVERIFY(shot.ok);
+    QVERIFY(QFile::exists(file));
+    qInfo("screenshot: %s", qPrintable(file));
+}
+
 void TestTopListPage::screenshots_data()
 {
     QTest::addColumn<QSize>("window");
@@ -154,7 +175,7 @@ void TestTopListPage::screenshots_data()
 void TestTopListPage::screenshots()
 {
     QFETCH(QSize, window);
-    const QString file = QDir::temp().filePath(QStringLiteral("pomble-toplist-%1.png").arg(QTest::currentDataTag()));
+    const QString file = QDir::current().filePath(QStringLiteral("pomble-toplist-%1.png").arg(QTest::currentDataTag()));
     QFile::remove(file);
     const Browser b = chromium({"--screenshot=" + file, QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height())},
                                page("country=pl&level=0&filter=all"));

@@ -26,7 +26,10 @@ namespace {
 const QString Skins = QStringLiteral(SHIPPED_SKINS "/");
 // The build ships two skins; CMakeLists.txt runs this test once for each.
 const QString SkinName = qEnvironmentVariable("POMBLE_SHIPPED_SKIN", QStringLiteral("Nocna"));
+// Empty for a skin that keeps the built-in messages.
 const QString Congratulation = qEnvironmentVariable("POMBLE_SHIPPED_MESSAGE", QStringLiteral("Brawo!"));
+// A skin that keeps the built-in backgrounds (shown in the system's language) names none.
+const bool OwnBackgrounds = qEnvironmentVariable("POMBLE_SHIPPED_BACKGROUNDS", QStringLiteral("own")) == "own";
 const QString Folder = Skins + SkinName + QLatin1Char('/');
 const char *const GlyphKeys[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
 
@@ -131,9 +134,12 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        for (const char *picture : {"ImageBgn", "ImageUBgn", "ImageSBgn", "SkinScreenShot"})
-            QTest::newRow(picture) << picture << "Image" << QStringLiteral("%1.png").arg(QLatin1String(picture));
-        QTest::newRow("congratulation") << "Messages" << "1" << Congratulation;
+        for (const char *picture : {"ImageBgn", "ImageUBgn", "ImageSBgn"})
+            QTest::newRow(picture) << picture << "Image"
+                                   << (OwnBackgrounds ? QStringLiteral("%1.png").arg(QLatin1String(picture)) : QString());
+        QTest::newRow("SkinScreenShot") << "SkinScreenShot" << "Image" << "SkinScreenShot.png";
+        if (!Congratulation.isEmpty())
+            QTest::newRow("congratulation") << "Messages" << "1" << Congratulation;
         QTest::newRow("button file name") << "BtnRestart" << "GlyphDisable" << "BtnRestart_GlyphDisable.png";
     }
 
@@ -142,6 +148,10 @@ private slots:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
+        if (value.isEmpty()) {
+            QVERIFY2(!byName.contains(section), qPrintable(section));
+            return;
+        }
         QVERIFY2(byName.contains(section), qPrintable(section));
         QCOMPARE(byName.value(section).keys.value(key), value);
     }
@@ -220,6 +230,8 @@ private slots:
     void backgroundsTakeTheWindowsShape()
     {
         QFETCH(QString, picture);
+        if (!OwnBackgrounds)
+            QSKIP("the built-in backgrounds, which the asset check looks at");
         const QImage bgn = load(byName.value(picture).keys.value("Image")).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(bgn.size(), QSize(1024, 768));
         for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(8, 8)})
@@ -270,9 +282,9 @@ private slots:
         context.Messages = &messages;
         QVERIFY_THROWS_NO_EXCEPTION(WczytajSkorke(&main, context));
 
-        QCOMPARE(bgn->picture().size(), QSize(1024, 768));
+        QCOMPARE(bgn->picture().size(), OwnBackgrounds ? QSize(1024, 768) : red.size());
         QCOMPARE(bgn->picture().toImage().convertToFormat(QImage::Format_ARGB32),
-                 load("ImageBgn.png").convertToFormat(QImage::Format_ARGB32));
+                 (OwnBackgrounds ? load("ImageBgn.png") : red).convertToFormat(QImage::Format_ARGB32));
         const struct {
             QImage (TVqPngButton::*get)() const;
             const char *file;
@@ -289,7 +301,8 @@ private slots:
         const std::optional<QColor> ink = ParseSkinColour(byName.value("Punkty").keys.value("FontColor"));
         QVERIFY(ink);
         QCOMPARE(punkty->palette().color(QPalette::WindowText), *ink);
-        QCOMPARE(messages.text(1), Congratulation);
+        QVERIFY(Congratulation.isEmpty() != byName.contains("Messages"));
+        QCOMPARE(messages.text(1), Congratulation.isEmpty() ? Komunikaty().text(1) : Congratulation);
         QCOMPARE(messages.text(3), Komunikaty().text(3));
         QCOMPARE(context.CurrentSkinFolder, Folder);
     }

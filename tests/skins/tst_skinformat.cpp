@@ -7,6 +7,7 @@
 #include "SkinFilePath.h"
 #include "SkinFileText.h"
 #include "SkinLimits.h"
+#include "SkinPictures.h"
 #include "SkinFontKeys.h"
 #include "SkinValues.h"
 #include "SkinsFolder.h"
@@ -24,6 +25,17 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+QByteArray pngBytes(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(qRgba(10, 20, 30, 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "png");
+    return bytes;
+}
+
 } // namespace
 
 class TestSkinFormat : public QObject
@@ -34,6 +46,8 @@ private slots:
     void skinsFolderIsBesideTheProgram();
     void listingTakesOnlyEntriesWithSkinAll();
     void listingOfAMissingFolderIsEmpty();
+    void pictures_data();
+    void pictures();
     void readingLines_data();
     void readingLines();
     void unreadableFileGivesNothing();
@@ -450,6 +464,47 @@ void TestSkinFormat::fontKeysKeepTheFont()
     QCOMPARE(read.italic(), written.italic());
     QCOMPARE(read.underline(), written.underline());
     QCOMPARE(read.strikeOut(), written.strikeOut());
+}
+
+void TestSkinFormat::pictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: a folder of that name
+    QTest::addColumn<bool>("asPng");        // read as PNG whatever the name says
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("headerReadable");
+
+    const QByteArray small = pngBytes(30, 20);
+    QTest::newRow("png") << "a.png" << small << false << true << true;
+    QTest::newRow("png read as png under another name") << "a.dat" << small << true << true << true;
+    QTest::newRow("png named bmp") << "a.bmp" << small << false << false << false;
+    QTest::newRow("at the size limit") << "a.png" << pngBytes(LargestSkinSide, 1) << false << true << true;
+    QTest::newRow("beyond the size limit") << "a.png" << pngBytes(LargestSkinSide + 1, 1) << false << false << false;
+    QTest::newRow("beyond the limit, read as png") << "a.dat" << pngBytes(1, LargestSkinSide + 1) << true << false
+                                                   << false;
+    // The header is whole, the pixels are not: the check passes, the decoding fails.
+    QTest::newRow("cut after the header") << "a.png" << small.left(small.size() - 20) << false << false << true;
+    QTest::newRow("empty") << "a.png" << QByteArray("") << false << false << false;
+    QTest::newRow("a folder") << "a.png" << QByteArray() << false << false << false;
+}
+
+void TestSkinFormat::pictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, asPng);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (bytes.isNull())
+        QVERIFY(QDir().mkpath(path));
+    else
+        writeFile(path, bytes);
+
+    const QImage picture = asPng ? LoadPictureAs(path, "png") : LoadPictureByExtension(path);
+    QTEST(!picture.isNull(), "loads");
+    QTEST(asPng ? CanReadPictureAs(path, "png") : CanReadPictureByExtension(path), "headerReadable");
+    QVERIFY(!(asPng ? CanReadPictureAs(dir.filePath("missing"), "png")
+                    : CanReadPictureByExtension(dir.filePath("missing.png"))));
 }
 
 QTEST_MAIN(TestSkinFormat)

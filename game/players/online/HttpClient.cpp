@@ -1,5 +1,6 @@
 #include "HttpClient.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -253,7 +254,7 @@ HttpClient::RequestId HttpClient::start(const QString &url, const QByteArray *fo
     Engine &e = *engine_;
     const RequestId id = e.nextId++;
     if (!e.ready()) {
-        e.endLater(id, std::move(finished), failure(QStringLiteral("Biblioteka libcurl nie jest dostępna")));
+        e.endLater(id, std::move(finished), failure(QCoreApplication::translate("HttpClient", "Biblioteka libcurl nie jest dostępna")));
         return id;
     }
     auto t = std::make_unique<Transfer>();

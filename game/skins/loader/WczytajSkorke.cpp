@@ -5,6 +5,7 @@
 #include "SkinKind.h"
 #include "SkinsFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
