@@ -68,6 +68,34 @@ bool isFlatStyle(TVqPngButton::TButtonStyle s)
     return s == TVqPngButton::btFlat || s == TVqPngButton::btSpeedFlat;
 }
 
+// For each pixel of the shape, its chamfer distance (3 per step, 4 per diagonal step) from
+// the nearest pixel outside it (alpha under half); 0 outside. Row-major.
+std::vector<int> insideDistances(const QImage &shape)
+{
+    const int DW = shape.width();
+    const int DH = shape.height();
+    std::vector<int> d(std::size_t(DW) * std::size_t(DH));
+    auto index = [DW](int x, int y) { return std::size_t(y) * std::size_t(DW) + std::size_t(x); };
+    auto at = [&](int x, int y) -> int { return x < 0 || y < 0 || x >= DW || y >= DH ? 0 : d[index(x, y)]; };
+    const int far = 3 * (DW + DH);
+    for (int y = 0; y < DH; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
+        for (int x = 0; x < DW; ++x) {
+            int v = qAlpha(line[x]) >= 128 ? far : 0;
+            if (v)
+                v = std::min({v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
+            d[index(x, y)] = v;
+        }
+    }
+    for (int y = DH - 1; y >= 0; --y)
+        for (int x = DW - 1; x >= 0; --x) {
+            int &v = d[index(x, y)];
+            if (v)
+                v = std::min({v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
+        }
+    return d;
+}
+
 } // namespace
 
 TVqPngButton::TVqPngButton(QWidget *parent)
@@ -382,25 +410,8 @@ void TVqPngButton::DrawFocusOutline(QPainter &p)
     }
 
     // Chamfer distance (3 per step, 4 per diagonal step) from the nearest outside pixel.
-    std::vector<int> d(std::size_t(DW) * std::size_t(DH));
+    const std::vector<int> d = insideDistances(shape);
     auto index = [DW](int x, int y) { return std::size_t(y) * std::size_t(DW) + std::size_t(x); };
-    auto at = [&](int x, int y) -> int { return x < 0 || y < 0 || x >= DW || y >= DH ? 0 : d[index(x, y)]; };
-    const int far = 3 * (DW + DH);
-    for (int y = 0; y < DH; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
-        for (int x = 0; x < DW; ++x) {
-            int v = qAlpha(line[x]) >= 128 ? far : 0;
-            if (v)
-                v = std::min({v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
-            d[index(x, y)] = v;
-        }
-    }
-    for (int y = DH - 1; y >= 0; --y)
-        for (int x = DW - 1; x >= 0; --x) {
-            int &v = d[index(x, y)];
-            if (v)
-                v = std::min({v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
-        }
 
     // Each pixel takes the bands (in the button's pixels) its span covers, so curves come out
     // smooth.

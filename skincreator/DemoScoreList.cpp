@@ -4,13 +4,10 @@
 #include "SystemColours.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace {
 constexpr int colWidths[DemoScoreList::ColCount] = {24, 96, 51, 20};
 }
-
-int DemoScoreList::ColWidth(int col) { return colWidths[col]; }
 
 DemoScoreList::DemoScoreList(QWidget *parent)
     : QWidget(parent)

@@ -16,7 +16,6 @@ public:
     static constexpr int ColCount = 4;
     static constexpr int RowCount = 10;
     static constexpr int RowHeight = 22;
-    static int ColWidth(int col);
     // The grid's background, teal (skin colour 8421376); it is see-through in the picture.
     static QColor Background() { return QColor(0, 128, 128); }
 
@@ -25,8 +24,6 @@ public:
     // Row r: r + 1, "System", 750 - 50 r right-aligned in seven characters, "-".
     void Fill();
     QString Cell(int col, int row) const { return cells_[row][col]; }
-    int SelectedRow() const { return selectedRow_; }
-    void SelectRow(int row) { selectedRow_ = row; update(); }
     QColor FontColor() const { return Qt::black; }
 
     void ListaDrawCell(QPainter &p, int col, int row, const QRect &rect) const;

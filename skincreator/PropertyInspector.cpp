@@ -144,70 +144,18 @@ void PropertyInspector::addItem(QTreeWidgetItem *category, const char *propertyN
     QWidget *editor = nullptr;
 
     if (property.isEnumType()) {
-        auto *box = new QComboBox;
-        const QMetaEnum e = property.enumerator();
-        for (int k = 0; k < e.keyCount(); ++k)
-            box->addItem(QString::fromLatin1(e.key(k)), e.value(k));
-        connect(box, qOverload<int>(&QComboBox::activated), this,
-                [this, name, box](int index) { write(name.constData(), box->itemData(index)); });
-        refreshers_ << [c, name, box] {
-            QSignalBlocker block(box);
-            box->setCurrentIndex(box->findData(c->property(name.constData()).toInt()));
-        };
-        editor = box;
+        editor = enumEditor(property, name);
     } else if (type == QMetaType::Bool) {
-        auto *check = new QCheckBox;
-        connect(check, &QCheckBox::toggled, this, [this, name](bool on) { write(name.constData(), on); });
-        refreshers_ << [c, name, check] {
-            QSignalBlocker block(check);
-            check->setChecked(c->property(name.constData()).toBool());
-        };
-        editor = check;
+        editor = boolEditor(name);
     } else if (type == QMetaType::Int) {
-        auto *spin = new QSpinBox;
-        spin->setRange(-100000, 100000);
-        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
-                [this, name](int v) { write(name.constData(), v); });
-        refreshers_ << [c, name, spin] {
-            QSignalBlocker block(spin);
-            spin->setValue(c->property(name.constData()).toInt());
-        };
-        editor = spin;
+        editor = intEditor(name);
     } else if (type == QMetaType::QString || type == QMetaType::QColor) {
-        auto *line = new QLineEdit;
-        const bool colour = type == QMetaType::QColor;
-        connect(line, &QLineEdit::editingFinished, this, [this, name, line, colour, c] {
-            if (colour) {
-                const QColor value(line->text());
-                if (value.isValid())
-                    write(name.constData(), value);
-            } else if (fromEditor(line->text()) != c->property(name.constData()).toString()) {
-                write(name.constData(), fromEditor(line->text()));
-            }
-        });
-        refreshers_ << [c, name, line, colour] {
-            QSignalBlocker block(line);
-            line->setText(colour ? c->property(name.constData()).value<QColor>().name()
-                                 : toEditor(c->property(name.constData()).toString()));
-        };
-        editor = line;
+        editor = textEditor(name, type == QMetaType::QColor);
     } else if (type == QMetaType::QFont) {
         addFontItems(item, propertyName);
         item->setText(1, QStringLiteral("(TFont)"));
     } else if (type == QMetaType::QImage) {
-        // Pictures are replaced from a file only: the value cannot be typed.
-        auto *cell = new QWidget;
-        auto *layout = new QHBoxLayout(cell);
-        layout->setContentsMargins(0, 0, 0, 0);
-        const QString shown = DisplayedValue(c, propertyName);
-        layout->addWidget(new QLabel(shown), 1);
-        auto *button = new QToolButton;
-        button->setText(QStringLiteral("..."));
-        button->setObjectName(QStringLiteral("EditButton"));
-        layout->addWidget(button);
-        connect(button, &QToolButton::clicked, this,
-                [this, name, shown] { emit ItemEdit(QString::fromLatin1(name), shown); });
-        editor = cell;
+        editor = pictureEditor(name);
     } else {
         item->setText(1, DisplayedValue(c, propertyName));
     }
@@ -217,6 +165,87 @@ void PropertyInspector::addItem(QTreeWidgetItem *category, const char *propertyN
     }
     if (!refreshers_.isEmpty() && editor)
         refreshers_.last()();
+}
+
+QWidget *PropertyInspector::enumEditor(const QMetaProperty &property, const QByteArray &name)
+{
+    QObject *c = component_;
+    auto *box = new QComboBox;
+    const QMetaEnum e = property.enumerator();
+    for (int k = 0; k < e.keyCount(); ++k)
+        box->addItem(QString::fromLatin1(e.key(k)), e.value(k));
+    connect(box, qOverload<int>(&QComboBox::activated), this,
+            [this, name, box](int index) { write(name.constData(), box->itemData(index)); });
+    refreshers_ << [c, name, box] {
+        QSignalBlocker block(box);
+        box->setCurrentIndex(box->findData(c->property(name.constData()).toInt()));
+    };
+    return box;
+}
+
+QWidget *PropertyInspector::boolEditor(const QByteArray &name)
+{
+    QObject *c = component_;
+    auto *check = new QCheckBox;
+    connect(check, &QCheckBox::toggled, this, [this, name](bool on) { write(name.constData(), on); });
+    refreshers_ << [c, name, check] {
+        QSignalBlocker block(check);
+        check->setChecked(c->property(name.constData()).toBool());
+    };
+    return check;
+}
+
+QWidget *PropertyInspector::intEditor(const QByteArray &name)
+{
+    QObject *c = component_;
+    auto *spin = new QSpinBox;
+    spin->setRange(-100000, 100000);
+    connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this, name](int v) { write(name.constData(), v); });
+    refreshers_ << [c, name, spin] {
+        QSignalBlocker block(spin);
+        spin->setValue(c->property(name.constData()).toInt());
+    };
+    return spin;
+}
+
+QWidget *PropertyInspector::textEditor(const QByteArray &name, bool colour)
+{
+    QObject *c = component_;
+    auto *line = new QLineEdit;
+    connect(line, &QLineEdit::editingFinished, this, [this, name, line, colour, c] {
+        if (colour) {
+            const QColor value(line->text());
+            if (value.isValid())
+                write(name.constData(), value);
+        } else if (fromEditor(line->text()) != c->property(name.constData()).toString()) {
+            write(name.constData(), fromEditor(line->text()));
+        }
+    });
+    refreshers_ << [c, name, line, colour] {
+        QSignalBlocker block(line);
+        line->setText(colour ? c->property(name.constData()).value<QColor>().name()
+                             : toEditor(c->property(name.constData()).toString()));
+    };
+    return line;
+}
+
+// Pictures are replaced from a file only: the value cannot be typed.
+QWidget *PropertyInspector::pictureEditor(const QByteArray &name)
+{
+    QObject *c = component_;
+    auto *cell = new QWidget;
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const QString shown = DisplayedValue(c, name.constData());
+    layout->addWidget(new QLabel(shown), 1);
+    auto *button = new QToolButton;
+    button->setText(QStringLiteral("..."));
+    button->setObjectName(QStringLiteral("EditButton"));
+    layout->addWidget(button);
+    connect(button, &QToolButton::clicked, this,
+            [this, name, shown] { emit ItemEdit(QString::fromLatin1(name), shown); });
+    return cell;
 }
 
 void PropertyInspector::addFontItems(QTreeWidgetItem *fontItem, const char *propertyName)

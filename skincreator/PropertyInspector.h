@@ -36,6 +36,12 @@ signals:
 
 private:
     void addItem(QTreeWidgetItem *category, const char *propertyName);
+    // The value cell of each kind of property; each keeps a refresher for the cell.
+    QWidget *enumEditor(const QMetaProperty &property, const QByteArray &name);
+    QWidget *boolEditor(const QByteArray &name);
+    QWidget *intEditor(const QByteArray &name);
+    QWidget *textEditor(const QByteArray &name, bool colour);
+    QWidget *pictureEditor(const QByteArray &name);
     void addFontItems(QTreeWidgetItem *fontItem, const char *propertyName);
     void write(const char *propertyName, const QVariant &value);
 

@@ -21,10 +21,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 TFormEdytor::TFormEdytor(const QString &sharedFolder, const QString &userFolder, QWidget *parent)
     : QWidget(parent)

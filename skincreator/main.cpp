@@ -3,7 +3,6 @@
 #include "ProgramTranslation.h"
 #include "TFormEdytor.h"
 
-#include <QDir>
 #include <QScreen>
 
 int main(int argc, char *argv[])

@@ -57,13 +57,6 @@ Enum enumValue(const QString &name)
     return Enum(QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData()));
 }
 
-void changeFont(QWidget *w, void (*change)(QFont &, const TSkinValue &), const TSkinValue &v)
-{
-    QFont f = w->font();
-    change(f, v);
-    w->setFont(f);
-}
-
 // Qt has no font of zero or negative size; such a size leaves the font as it is.
 void setFontSize(QWidget *w, const char *key, int size)
 {

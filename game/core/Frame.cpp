@@ -78,6 +78,35 @@ void Game::drawFrame()
 
     const int width = painter_.surfaceWidth();
     const int height = painter_.surfaceHeight();
+    transient |= drawFlyingBalls(width, height);
+    bool vanished = false;
+    transient |= drawCells(vanished);
+
+    if (HintLife > 0 && --HintLife == 0)
+        clearHinted();
+
+    drawCursor();
+    transient |= drawSelectionMarks();
+    if (ShowFps)
+        drawFrameRate();
+    transient |= drawMessage();
+
+    painter_.flip();
+
+    drawnCellSize_ = CellSize;
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    frameValid_ = !transient;
+
+    if (AnimPhase == 1 && !vanished) {
+        AnimPhase = 2;
+        TimerCzyscTimer();
+    }
+}
+
+bool Game::drawFlyingBalls(int width, int height)
+{
+    bool transient = false;
     const int ballWidth = painter_.spriteWidth(1);
     const int ballHeight = painter_.spriteHeight(1);
     for (int slot = 1; slot <= CellCount; ++slot) {
@@ -103,8 +132,12 @@ void Game::drawFrame()
             f.Kind = 0;
         }
     }
+    return transient;
+}
 
-    bool vanished = false;
+bool Game::drawCells(bool &vanished)
+{
+    bool transient = false;
     FrameFont markFont;
     markFont.family = FrameFont::TimesNewRoman;
     markFont.bold = true;
@@ -150,17 +183,22 @@ void Game::drawFrame()
         }
         drawnKinds_[i] = c.Kind;
     }
+    return transient;
+}
 
-    if (HintLife > 0 && --HintLife == 0)
-        clearHinted();
-
+void Game::drawCursor()
+{
     drawnCursor_ = 0;
     if (CursorVisible) {
         painter_.drawCursorRing((CursorCol - 1) * CellSize + 1, (CursorRow - 1) * CellSize + 1,
                                 CellSize);
         drawnCursor_ = KtorySpeed(CursorCol, CursorRow);
     }
+}
 
+bool Game::drawSelectionMarks()
+{
+    bool transient = false;
     FrameFont selectionFont;
     selectionFont.family = FrameFont::TimesNewRoman;
     selectionFont.bold = true;
@@ -172,46 +210,38 @@ void Game::drawFrame()
             painter_.drawText("X", c.X + 3, c.Y + 3, selectionFont, Black);
         }
     }
+    return transient;
+}
 
-    if (ShowFps) {
-        FrameFont fpsFont;
-        fpsFont.family = FrameFont::Default;
-        fpsFont.bold = false;
-        fpsFont.size = 12;
-        painter_.drawText("FPS: " + std::to_string(host_.measuredFrameRate()), 0, 0, fpsFont,
-                          White);
+void Game::drawFrameRate()
+{
+    FrameFont fpsFont;
+    fpsFont.family = FrameFont::Default;
+    fpsFont.bold = false;
+    fpsFont.size = 12;
+    painter_.drawText("FPS: " + std::to_string(host_.measuredFrameRate()), 0, 0, fpsFont, White);
+}
+
+bool Game::drawMessage()
+{
+    if (Kom.Text.empty() || Kom.Life <= 0)
+        return false;
+    Kom.Life -= 1;
+    if (host_.measuredFrameRate() < 10) {
+        Kom.Life = 0;
+        return true;
     }
-
-    if (!Kom.Text.empty() && Kom.Life > 0) {
-        transient = true;
-        Kom.Life -= 1;
-        if (host_.measuredFrameRate() < 10) {
-            Kom.Life = 0;
-        } else {
-            Kom.FontSize += Kom.FontSize / 10;
-            FrameFont komFont;
-            komFont.family = FrameFont::TimesNewRoman;
-            komFont.bold = true;
-            komFont.size = Kom.FontSize;
-            const auto extent = painter_.textExtent(Kom.Text, komFont);
-            const int x0 = Kom.CenterX - extent.first / 2;
-            const int y0 = Kom.CenterY - extent.second / 2;
-            painter_.drawText(Kom.Text, x0 + 1, y0 + 1, komFont, Black);
-            painter_.drawText(Kom.Text, x0, y0, komFont, White);
-        }
-    }
-
-    painter_.flip();
-
-    drawnCellSize_ = CellSize;
-    drawnWidth_ = width;
-    drawnHeight_ = height;
-    frameValid_ = !transient;
-
-    if (AnimPhase == 1 && !vanished) {
-        AnimPhase = 2;
-        TimerCzyscTimer();
-    }
+    Kom.FontSize += Kom.FontSize / 10;
+    FrameFont komFont;
+    komFont.family = FrameFont::TimesNewRoman;
+    komFont.bold = true;
+    komFont.size = Kom.FontSize;
+    const auto extent = painter_.textExtent(Kom.Text, komFont);
+    const int x0 = Kom.CenterX - extent.first / 2;
+    const int y0 = Kom.CenterY - extent.second / 2;
+    painter_.drawText(Kom.Text, x0 + 1, y0 + 1, komFont, Black);
+    painter_.drawText(Kom.Text, x0, y0, komFont, White);
+    return true;
 }
 
 void Game::seedDrift(int surfaceWidth, int surfaceHeight, int pictureWidth, int pictureHeight)

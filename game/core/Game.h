@@ -241,6 +241,7 @@ public:
 private:
     std::array<THitEntry, 601> HitQueue{};          // entries 1..600
     std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
+    static int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 1); }
     int HoverRow = -1;
     int AnchorCol = 0, AnchorRow = 0;
     int HintLife = 0; // frames a shown preview keeps shaking; 0 = until something clears it
@@ -295,8 +296,19 @@ private:
     // Restart without waiting.
     void newGame();
     void drawFrame();
+    // The parts of a frame; those returning bool tell whether they drew a passing state.
+    bool drawFlyingBalls(int width, int height);
+    bool drawCells(bool &vanished);
+    void drawCursor();
+    bool drawSelectionMarks();
+    void drawFrameRate();
+    bool drawMessage();
     void groupSearch(std::uint8_t TBall::*mark);
-    void searchWave(int colour, std::uint8_t TBall::*mark);
+    // One wave of a group search: each queued cell offers its four neighbours to take, and
+    // those taken are queued for the next wave. Returns how many were taken.
+    template <class Take>
+    int searchWave(Take take);
+    void markWave(int colour, std::uint8_t TBall::*mark);
     void clearHitQueue();
     bool hitQueueBusy() const;
     void setKomOnAnchor(int points);

@@ -4,12 +4,6 @@
 
 namespace pomble {
 
-namespace {
-
-int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 1); }
-
-} // namespace
-
 void Game::Restart()
 {
     if (waitForCollapse([this] { Restart(); }))
@@ -109,34 +103,6 @@ void Game::BtnLevelClick(int k, bool withSender)
     host_.stateChanged();
 }
 
-void Game::TrafionyRuch(int colour)
-{
-    for (int e = 1; e <= 240; ++e) {
-        HitQueue[300 + e] = HitQueue[e];
-        HitQueue[e].Col = 0;
-    }
-    static constexpr int dc[4] = {-1, 1, 0, 0}; // left, right, below, above
-    static constexpr int dr[4] = {0, 0, 1, -1};
-    for (int e = 301; e <= 600; ++e) {
-        if (HitQueue[e].Col == 0)
-            continue;
-        const int col = HitQueue[e].Col;
-        const int row = HitQueue[e].Row;
-        ScratchGrid[scratchIndex(col, row)] = 0;
-        HitQueue[e].Col = 0;
-        for (int n = 0; n < 4; ++n) {
-            const int nc = col + dc[n];
-            const int nr = row + dr[n];
-            if (nc < 1 || nc > GridColumns || nr < 1 || nr > GridRows)
-                continue;
-            if (ScratchGrid[scratchIndex(nc, nr)] == colour) {
-                ScratchGrid[scratchIndex(nc, nr)] = 0;
-                Kulka_Trafiona(nc, nr);
-            }
-        }
-    }
-}
-
 bool Game::CzyJestRuch()
 {
     // Line cells never make a move here: they are left out of the check.
@@ -185,6 +151,7 @@ bool Game::CzyJestRuch()
         HitQueue[1].Row = static_cast<std::uint8_t>(fr);
         ++count;
         const int colour = ScratchGrid[scratchIndex(fc, fr)];
+        ScratchGrid[scratchIndex(fc, fr)] = 0;
         while (hitQueueBusy())
             TrafionyRuch(colour);
     }

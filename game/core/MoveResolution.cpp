@@ -144,13 +144,14 @@ bool Game::hitQueueBusy() const
     return false;
 }
 
-void Game::searchWave(int colour, std::uint8_t TBall::*mark)
+template <class Take>
+int Game::searchWave(Take take)
 {
     for (int e = 1; e <= 240; ++e) {
         HitQueue[300 + e] = HitQueue[e];
         HitQueue[e].Col = 0;
     }
-    int found = 1;
+    int taken = 0;
     static constexpr int dc[4] = {-1, 1, 0, 0}; // left, right, below, above
     static constexpr int dr[4] = {0, 0, 1, -1};
     for (int e = 301; e <= 600; ++e) {
@@ -162,22 +163,41 @@ void Game::searchWave(int colour, std::uint8_t TBall::*mark)
         for (int n = 0; n < 4; ++n) {
             const int nc = col + dc[n];
             const int nr = row + dr[n];
-            if (!insideGrid(nc, nr))
-                continue;
-            TBall &b = cell(nc, nr);
-            if ((b.Kind & 0xF) == colour && !(b.*mark)) {
-                b.*mark = 1;
+            if (insideGrid(nc, nr) && take(nc, nr)) {
                 Kulka_Trafiona(nc, nr);
-                ++found;
+                ++taken;
             }
         }
     }
-    GroupCount += found;
+    return taken;
 }
 
-void Game::Trafiony(int colour) { searchWave(colour, &TBall::Selected); }
+void Game::markWave(int colour, std::uint8_t TBall::*mark)
+{
+    const int taken = searchWave([&](int c, int r) {
+        TBall &b = cell(c, r);
+        if ((b.Kind & 0xF) != colour || b.*mark)
+            return false;
+        b.*mark = 1;
+        return true;
+    });
+    GroupCount += 1 + taken;
+}
 
-void Game::Trafiony2(int colour) { searchWave(colour, &TBall::Hinted); }
+void Game::Trafiony(int colour) { markWave(colour, &TBall::Selected); }
+
+void Game::Trafiony2(int colour) { markWave(colour, &TBall::Hinted); }
+
+void Game::TrafionyRuch(int colour)
+{
+    searchWave([&](int c, int r) {
+        std::uint8_t &v = ScratchGrid[scratchIndex(c, r)];
+        if (v != colour)
+            return false;
+        v = 0;
+        return true;
+    });
+}
 
 void Game::groupSearch(std::uint8_t TBall::*mark)
 {

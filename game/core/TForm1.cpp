@@ -6,49 +6,23 @@
 #include "BoardSurface.h"
 #include "DataFolder.h"
 #include "ClipBank.h"
-#include "ComputerId.h"
 #include "DesignedButton.h"
-#include "CountryList.h"
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
 #include "StepFailures.h"
-#include "SavedGame.h"
 #include "SkinFont.h"
-#include "WczytajSkorke.h"
-#include "ScoreClearing.h"
-#include "ScoreFetch.h"
-#include "ScoreSaving.h"
-#include "ScoreSend.h"
-#include "ScoreServer.h"
-#include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
 #include "TVqPngButton.h"
-#include "UserDialogs.h"
-#include "WebScoreRecord.h"
 #include "WindowDrag.h"
 #include "WindowLayout.h"
 
-#include <QComboBox>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QFont>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -92,7 +66,8 @@ PictureLabel *makePicture(QWidget *parent, const char *name)
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
-    , renderer_([](const QString &code) { return pomble::flagFor(code); })
+    , clock_({[this] { game_->DXTimerTimer(); }, [this] { return game_->frameIsIdle(); },
+              [this] { return game_->collapseRunning(); }})
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(640, 480);
@@ -103,7 +78,7 @@ TForm1::TForm1(QWidget *parent)
     for (const char *clip : {"SoundClick", "SoundZnik", "SoundClap"})
         clips_->addClip(QString::fromLatin1(clip), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
     buildComponents();
-    game_ = std::make_unique<pomble::Game>(*this, *DXDraw);
+    game_ = std::make_unique<pomble::Game>(*this, *board_->surface());
     game_->onEditorRelease = [this](int column, int row) {
         const int b = paletteDown();
         game_->editCell(column, row, b, b == 9);
@@ -147,35 +122,8 @@ void TForm1::buildComponents()
     ImageBgn = makePicture(client_, "ImageBgn");
     ImageBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
 
-    Board = new QFrame(client_);
-    Board->setObjectName(QStringLiteral("Board"));
-    Board->setProperty("skinKind", QStringLiteral("bevel"));
-    Board->setGeometry(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
-                       pomble::DesignedBoardHeight);
-    Board->hide();
-
-    DXDraw = new pomble::BoardSurface(client_);
-    DXDraw->setObjectName(QStringLiteral("DXDraw"));
-    DXDraw->setLinePicture(QImage(QStringLiteral(":/sprites/linia.bmp")));
-    DXDraw->setPlaceholder(QImage(QStringLiteral(":/sprites/placeholder.png")));
-    DXDraw->hide();
-    connect(DXDraw, &pomble::BoardSurface::mousePressed, this,
-            [this](Qt::MouseButton, QPoint) { SpeedButtonMouseDown(); });
-    connect(DXDraw, &pomble::BoardSurface::mouseMoved, this, [this](Qt::MouseButtons, QPoint p) {
-        wakeFrameTimer();
-        game_->DXDrawMouseMove(p.x(), p.y());
-    });
-    connect(DXDraw, &pomble::BoardSurface::mouseLeft, this, [this] {
-        wakeFrameTimer();
-        game_->DXDrawMouseLeave();
-    });
-    connect(DXDraw, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
-        wakeFrameTimer();
-        const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
-                            : b == Qt::RightButton ? pomble::MouseButton::Right
-                                                   : pomble::MouseButton::Middle;
-        game_->DXDrawMouseUp(button, p.x(), p.y());
-    });
+    board_ = std::make_unique<BoardView>(client_);
+    connectBoard();
 
     Punkty = makeLabel(client_, "Punkty");
     LRuchVal = makeLabel(client_, "LRuchVal");
@@ -188,7 +136,15 @@ void TForm1::buildComponents()
     PunktyPanel = makeButton("PunktyPanel");
     SpeedButton1 = makeButton("SpeedButton1");
     SpeedButton1->setEnabled(false);
+    buildGameButtons();
+    buildPlayerAndScoreControls();
+    buildWindowControls();
+    buildEditorControls();
+    connectComponents();
+}
 
+void TForm1::buildGameButtons()
+{
     BtnRestart = makeButton("BtnRestart");
     BtnBack = makeButton("BtnBack");
     BtnNext = makeButton("BtnNext");
@@ -201,7 +157,10 @@ void TForm1::buildComponents()
     for (TVqPngButton *b : {BtnLevel1, BtnLevel2, BtnLevel3})
         b->setCursor(Qt::PointingHandCursor);
     BtnLevel2->setProperty("Down", true);
+}
 
+void TForm1::buildPlayerAndScoreControls()
+{
     BtnUserChange = makeButton("BtnUserChange");
     BtnUserChange->setProperty("FontColor", QColor(Qt::black));
     BtnSetting = makeButton("BtnSetting");
@@ -218,7 +177,10 @@ void TForm1::buildComponents()
     LOnline = makeLabel(client_, "LOnline");
     LOnline->setProperty("skinKind", QStringLiteral("styledLabel"));
     LOnline->hide();
+}
 
+void TForm1::buildWindowControls()
+{
     BtnHide = makeButton("BtnHide");
     BtnFullscreen = makeButton("BtnFullscreen");
     BtnClose = makeButton("BtnClose");
@@ -239,7 +201,10 @@ void TForm1::buildComponents()
     ImageQuad->hide();
     KulkaAnim = makeLabel(client_, "KulkaAnim", QRect(208, 64, 10, 0));
     KulkaAnim->hide();
+}
 
+void TForm1::buildEditorControls()
+{
     BtnEdit = makeButton("BtnEdit");
     BtnLoad = makeButton("BtnLoad");
     BtnSave = makeButton("BtnSave");
@@ -287,7 +252,10 @@ void TForm1::buildComponents()
                             QRect(205, 105 + (r - 1) * 43 + 14, 18, 14), QString::number(r));
         LRow[r]->hide();
     }
+}
 
+void TForm1::connectComponents()
+{
     buildEditor();
     buildTabOrder();
     ImageScore->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -297,6 +265,12 @@ void TForm1::buildComponents()
         LRow[r]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         LRow[r]->installEventFilter(this);
     }
+    connectButtons();
+    setUpTimers();
+}
+
+void TForm1::connectButtons()
+{
     connect(BtnEdit, &TVqPngButton::OnClick, this, &TForm1::BtnEditClick);
     connect(BtnLoad, &TVqPngButton::OnClick, this, &TForm1::BtnLoadClick);
     connect(BtnSave, &TVqPngButton::OnClick, this, &TForm1::BtnSaveClick);
@@ -316,7 +290,10 @@ void TForm1::buildComponents()
         connect(b, &TVqPngButton::OnMouseDown, this, [this] { SpeedButtonMouseDown(); });
     for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne})
         connect(b, &TVqPngButton::OnClick, this, [this, b] { BtnListClick(b->property("Tag").toInt()); });
+}
 
+void TForm1::setUpTimers()
+{
     TimerZnikaj.setSingleShot(true);
     TimerZnikaj.setInterval(10);
     connect(&TimerZnikaj, &QTimer::timeout, this, [this] {
@@ -331,18 +308,42 @@ void TForm1::buildComponents()
             wakeFrameTimer();
         game_->TimerPodpowiedzTimer();
     });
-    DXTimer.setInterval(20);
-    connect(&DXTimer, &QTimer::timeout, this, &TForm1::DXTimerTimer);
     ZmienGraf.setSingleShot(true);
     ZmienGraf.setInterval(100);
     connect(&ZmienGraf, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { updateFrameTimer(); });
+}
+
+void TForm1::connectBoard()
+{
+    pomble::BoardSurface *surface = board_->surface();
+    connect(surface, &pomble::BoardSurface::mousePressed, this,
+            [this](Qt::MouseButton, QPoint) { SpeedButtonMouseDown(); });
+    connect(surface, &pomble::BoardSurface::mouseMoved, this, [this](Qt::MouseButtons, QPoint p) {
+        wakeFrameTimer();
+        game_->DXDrawMouseMove(p.x(), p.y());
+    });
+    connect(surface, &pomble::BoardSurface::mouseLeft, this, [this] {
+        wakeFrameTimer();
+        game_->DXDrawMouseLeave();
+    });
+    connect(surface, &pomble::BoardSurface::mouseReleased, this, [this](Qt::MouseButton b, QPoint p) {
+        wakeFrameTimer();
+        const auto button = b == Qt::LeftButton    ? pomble::MouseButton::Left
+                            : b == Qt::RightButton ? pomble::MouseButton::Right
+                                                   : pomble::MouseButton::Middle;
+        game_->DXDrawMouseUp(button, p.x(), p.y());
+    });
 }
 
 void TForm1::FormCreate()
 {
     dataFolder_ = DataFolder();
+    savedGames_ = SavedGameFiles(dataFolder_);
     registry_ = std::make_unique<Registry>();
+    scores_ = std::make_unique<ScorePanel>(*this, ScorePanel::Widgets{BtnListOnline, BtnListALL, BtnListOne, ImageScore, LOnline},
+                                           *game_, *registry_, komunikaty_);
+    scores_->setPlayerWindow(FormUser);
+    scores_->setSettingsWindow(FrmSet);
     if (registry_->TakeDamagedNotice()) {
         const QString aside = registry_->DamagedFilePath();
         QTimer::singleShot(0, this, [aside] {
@@ -353,13 +354,11 @@ void TForm1::FormCreate()
     }
     // The built-in set cannot fail to load: it is compiled into the program.
     if (auto pictures = pomble::loadBallSet(QStringLiteral("WBUDOWANE"), ImageStart->picture().toImage()))
-        BallPictures = *pictures;
+        board_->setBalls(*pictures);
     game_->ZrobPlansze(true);
     setWindowTitle(LGameName->text() + QStringLiteral(" V") + ProgramVersion);
     // The game's title is also the application's: message boxes and the task bar carry it.
     QGuiApplication::setApplicationDisplayName(windowTitle());
-    scoreState_.highlightedRow = 9;
-    ComputerId = ComputerId::GetMAC();
     SkinDefaultIndex = 0;
     TimerPodpowiedz.start();
     stateChanged();
@@ -371,11 +370,9 @@ void TForm1::FormClose()
         return;
     closed_ = true;
     // Replies that come after this would speak to a window that has gone.
-    onlineFetch_.cancel();
-    http_.cancelAll();
-    DXTimer.stop();
-    surfaceUp_ = false;
-    DXDraw->close();
+    scores_->shutDown();
+    clock_.shutDown();
+    board_->close();
     // A game that cannot be saved must not cost the names, the country or the settings.
     StepFailures failures;
     failures.attempt([this] { ZapiszUsera(); });
@@ -394,7 +391,7 @@ void TForm1::FormClose()
             reg.CloseKey();
         });
     }
-    BallPictures = {};
+    board_->setBalls({});
     failures.throwIfAny();
 }
 

@@ -2,19 +2,17 @@
 // The main window: the board, the score, the level, undo and redo buttons. It turns events
 // into calls of the game's rules and the rules' state into controls and pixels.
 
+#include "BoardView.h"
+#include "FrameClock.h"
 #include "Game.h"
-#include "HttpClient.h"
 #include "Komunikaty.h"
 #include "PlayerWindowHost.h"
 #include "Registry.h"
-#include "ScoreFetch.h"
-#include "ScoreListRenderer.h"
-#include "ShownScores.h"
-#include "ScoreTable.h"
+#include "SavedGameFiles.h"
+#include "ScorePanel.h"
 #include "SettingsHost.h"
 #include "TSkinContext.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -47,7 +45,7 @@ public:
     ~TForm1() override;
 
     pomble::Game &game() { return *game_; }
-    pomble::BoardSurface *surface() const { return DXDraw; }
+    pomble::BoardSurface *surface() const { return board_->surface(); }
     pomble::ClipBank &clips() { return *clips_; }
 
     // Switches the ball set: "WBUDOWANE" or the path of a set file. A missing file changes
@@ -62,12 +60,10 @@ public:
     void setPlayerWindow(TFormUser *window);
     void setSettingsWindow(TFrmSet *window);
     void setInfoWindow(TFormInfo *window);
-    TFormUser *playerWindow() const { return FormUser; }
-    const ScoreTable &scoreTable() const { return Lista; }
-    const ScoreListState &scoreList() const { return scoreState_; }
+    const ScoreTable &scoreTable() const { return scores_->table(); }
+    const ScoreListState &scoreList() const { return scores_->state(); }
     QImage scorePicture() const;
     Komunikaty &messages() { return komunikaty_; }
-    const QString &computerId() const { return ComputerId; }
 
     // PlayerWindowHost
     int CurrentUser() const override { return CurrentUser_; }
@@ -108,9 +104,9 @@ public:
     // Starts fetching the online rows (or keeps the fetch running for this level); the
     // reply fills the list when it arrives, if the list still waits for it.
     bool ScoreFromNet();
-    bool OnlineBusy() const { return onlineFetch_.OnlineBusy(); }
-    bool sendingScores() const { return sending_; }
-    pomble::HttpClient &httpClient() { return http_; }
+    bool OnlineBusy() const { return scores_->OnlineBusy(); }
+    bool sendingScores() const { return scores_->sendingScores(); }
+    pomble::HttpClient &httpClient() { return scores_->httpClient(); }
     // Handlers of the settings window's buttons.
     void KasujWszystkieWyniki1Click() override;
     void WyborMenuKasuj(int colourCount) override;
@@ -120,7 +116,7 @@ public:
     // GameHost
     void setMainWindowEnabled(bool enabled) override;
     void KPlaySound(const std::string &name) override;
-    int measuredFrameRate() const override { return frameRate_; }
+    int measuredFrameRate() const override { return clock_.frameRate(); }
     void startVanishTimer() override;
     void restartHintTimer() override;
     void stopHintTimer() override;
@@ -164,14 +160,27 @@ private:
     void noteWrongKindValues();
     QStringList pendingNotices_;
     void buildComponents();
+    void buildGameButtons();
+    void buildPlayerAndScoreControls();
+    // The corner buttons, the hide button and the pictures a skin may show.
+    void buildWindowControls();
+    // The board editor's controls and the row and column numbers.
+    void buildEditorControls();
+    // The palette, the clickable pictures and labels, the buttons' handlers and the timers.
+    void connectComponents();
+    // The board's mouse events go to the rules.
+    void connectBoard();
+    void connectButtons();
+    // The vanishing, preview and first-drawing timers.
+    void setUpTimers();
     TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
                              const QString &hint);
     // A button as the layout has it.
     TVqPngButton *makeButton(const char *name);
     void SpeedButtonMouseDown();
-    void updateFrameTimer();
+    void updateFrameTimer() { clock_.update(); }
     // Something may change the board: the parked frame timer runs again.
-    void wakeFrameTimer();
+    void wakeFrameTimer() { clock_.wake(); }
     void applyWindowShape();
     // The outlines of the three skinned windows, after their backgrounds may have changed.
     void shapeWindows();
@@ -183,11 +192,6 @@ private:
     void buildEditor();
     // Tab walks the board (the window itself) and the buttons in the order they are seen.
     void buildTabOrder();
-    ScoreCursorInput cursorInput();
-    // The view buttons; with `label` also the online-count label, which only a press on a
-    // view button shows or hides.
-    void showScoreView(bool label);
-    void OnlineReplyArrived(int level, const pomble::FetchedLines &lines);
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 
@@ -195,32 +199,25 @@ private:
     std::unique_ptr<Registry> registry_;
     TFormUser *FormUser = nullptr;
     int CurrentUser_ = 1;
-    QString ComputerId;
     int SkinDefaultIndex = 0;
     // "SkinDefaultName", which wins over SkinDefaultIndex while that skin is listed.
     std::optional<QString> skinDefaultName_;
     TFrmSet *FrmSet = nullptr;
     TFormInfo *FormInfo = nullptr;
-    ScoreTable Lista;
-    ScoreListState scoreState_;
-    ScoreListRenderer renderer_;
     Komunikaty komunikaty_;
     pomble::skin::TSkinContext skinContext_;
-    pomble::HttpClient http_;
-    pomble::OnlineScoreFetch onlineFetch_{http_};
-    bool sending_ = false;
+    std::unique_ptr<ScorePanel> scores_;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::unique_ptr<pomble::HiddenGame> hidden_;
     // Where the window was before full screen, to go back there.
     QPoint windowedPos_;
-    std::array<QImage, 9> BallPictures;
     QString dataFolder_;
+    SavedGameFiles savedGames_;
 
     // Components, named as the skins name them.
     QWidget *client_ = nullptr;
     PictureLabel *ImageBgn = nullptr;
-    QFrame *Board = nullptr;
-    pomble::BoardSurface *DXDraw = nullptr;
+    std::unique_ptr<BoardView> board_;
     QLabel *Punkty = nullptr;
     QLabel *LRuchVal = nullptr;
     QLabel *LOnline = nullptr;
@@ -264,16 +261,7 @@ private:
 
     QTimer TimerZnikaj;
     QTimer TimerPodpowiedz;
-    QTimer DXTimer;
     QTimer ZmienGraf;
-    bool surfaceUp_ = false;
-    // Frames in a row that had nothing to draw; past a few the timer parks until woken.
-    int idleTicks_ = 0;
-    bool parked_ = false;
+    FrameClock clock_;
     bool closed_ = false;
-
-    // Frame rate of the frame timer: ticks counted over the last whole second.
-    QElapsedTimer fpsClock_;
-    int ticksThisSecond_ = 0;
-    int frameRate_ = 0;
 };

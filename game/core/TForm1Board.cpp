@@ -1,60 +1,24 @@
-// The board surface, the frame timer and what the rules ask of the window.
+// The board surface and what the rules ask of the window.
 
 #include "TForm1.h"
 
 #include "BallSet.h"
-#include "BoardSurface.h"
-#include "DataFolder.h"
 #include "ClipBank.h"
-#include "ComputerId.h"
-#include "CountryList.h"
-#include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
-#include "PngToRgn.h"
-#include "SavedGame.h"
-#include "SkinFont.h"
-#include "WczytajSkorke.h"
-#include "ScoreClearing.h"
-#include "ScoreFetch.h"
-#include "ScoreSaving.h"
-#include "ScoreSend.h"
-#include "ScoreServer.h"
-#include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
 #include "TVqPngButton.h"
-#include "UserDialogs.h"
-#include "WebScoreRecord.h"
-#include "WindowDrag.h"
 
-#include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFont>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
 void TForm1::restartSurface()
 {
-    pomble::Game &g = *game_;
-    const QRect board(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
-    DXDraw->close();
-    DXDraw->initialize(shownBackground(), board, BallPictures, g.CellSize);
-    g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0), DXDraw->spriteHeight(0));
-    g.invalidateFrame();
+    board_->restart(*game_, shownBackground());
     wakeFrameTimer();
 }
 
@@ -83,9 +47,9 @@ void TForm1::ZmienGrafTimer()
     PokazListe();
     QCoreApplication::processEvents();
     restartSurface();
-    surfaceUp_ = true;
+    clock_.setSurfaceUp(true);
     updateFrameTimer();
-    DXDraw->show();
+    board_->show();
 }
 
 void TForm1::WybGrafChange(const QString &name)
@@ -94,59 +58,15 @@ void TForm1::WybGrafChange(const QString &name)
     auto pictures = pomble::loadBallSet(name, ImageStart->picture().toImage());
     if (!pictures)
         return;
-    BallPictures = *pictures;
-    DXTimer.stop();
-    DXDraw->close();
+    board_->setBalls(*pictures);
+    clock_.stop();
+    board_->close();
     game_->ZrobPlansze(false);
     restartSurface();
     updateFrameTimer();
 }
 
-void TForm1::updateFrameTimer()
-{
-    // A collapse under way keeps its pace even when the game loses the focus.
-    const bool run = surfaceUp_ && !closed_ &&
-                     (QGuiApplication::applicationState() == Qt::ApplicationActive || game_->collapseRunning());
-    if (run && !parked_ && !DXTimer.isActive()) {
-        fpsClock_.start();
-        ticksThisSecond_ = 0;
-        idleTicks_ = 0;
-        DXTimer.start();
-    } else if (!run) {
-        DXTimer.stop();
-    }
-}
-
-void TForm1::wakeFrameTimer()
-{
-    idleTicks_ = 0;
-    if (!parked_)
-        return;
-    parked_ = false;
-    updateFrameTimer();
-}
-
-void TForm1::DXTimerTimer()
-{
-    ++ticksThisSecond_;
-    if (fpsClock_.elapsed() >= 1000) {
-        frameRate_ = ticksThisSecond_;
-        ticksThisSecond_ = 0;
-        fpsClock_.restart();
-    }
-    game_->DXTimerTimer();
-    // Even an empty tick wakes the process, which alone costs more than the idle budget, so
-    // a board at rest parks the timer; the measured rate keeps its value meanwhile.
-    constexpr int ticksBeforeParking = 10;
-    if (game_->frameIsIdle() && ++idleTicks_ >= ticksBeforeParking && DXTimer.isActive()) {
-        DXTimer.stop();
-        parked_ = true;
-        // A window cut short by parking still tells the rate the timer was running at.
-        const qint64 ran = fpsClock_.elapsed();
-        if (ran >= 150)
-            frameRate_ = int((ticksThisSecond_ * 1000 + ran / 2) / ran);
-    }
-}
+void TForm1::DXTimerTimer() { clock_.tick(); }
 
 void TForm1::setMainWindowEnabled(bool enabled) { setEnabled(enabled); }
 
@@ -185,7 +105,7 @@ void TForm1::stateChanged()
     BtnLevel3->setProperty("Down", level == 3);
     if (FormUser)
         FormUser->showLevel(level);
-    Board->setGeometry(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
+    board_->placeFrame(g.Board);
     if (EKol->value() != g.newGameColumns())
         EKol->setValue(g.newGameColumns());
     if (ERow->value() != g.newGameRows())

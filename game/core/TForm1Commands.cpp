@@ -2,50 +2,10 @@
 
 #include "TForm1.h"
 
-#include "BallSet.h"
-#include "BoardSurface.h"
-#include "DataFolder.h"
-#include "ClipBank.h"
-#include "ComputerId.h"
-#include "CountryList.h"
-#include "ErrorReportingApplication.h"
 #include "HiddenGame.h"
-#include "PictureLabel.h"
-#include "PngToRgn.h"
-#include "SavedGame.h"
-#include "SkinFont.h"
-#include "WczytajSkorke.h"
-#include "ScoreClearing.h"
-#include "ScoreFetch.h"
-#include "ScoreSaving.h"
-#include "ScoreSend.h"
-#include "ScoreServer.h"
-#include "TFormInfo.h"
-#include "TFormUser.h"
-#include "TFrmSet.h"
 #include "TVqPngButton.h"
-#include "UserDialogs.h"
-#include "WebScoreRecord.h"
-#include "WindowDrag.h"
-
-#include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFont>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 
 void TForm1::BtnRestartClick()
@@ -63,8 +23,8 @@ void TForm1::BtnFullscreenClick() { setFullScreenView(!isFullScreen()); }
 
 void TForm1::setFullScreenView(bool on)
 {
-    DXTimer.stop();
-    DXDraw->close();
+    clock_.stop();
+    board_->close();
     if (on) {
         if (!isFullScreen())
             windowedPos_ = pos();
@@ -82,7 +42,7 @@ void TForm1::setFullScreenView(bool on)
     placeClient();
     if (!on)
         applyWindowShape();
-    if (surfaceUp_)
+    if (clock_.surfaceUp())
         restartSurface();
     updateFrameTimer();
 }

@@ -6,7 +6,6 @@
 #include "TVqPngButton.h"
 #include "TabOrder.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {

@@ -2,55 +2,18 @@
 
 #include "TForm1.h"
 
-#include "BallSet.h"
-#include "BoardSurface.h"
-#include "DataFolder.h"
-#include "ClipBank.h"
-#include "ComputerId.h"
-#include "CountryList.h"
-#include "ErrorReportingApplication.h"
-#include "PictureLabel.h"
-#include "PngToRgn.h"
 #include "RememberedChoice.h"
-#include "SavedGame.h"
 #include "StepFailures.h"
-#include "SkinFont.h"
-#include "WczytajSkorke.h"
-#include "ScoreClearing.h"
-#include "ScoreFetch.h"
-#include "ScoreSaving.h"
-#include "ScoreSend.h"
-#include "ScoreServer.h"
-#include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
-#include "TVqPngButton.h"
 #include "UserDialogs.h"
-#include "WebScoreRecord.h"
-#include "WindowDrag.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
 #include <utility>
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFont>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTimer>
 
 namespace {
 
@@ -112,8 +75,8 @@ void TForm1::WczytajUsera(int slot)
 
     if (!reg.KeyExists(Registry::PlayerKey(slot))) {
         selectDefaultSkin();
-        scoreState_.highlightedRow = 9;
-        Lista.SetDefault();
+        scores_->state().highlightedRow = 9;
+        scores_->table().SetDefault();
         KulkaAnim->hide();
         PokazListe();
         for (int i = 1; i <= pomble::CellCount; ++i) {
@@ -130,16 +93,16 @@ void TForm1::WczytajUsera(int slot)
         stateChanged();
         reg.Update([&] {
             // Another copy of the game may have made this player meanwhile: keep its table.
-            Lista.ReloadStored(reg, slot);
-            Lista.Store(reg, slot);
+            scores_->table().ReloadStored(reg, slot);
+            scores_->table().Store(reg, slot);
         });
         game_->Restart();
         noteWrongKindValues();
         return;
     }
-    Lista.Load(reg, slot);
+    scores_->table().Load(reg, slot);
     BtnLoadClick();
-    scoreState_.ScoreQualifies = false;
+    scores_->state().ScoreQualifies = false;
 
     reg.OpenKey(Registry::PlayerKey(slot), false);
     const bool stored =

@@ -1,101 +1,17 @@
-// Saved games and the board editor.
+// The player's saved game (through SavedGameFiles) and the board editor.
 
 #include "TForm1.h"
 
-#include "BallSet.h"
-#include "BoardSurface.h"
-#include "DataFolder.h"
-#include "ClipBank.h"
-#include "ComputerId.h"
-#include "CountryList.h"
-#include "ErrorReportingApplication.h"
-#include "PictureLabel.h"
-#include "PngToRgn.h"
-#include "SavedGame.h"
-#include "SkinFont.h"
-#include "WczytajSkorke.h"
-#include "ScoreClearing.h"
-#include "ScoreFetch.h"
-#include "ScoreSaving.h"
-#include "ScoreSend.h"
-#include "ScoreServer.h"
-#include "TFormInfo.h"
-#include "TFormUser.h"
-#include "TFrmSet.h"
 #include "TVqPngButton.h"
-#include "UserDialogs.h"
-#include "WebScoreRecord.h"
-#include "WholeFileWrite.h"
-#include "WindowDrag.h"
 
-#include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
-
-#include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QFont>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QSpinBox>
 
-QString TForm1::saveFileName() const
-{
-    return dataFolder_ + QStringLiteral("Users/Save%1.cls").arg(CurrentUser_);
-}
+QString TForm1::saveFileName() const { return savedGames_.fileName(CurrentUser_); }
 
-void TForm1::BtnSaveClick()
-{
-    const QString file = saveFileName();
-    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(game_->savedGame());
+void TForm1::BtnSaveClick() { savedGames_.save(*game_, CurrentUser_); }
 
-    // Never through a link planted in the data folder: the link is replaced.
-    QString why;
-    if (!WholeFileWrite::write(file, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &why))
-        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można zapisać gry do pliku „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(file), why)
-                                     .toStdString());
-}
-
-void TForm1::BtnLoadClick()
-{
-    const QString file = saveFileName();
-    if (!QFile::exists(file)) {
-        game_->startWithoutSavedGame();
-        return;
-    }
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można odczytać zapisanej gry z pliku „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(file), f.errorString())
-                                     .toStdString());
-    // No saved game is longer than a full history; a link to an endless file stops there too.
-    const QByteArray raw = f.read(qint64(pomble::savedGameSize(pomble::SavedGameMaxUndoMark)) + 1);
-    f.close();
-    const auto result = pomble::decodeSavedGame(std::vector<std::uint8_t>(raw.begin(), raw.end()));
-    if (!result.ok) {
-        // The broken file is kept for whoever wants to look at it; the player starts afresh.
-        const QString aside =
-            file + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile::rename(file, aside);
-        game_->startWithoutSavedGame();
-        ErrorReportingApplication::reportError(
-            QCoreApplication::translate("TForm1", "%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
-                .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
-        return;
-    }
-    game_->loadSavedGame(result.data);
-}
+void TForm1::BtnLoadClick() { savedGames_.load(*game_, CurrentUser_); }
 
 void TForm1::BtnEditClick()
 {

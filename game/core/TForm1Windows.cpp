@@ -2,51 +2,13 @@
 
 #include "TForm1.h"
 
-#include "BallSet.h"
-#include "BoardSurface.h"
-#include "DataFolder.h"
-#include "ClipBank.h"
-#include "ComputerId.h"
-#include "CountryList.h"
-#include "ErrorReportingApplication.h"
 #include "HiddenGame.h"
 #include "PictureLabel.h"
-#include "PngToRgn.h"
-#include "SavedGame.h"
-#include "SkinFont.h"
 #include "WczytajSkorke.h"
-#include "ScoreClearing.h"
-#include "ScoreFetch.h"
-#include "ScoreSaving.h"
-#include "ScoreSend.h"
-#include "ScoreServer.h"
 #include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
-#include "TVqPngButton.h"
 #include "UserDialogs.h"
-#include "WebScoreRecord.h"
-#include "WindowDrag.h"
-
-#include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFont>
-#include <QFrame>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QSpinBox>
 
 namespace {
 
@@ -60,8 +22,18 @@ void replaceWatched(pomble::HiddenGame &hidden, Window *&slot, Window *window)
 
 } // namespace
 
-void TForm1::setPlayerWindow(TFormUser *window) { replaceWatched(*hidden_, FormUser, window); }
-void TForm1::setSettingsWindow(TFrmSet *window) { replaceWatched(*hidden_, FrmSet, window); }
+void TForm1::setPlayerWindow(TFormUser *window)
+{
+    replaceWatched(*hidden_, FormUser, window);
+    scores_->setPlayerWindow(window);
+}
+
+void TForm1::setSettingsWindow(TFrmSet *window)
+{
+    replaceWatched(*hidden_, FrmSet, window);
+    scores_->setSettingsWindow(window);
+}
+
 void TForm1::setInfoWindow(TFormInfo *window) { replaceWatched(*hidden_, FormInfo, window); }
 
 void TForm1::followWindow(const QPoint &topLeft)
@@ -123,23 +95,12 @@ void TForm1::applySkin(const QString &skinName)
     skinContext_.Messages = &komunikaty_;
     // A skin moves the board's rectangle, not the frame laid out from it: the frame widget
     // holds the rectangle while the skin is read.
-    const pomble::TRect &rect = game_->BoardRect;
-    Board->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
+    board_->placeFrame(game_->BoardRect);
     skinContext_.SetBoardBound = [this](pomble::skin::TBoardBound bound, int value) {
-        QRect b = Board->geometry();
-        switch (bound) {
-        case pomble::skin::TBoardBound::Left: b.moveLeft(value); break;
-        case pomble::skin::TBoardBound::Top: b.moveTop(value); break;
-        case pomble::skin::TBoardBound::Width: b.setWidth(value); break;
-        case pomble::skin::TBoardBound::Height: b.setHeight(value); break;
-        }
-        Board->setGeometry(b);
+        board_->setFrameBound(bound, value);
     };
-    skinContext_.BoardFrame = [this] { return Board->geometry(); };
-    skinContext_.ResetBoard = [this] {
-        Board->setGeometry(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
-                           pomble::DesignedBoardHeight);
-    };
+    skinContext_.BoardFrame = [this] { return board_->frame(); };
+    skinContext_.ResetBoard = [this] { board_->resetFrame(); };
     skinContext_.Refusals.clear();
     QList<QWidget *> windows{this, FrmSet};
     if (FormUser)
@@ -160,12 +121,12 @@ void TForm1::applySkin(const QString &skinName)
     }
 
     // The rectangle may have come as "[Board]" or as the frame's own section.
-    const QRect given = Board->geometry();
+    const QRect given = board_->frame();
     game_->BoardRect = {given.left(), given.top(), given.width(), given.height()};
     try {
         game_->ZrobPlansze(true);
-        if (surfaceUp_) {
-            DXTimer.stop();
+        if (clock_.surfaceUp()) {
+            clock_.stop();
             restartSurface();
             updateFrameTimer();
         }

@@ -136,6 +136,16 @@ void Registry::writeFileLocked(const QMap<QString, QVariant> &values)
         throw RegistryError(QCoreApplication::translate("Registry", "Nie można zapisać rejestru %1: %2").arg(m_filePath, why));
 }
 
+void Registry::applyChanges(QMap<QString, QVariant> &values) const
+{
+    for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
+        if (it.value().isValid())
+            values.insert(it.key(), it.value());
+        else
+            values.remove(it.key());
+    }
+}
+
 void Registry::sync()
 {
     if (m_changes.isEmpty())
@@ -143,12 +153,7 @@ void Registry::sync()
     lock();
     try {
         QMap<QString, QVariant> stored = readFileLocked();
-        for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
-            if (it.value().isValid())
-                stored.insert(it.key(), it.value());
-            else
-                stored.remove(it.key());
-        }
+        applyChanges(stored);
         writeFileLocked(stored);
         m_values = stored;
         m_changes.clear();
@@ -165,12 +170,7 @@ void Registry::Update(const std::function<void()> &change)
     try {
         if (m_lockDepth == 1) {
             m_values = readFileLocked();
-            for (auto it = m_changes.constBegin(); it != m_changes.constEnd(); ++it) {
-                if (it.value().isValid())
-                    m_values.insert(it.key(), it.value());
-                else
-                    m_values.remove(it.key());
-            }
+            applyChanges(m_values);
         }
         ++m_updateDepth;
         change();

@@ -97,6 +97,8 @@ private:
     QVariant value(const QString &name) const;
     // With the lock held: the file's values; a damaged file is moved aside and reads as empty.
     QMap<QString, QVariant> readFileLocked();
+    // The changes not yet written, laid over values read from the file.
+    void applyChanges(QMap<QString, QVariant> &values) const;
     void writeFileLocked(const QMap<QString, QVariant> &values);
     void lock();
     void unlock();

@@ -91,7 +91,12 @@ void TFormUser::buildComponents()
         BtnUser[i] = b;
     }
     BtnUser[1]->setProperty("Down", true);
+    buildPlayerFields();
+    buildLevelAndPlayButtons();
+}
 
+void TFormUser::buildPlayerFields()
+{
     EUserName = new QLineEdit(this);
     EUserName->setObjectName(QStringLiteral("EUserName"));
     EUserName->setGeometry(PlayerWindowLayout.Item("EUserName").Rect);
@@ -135,7 +140,10 @@ void TFormUser::buildComponents()
     ImagePhoto->setGeometry(PlayerWindowLayout.Item("ImagePhoto").Rect);
     ImagePhoto->setPixmap(QPixmap::fromImage(defaultPhoto()));
     ImagePhoto->hide();
+}
 
+void TFormUser::buildLevelAndPlayButtons()
+{
     for (int k = 1; k <= 3; ++k) {
         auto *b = makeButton(this, QStringLiteral("BtnULevel%1").arg(k));
         b->setTag(k);

@@ -64,6 +64,9 @@ protected:
 
 private:
     void buildComponents();
+    // Name, year, country and photo.
+    void buildPlayerFields();
+    void buildLevelAndPlayButtons();
     void EUserNameChange(const QString &text);
     void EUserNameEdited(const QString &text);
     // When the typing of a name ends: says once that the score server will get it spelled

@@ -115,6 +115,14 @@ void ScoreHttpServer::routes()
         }
         return httplib::Server::HandlerResponse::Handled;
     }));
+    routeScores();
+    routePages();
+}
+
+// The game's requests: health, the score list, the send.
+void ScoreHttpServer::routeScores()
+{
+    httplib::Server &s = *http_;
 
     s.Get("/healthz", [this](const httplib::Request &, httplib::Response &res) {
         try {
@@ -152,6 +160,12 @@ void ScoreHttpServer::routes()
             unavailable(res, e);
         }
     });
+}
+
+// What a browser asks for: the top-list page, the players' photos, the page's own files.
+void ScoreHttpServer::routePages()
+{
+    httplib::Server &s = *http_;
 
     s.Get("/Score/toplistPomble.php", [this](const httplib::Request &req, httplib::Response &res) {
         const TopListQuery q = topListQuery(req.get_param_value("country"), req.get_param_value("level"),

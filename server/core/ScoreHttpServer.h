@@ -35,6 +35,8 @@ public:
 
 private:
     void routes();
+    void routeScores();
+    void routePages();
     std::string clientAddress(const std::string &peer, const std::string &forwardedFor) const;
 
     ScoreStore &store_;

@@ -2,7 +2,6 @@
 
 #include <unicode/ucnv.h>
 
-#include <memory>
 #include <vector>
 
 namespace pomble::server {

@@ -64,7 +64,7 @@ struct PaintCall {
     std::string op; // background, sprite, stretched, line, text, flip
     int item = 0;
     int x = 0, y = 0, right = 0, bottom = 0;
-    std::string text;
+    std::string text = {};
     int fontSize = 0;
     bool pixels = false;
     std::uint32_t rgb = 0;

@@ -1,0 +1,208 @@
+#include "ScorePanel.h"
+
+#include "ComputerId.h"
+#include "CountryList.h"
+#include "Game.h"
+#include "Komunikaty.h"
+#include "Registry.h"
+#include "ScoreClearing.h"
+#include "ScoreSaving.h"
+#include "ScoreServer.h"
+#include "TFormUser.h"
+#include "TFrmSet.h"
+#include "TVqPngButton.h"
+#include "UserDialogs.h"
+#include "WebScoreRecord.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+
+ScorePanel::ScorePanel(QWidget &window, Widgets widgets, pomble::Game &game, Registry &registry,
+                       const Komunikaty &messages)
+    : window_(window)
+    , w_(widgets)
+    , game_(game)
+    , registry_(registry)
+    , komunikaty_(messages)
+    , ComputerId(ComputerId::GetMAC())
+    , renderer_([](const QString &code) { return pomble::flagFor(code); })
+{
+    scoreState_.highlightedRow = 9;
+}
+
+void ScorePanel::shutDown()
+{
+    closed_ = true;
+    onlineFetch_.cancel();
+    http_.cancelAll();
+}
+
+ScoreCursorInput ScorePanel::cursorInput()
+{
+    ScoreCursorInput in;
+    in.runningScore = game_.Punkty;
+    in.grid = &Lista;
+    in.registry = &registry_;
+    for (int j = 1; j <= 5; ++j)
+        in.slotNames[std::size_t(j - 1)] = FormUser ? FormUser->UserSlots[std::size_t(j)].name
+                                                    : (j == 5 ? QCoreApplication::translate("TFormUser", "Gość") : QStringLiteral("Player%1").arg(j));
+    in.fetch = [this] { return ScoreFromNet(); };
+    return in;
+}
+
+void ScorePanel::showScoreView(bool label)
+{
+    w_.online->setProperty("Down", scoreState_.view == ScoreView::Online);
+    w_.all->setProperty("Down", scoreState_.view == ScoreView::All);
+    w_.one->setProperty("Down", scoreState_.view == ScoreView::One);
+    // After a failed fetch the list shows "ALL" while the label keeps telling why.
+    if (label)
+        w_.onlineCount->setVisible(scoreState_.view == ScoreView::Online);
+}
+
+void ScorePanel::Kursor_Na_Wynik()
+{
+    ::Kursor_Na_Wynik(scoreState_, cursorInput());
+    showScoreView(false);
+    PokazListe();
+}
+
+void ScorePanel::BtnListClick(int tag)
+{
+    if (tag != int(ScoreView::Online))
+        onlineFetch_.cancel();
+    ::BtnListClick(scoreState_, tag, cursorInput());
+    showScoreView(true);
+    PokazListe();
+}
+
+void ScorePanel::Zapisz_Wynik(int lastScore, int slot)
+{
+    WebScoreInput record;
+    record.lastScore = lastScore;
+    record.levelIndex = game_.LevelIndex;
+    if (FormUser) {
+        record.countryName = FormUser->countryName();
+        record.countryCode = FormUser->countryCode();
+        record.userName = FormUser->CurrentUserName;
+        record.userYear = FormUser->CurrentUserYear;
+        record.photo = FormUser->shownPhoto();
+    }
+    game_.LastScore = lastScore;
+    ::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.ColourCount, QDate::currentDate(),
+                   record);
+}
+
+QImage ScorePanel::scorePicture() const { return renderer_.PokazListe(Lista, scoreState_); }
+
+void ScorePanel::PokazListe() { w_.picture->setPixmap(QPixmap::fromImage(scorePicture())); }
+
+void ScorePanel::setListOneCaption(const QString &caption) { w_.one->setProperty("Caption", caption); }
+
+bool ScorePanel::ScoreFromNet()
+{
+    if (closed_)
+        return false;
+    w_.onlineCount->setText(QStringLiteral("Pobieranie listy..."));
+    const int level = game_.LevelIndex;
+    onlineFetch_.start(registry_.ScoreServer(), level, ComputerId,
+                       [this, level](const pomble::FetchedLines &lines) { OnlineReplyArrived(level, lines); });
+    return true;
+}
+
+void ScorePanel::OnlineReplyArrived(int level, const pomble::FetchedLines &lines)
+{
+    if (closed_ || scoreState_.view != ScoreView::Online || !scoreState_.fetching)
+        return;
+    // A new game at another level began meanwhile: those rows are not the ones wanted.
+    if (level != game_.LevelIndex) {
+        ScoreFromNet();
+        return;
+    }
+    bool refilled = false;
+    if (lines) {
+        // Around the running score as it is now, not as it was when the fetch began.
+        const auto result = pomble::FillOnlineRows(*lines, game_.Punkty, komunikaty_.text(3),
+                                                   scoreState_.shown.Rows());
+        if (result.LOnline)
+            w_.onlineCount->setText(*result.LOnline);
+        refilled = result.refilled;
+    } else {
+        w_.onlineCount->setText(komunikaty_.text(3) + QStringLiteral(" ???"));
+    }
+    ::OnlineRowsArrived(scoreState_, refilled, cursorInput());
+    showScoreView(false);
+    PokazListe();
+}
+
+void ScorePanel::ImageScoreClick()
+{
+    const QString code = FormUser ? FormUser->countryCode() : QString();
+    UserDialogs::openInBrowser(pomble::TopListAddress(registry_.ScoreServer(), code, game_.LevelIndex));
+}
+
+void ScorePanel::KasujWszystkieWyniki1Click(int slot)
+{
+    const bool ok = UserDialogs::ask(&window_, QStringLiteral("Info"), komunikaty_.text(14), UserDialogs::Buttons::OkNo);
+    if (::KasujWszystkieWyniki(ok, Lista, registry_, slot))
+        Kursor_Na_Wynik();
+}
+
+void ScorePanel::WyborMenuKasuj(int colourCount, int slot)
+{
+    const bool ok = UserDialogs::ask(&window_, QStringLiteral("Info"), ClearLevelQuestion(komunikaty_.text(15), colourCount),
+                                     UserDialogs::Buttons::OkNo);
+    if (::WyborMenuKasuj(colourCount, ok, Lista, registry_, slot))
+        Kursor_Na_Wynik();
+}
+
+pomble::TWebScoreRecords ScorePanel::storedRecords(int slot)
+{
+    pomble::TWebScoreRecords records;
+    registry_.OpenKey(Registry::PlayerKey(slot), true);
+    for (int n : {7, 5, 3}) {
+        const QString name = WebScoreRecord::ValueName(n);
+        if (!registry_.HasString(name))
+            continue;
+        const QString value = registry_.ReadString(name);
+        (n == 7 ? records.WWWScore7 : n == 5 ? records.WWWScore5 : records.WWWScore3) = value;
+    }
+    registry_.CloseKey();
+    return records;
+}
+
+void ScorePanel::BtnSendScoreClick(int slot)
+{
+    if (closed_ || sending_)
+        return;
+    const pomble::TWebScoreRecords records = storedRecords(slot);
+    sending_ = true;
+    if (FrmSet)
+        FrmSet->setSendScoreEnabled(false);
+    pomble::SendScores(http_, registry_.ScoreServer(), records, ComputerId,
+                       [this](const pomble::SendScoreOutcome &outcome) { sendingEnded(outcome); });
+}
+
+void ScorePanel::sendingEnded(const pomble::SendScoreOutcome &outcome)
+{
+    sending_ = false;
+    if (FrmSet)
+        FrmSet->setSendScoreEnabled(true);
+    if (closed_)
+        return;
+    switch (outcome.kind) {
+    case pomble::SendScoreOutcome::NoRecord:
+    case pomble::SendScoreOutcome::RequestFailed:
+        UserDialogs::inform(&window_, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message));
+        break;
+    case pomble::SendScoreOutcome::ServerError:
+        UserDialogs::inform(&window_, QString(), outcome.serverText);
+        break;
+    case pomble::SendScoreOutcome::Sent:
+        if (UserDialogs::ask(&window_, komunikaty_.text(outcome.caption), komunikaty_.text(outcome.message),
+                             UserDialogs::Buttons::YesNo))
+            ImageScoreClick();
+        break;
+    }
+}
