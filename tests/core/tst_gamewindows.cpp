@@ -1115,4 +1115,4 @@ private slots:
 };
 
 QTEST_MAIN(GameWindowsTest)
-#include "GameWindowsTest.moc"
+#include "tst_gamewindows.moc"

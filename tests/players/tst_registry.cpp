@@ -417,4 +417,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_registry.moc"
+#include "tst_registry.moc"

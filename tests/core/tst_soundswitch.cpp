@@ -52,4 +52,4 @@ private slots:
 };
 
 QTEST_MAIN(SoundSwitchTest)
-#include "SoundSwitchTest.moc"
+#include "tst_soundswitch.moc"

@@ -79,4 +79,4 @@ private slots:
 };
 
 QTEST_MAIN(ButtonLayoutTest)
-#include "ButtonLayoutTest.moc"
+#include "tst_buttonlayout.moc"

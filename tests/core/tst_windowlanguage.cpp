@@ -201,4 +201,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowLanguageTest)
-#include "WindowLanguageTest.moc"
+#include "tst_windowlanguage.moc"

@@ -39,4 +39,4 @@ private slots:
 
 POMBLE_TEST_MAIN(TestComputerId, QCoreApplication)
 
-#include "test_computerid.moc"
+#include "tst_computerid.moc"

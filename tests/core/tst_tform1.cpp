@@ -332,4 +332,4 @@ private slots:
 };
 
 QTEST_MAIN(TForm1Test)
-#include "TForm1Test.moc"
+#include "tst_tform1.moc"

@@ -117,4 +117,4 @@ void ClipBankTest::requestsNeverFailOrBlock()
 }
 
 QTEST_MAIN(ClipBankTest)
-#include "ClipBankTest.moc"
+#include "tst_clipbank.moc"

@@ -608,4 +608,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_scoretables.moc"
+#include "tst_scoretables.moc"

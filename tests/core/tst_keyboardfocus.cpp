@@ -287,4 +287,4 @@ private slots:
 };
 
 QTEST_MAIN(KeyboardFocusTest)
-#include "KeyboardFocusTest.moc"
+#include "tst_keyboardfocus.moc"

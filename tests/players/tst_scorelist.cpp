@@ -152,4 +152,4 @@ private slots:
 
 POMBLE_TEST_MAIN(TestScoreList, QGuiApplication)
 
-#include "test_scorelist.moc"
+#include "tst_scorelist.moc"

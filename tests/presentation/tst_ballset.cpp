@@ -194,4 +194,4 @@ void BallSetTest::smallStripLeavesUncoveredCellsTransparent()
 }
 
 QTEST_MAIN(BallSetTest)
-#include "BallSetTest.moc"
+#include "tst_ballset.moc"

@@ -293,4 +293,4 @@ private slots:
 };
 
 QTEST_MAIN(GameWindowsOnScreenTest)
-#include "GameWindowsOnScreenTest.moc"
+#include "tst_gamewindowsonscreen.moc"

@@ -363,4 +363,4 @@ void BoardSurfaceTest::mouseEventsAreReportedInSurfaceCoordinates()
 }
 
 QTEST_MAIN(BoardSurfaceTest)
-#include "BoardSurfaceTest.moc"
+#include "tst_boardsurface.moc"

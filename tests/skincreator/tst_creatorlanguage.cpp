@@ -64,4 +64,4 @@ private slots:
 };
 
 QTEST_MAIN(CreatorLanguageTest)
-#include "CreatorLanguageTest.moc"
+#include "tst_creatorlanguage.moc"

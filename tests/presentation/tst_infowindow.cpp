@@ -40,4 +40,4 @@ private slots:
 };
 
 QTEST_MAIN(InfoWindowTest)
-#include "InfoWindowTest.moc"
+#include "tst_infowindow.moc"

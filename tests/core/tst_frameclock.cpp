@@ -110,4 +110,4 @@ private slots:
 };
 
 QTEST_MAIN(FrameClockTest)
-#include "FrameClockTest.moc"
+#include "tst_frameclock.moc"

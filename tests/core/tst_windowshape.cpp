@@ -86,4 +86,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowShapeTest)
-#include "WindowShapeTest.moc"
+#include "tst_windowshape.moc"
