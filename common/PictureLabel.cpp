@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace pomble {
+
 PictureLabel::PictureLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -59,3 +61,5 @@ void PictureLabel::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), picture);
 }
+
+} // namespace pomble

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace pomble {
+
 class PictureLabel : public QLabel {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
     PictureSource source_;
     qint64 pixmapWhenSourceSet_ = 0;
 };
+
+} // namespace pomble

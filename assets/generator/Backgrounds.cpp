@@ -12,6 +12,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 QImage mainBackground(bool english)
@@ -141,3 +143,5 @@ bool writeBackgrounds(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -13,6 +13,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -514,3 +516,5 @@ bool writeSettingsWindow(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+namespace pomble {
+
 namespace {
 
 const QString ProgramVersion = QStringLiteral("3.0");
@@ -468,3 +470,5 @@ void TForm1::mouseMoveEvent(QMouseEvent *event)
     if (FrmSet)
         FrmSet->move(pos());
 }
+
+} // namespace pomble

@@ -3,6 +3,8 @@
 #include <QNetworkInterface>
 #include <algorithm>
 
+namespace pomble {
+
 namespace ComputerId {
 
 QString FromHardwareAddress(const QByteArray &address)
@@ -29,3 +31,5 @@ QString GetMAC()
 }
 
 } // namespace ComputerId
+
+} // namespace pomble

@@ -26,6 +26,8 @@
 #include <QMouseEvent>
 #include <stdexcept>
 
+namespace pomble {
+
 namespace {
 
 using pomble::layout::LayoutFont;
@@ -464,3 +466,5 @@ void TFormUser::mouseMoveEvent(QMouseEvent *event)
     if (pomble::backgroundMove(*this, *event))
         host_.followWindow(pos());
 }
+
+} // namespace pomble

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+namespace pomble {
+
 TFormCzolowka::TFormCzolowka(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -20,3 +22,5 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
     picture->setPixmap(QPixmap(polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png")));
 }
+
+} // namespace pomble

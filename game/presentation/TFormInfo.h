@@ -5,6 +5,9 @@
 #include <QWidget>
 
 class QLabel;
+
+namespace pomble {
+
 class TVqPngButton;
 class TVqProMouseRegion;
 
@@ -35,3 +38,5 @@ private:
     TVqProMouseRegion *VqProMouseRegion1 = nullptr;
     TVqPngButton *BtnClose = nullptr;
 };
+
+} // namespace pomble

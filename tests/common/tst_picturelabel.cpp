@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 QPixmap solid(QColor colour)
@@ -74,5 +76,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureLabel)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestPictureLabel)
 #include "tst_picturelabel.moc"

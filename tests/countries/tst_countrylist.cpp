@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QtTest>
 
-using namespace pomble;
+namespace pomble {
 
 namespace {
 
@@ -223,5 +223,7 @@ void CountryListTest::flagOutsideTheListIsBlank()
     }
 }
 
-QTEST_MAIN(CountryListTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::CountryListTest)
 #include "tst_countrylist.moc"

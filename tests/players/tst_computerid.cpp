@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace pomble {
+
 class TestComputerId : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ private slots:
     }
 };
 
-POMBLE_TEST_MAIN(TestComputerId, QCoreApplication)
+} // namespace pomble
+
+POMBLE_TEST_MAIN(pomble::TestComputerId, QCoreApplication)
 
 #include "tst_computerid.moc"

@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+namespace pomble {
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -404,6 +406,10 @@ private slots:
         }
     }
 };
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char *argv[])
 {

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 const QDate Today(2026, 12, 24);
@@ -593,6 +595,10 @@ private slots:
         QCOMPARE(jpeg, q75);
     }
 };
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char *argv[])
 {

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-using pomble::ClipBank;
+namespace pomble {
 
 namespace {
 
@@ -116,5 +116,7 @@ void ClipBankTest::requestsNeverFailOrBlock()
         qInfo("no sound device: the bank stays silent");
 }
 
-QTEST_MAIN(ClipBankTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::ClipBankTest)
 #include "tst_clipbank.moc"

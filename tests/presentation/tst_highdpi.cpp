@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 QImage solid(QSize size, QColor colour, QImage::Format format = QImage::Format_ARGB32)
@@ -104,6 +106,10 @@ private slots:
         QCOMPARE(at(shot, 110, 60), QColor(10, 20, 30));
     }
 };
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

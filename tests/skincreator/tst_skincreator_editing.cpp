@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace pomble {
+
 class EditingTest : public QObject
 {
     Q_OBJECT
@@ -192,5 +194,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditingTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::EditingTest)
 #include "tst_skincreator_editing.moc"
