@@ -98,6 +98,8 @@ private slots:
             QVERIFY2(PropertyInspector::JInspBeforeItemCreate(n), qPrintable(n));
         QVERIFY(!items.contains(QStringLiteral("ButtonStyle")));
         QVERIFY(!items.contains(QStringLiteral("objectName")));
+        // The toolkit's own widget properties stay out, though their names pass the rule.
+        QVERIFY(!items.contains(QStringLiteral("minimumWidth")));
 
         qobject_cast<QSpinBox *>(w->JInsp->Editor(QStringLiteral("Left")))->setValue(123);
         QCOMPARE(b->x(), 123);
