@@ -2,6 +2,7 @@
 
 #include "CodePageText.h"
 #include "CountryList.h"
+#include "DamagedFile.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PlayerPhoto.h"
@@ -18,7 +19,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -380,11 +380,9 @@ void TFormUser::loadPhoto()
         return;
     }
     // An unreadable photo is kept aside rather than overwritten by the default one.
-    if (QFile::exists(path))
-        QFile::rename(path, path + QStringLiteral(".damaged-") +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const bool keptInPlace = QFile::exists(path) && MoveDamagedFileAside(path).isEmpty();
     QFile source(QStringLiteral(":/players/default-photo.jpg"));
-    if (source.open(QIODevice::ReadOnly)) {
+    if (!keptInPlace && source.open(QIODevice::ReadOnly)) {
         try {
             writeWhole(path, source.readAll());
         } catch (const std::exception &) {
