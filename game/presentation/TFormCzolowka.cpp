@@ -2,6 +2,7 @@
 
 #include "CountryList.h"
 #include "PictureLabel.h"
+#include "ScreenPicture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,5 +19,6 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
     picture->setGeometry(0, 0, 345, 223);
     picture->setScaledContents(true);
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
-    picture->setPixmap(QPixmap(polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png")));
+    picture->setPixmap(pomble::PixmapForScreen(
+        polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png"), *picture));
 }
