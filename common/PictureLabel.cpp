@@ -54,8 +54,11 @@ void PictureLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter p(this);
-    if (picture.size() == size()) {
-        p.drawPixmap(event->rect().topLeft(), picture, event->rect());
+    if (picture.deviceIndependentSize() == QSizeF(size())) {
+        // The source rectangle is in the picture's own pixels, twice as many at 200 %.
+        const QRect r = event->rect();
+        const qreal ratio = picture.devicePixelRatio();
+        p.drawPixmap(r.topLeft(), picture, QRectF(r.topLeft() * ratio, r.size() * ratio));
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

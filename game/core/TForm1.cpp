@@ -11,6 +11,7 @@
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
+#include "ScreenPicture.h"
 #include "StepFailures.h"
 #include "SkinFont.h"
 #include "TFormUser.h"
@@ -122,7 +123,9 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn");
-    ImageBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
+    ImageBgn->setPictureSource([this] {
+        return pomble::PixmapForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")), *ImageBgn);
+    });
 
     board_ = std::make_unique<BoardView>(client_);
     connectBoard();

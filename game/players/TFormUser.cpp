@@ -8,6 +8,7 @@
 #include "PlayerPhoto.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
+#include "ScreenPicture.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
 #include "TabOrder.h"
@@ -81,7 +82,10 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(PlayerWindowLayout.Item("ImageUBgn").Rect);
-    ImageUBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))); });
+    ImageUBgn->setPictureSource([this] {
+        return pomble::PixmapForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")),
+                                       *ImageUBgn);
+    });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -69,16 +69,14 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     const QSize size = boardRect.size().expandedTo(QSize(0, 0));
     dpr_ = std::max(1, qCeil(devicePixelRatioF()));
 
-    // The background comes in window coordinates, as the window shows it; it is copied pixel
-    // for pixel, and where it does not reach the board shows black.
-    QImage source = windowBackground;
-    if (source.devicePixelRatio() != 1.0)
-        source.setDevicePixelRatio(1.0);
+    // The background comes in window coordinates, as the window shows it, at its own pixel
+    // ratio: one made for 200 % is copied pixel for pixel, an ordinary one enlarged; where it
+    // does not reach, the board shows black.
     background_ = makeBuffer(size);
-    if (!source.isNull() && !background_.isNull()) {
+    if (!windowBackground.isNull() && !background_.isNull()) {
         QPainter p(&background_);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QPoint(-boardRect.left(), -boardRect.top()), source);
+        p.drawImage(QPoint(-boardRect.left(), -boardRect.top()), windowBackground);
     }
 
     back_ = makeBuffer(size);

@@ -2,6 +2,7 @@
 
 #include "CountryList.h"
 #include "PictureLabel.h"
+#include "ScreenPicture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,7 +21,8 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
     picture->setGeometry(0, 0, 345, 223);
     picture->setScaledContents(true);
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
-    picture->setPixmap(QPixmap(polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png")));
+    picture->setPixmap(pomble::PixmapForScreen(
+        polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png"), *picture));
 }
 
 } // namespace pomble

@@ -3,6 +3,7 @@
 #include "CountryList.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "ScreenPicture.h"
 #include "TVqPngButton.h"
 #include "TVqProMouseRegion.h"
 #include "UserDialogs.h"
@@ -31,7 +32,8 @@ TFormInfo::TFormInfo(QWidget *parent)
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
     // FormCreate's language test: other languages get the English picture.
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
-    ImageBgn->setPixmap(QPixmap(polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png")));
+    ImageBgn->setPixmap(pomble::PixmapForScreen(
+        polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png"), *ImageBgn));
 
     LVersion = new QLabel(this);
     LVersion->setObjectName(QStringLiteral("LVersion"));
