@@ -2,7 +2,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 
+#include <memory>
 #include <utility>
 
 PictureLabel::PictureLabel(QWidget *parent)
@@ -14,18 +16,27 @@ PictureLabel::PictureLabel(QWidget *parent)
 void PictureLabel::setPictureSource(PictureSource source)
 {
     source_ = std::move(source);
+    reading_ = {};
     pixmapWhenSourceSet_ = pixmap().cacheKey();
-    if (isVisible())
+    if (isVisible()) {
         picture();
+    } else if (readAhead_ && source_) {
+        // The task keeps its own copy of the source: a reading outlives a label that goes.
+        auto task = std::make_shared<std::packaged_task<QImage()>>(source_);
+        reading_ = task->get_future();
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
 }
 
 QPixmap PictureLabel::picture()
 {
     if (PictureSource source = std::exchange(source_, nullptr)) {
+        std::future<QImage> reading = std::exchange(reading_, {});
         if (pixmap().cacheKey() == pixmapWhenSourceSet_) {
-            const QPixmap read = source();
+            QImage read = reading.valid() ? reading.get() : source();
+            // Moved in, the picture turns into the pixmap in place: no second copy.
             if (!read.isNull())
-                setPixmap(read);
+                setPixmap(QPixmap::fromImage(std::move(read)));
         }
     }
     return pixmap();
@@ -35,7 +46,7 @@ PictureLabel::PictureSource PictureLabel::currentSource() const
 {
     if (source_ && pixmap().cacheKey() == pixmapWhenSourceSet_)
         return source_;
-    return [shown = pixmap()] { return shown; };
+    return [shown = pixmap().toImage()] { return shown; };
 }
 
 void PictureLabel::showEvent(QShowEvent *event)

@@ -100,7 +100,7 @@ void SetSkinPictureFile(QWidget *w, const QString &file)
         if (!picture.isNull())
             w->setProperty("Picture", picture);
     } else if (auto *background = qobject_cast<PictureLabel *>(w)) {
-        background->setPictureSource([file] { return QPixmap::fromImage(LoadPictureByExtension(file)); });
+        background->setPictureSource([file] { return LoadPictureByExtension(file); });
     } else if (auto *label = qobject_cast<QLabel *>(w)) {
         QImage picture = LoadPictureByExtension(file);
         // Moved in, the picture turns into the pixmap in place: no second window-sized copy.

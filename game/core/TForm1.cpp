@@ -120,7 +120,10 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn");
-    ImageBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
+    // The background shapes the window as soon as the player's skin is in: it is read while
+    // the windows are made and the skin applies. The shipped skins keep the built-in one.
+    ImageBgn->setReadAhead(true);
+    ImageBgn->setPictureSource([] { return QImage(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
 
     board_ = std::make_unique<BoardView>(client_);
     connectBoard();

@@ -79,7 +79,9 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(PlayerWindowLayout.Item("ImageUBgn").Rect);
-    ImageUBgn->setPictureSource([] { return QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))); });
+    // Shaped by each skin, and shown at start, as the main window is.
+    ImageUBgn->setReadAhead(true);
+    ImageUBgn->setPictureSource([] { return QImage(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))); });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
