@@ -2,6 +2,7 @@
 
 #include "CodePageText.h"
 #include "CountryList.h"
+#include "FlagIcon.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PlayerPhoto.h"
@@ -181,7 +182,7 @@ void TFormUser::FormCreate()
     const auto &countries = pomble::CountryList();
     ECountry->clear();
     for (int i = 0; i < int(countries.size()); ++i)
-        ECountry->addItem(QIcon(QPixmap::fromImage(pomble::flag(i))), countries[std::size_t(i)].Name);
+        ECountry->addItem(pomble::flagIcon(i), countries[std::size_t(i)].Name);
     ECountry->setCurrentIndex(pomble::DefaultCountryIndex());
 
     for (int i = 1; i <= 5; ++i)
