@@ -18,5 +18,6 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
     picture->setGeometry(0, 0, 345, 223);
     picture->setScaledContents(true);
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
-    picture->setPixmap(QPixmap(polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png")));
+    // Not through the pixmap cache, which would keep it after the splash has gone.
+    picture->setPixmap(QPixmap::fromImage(QImage(polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png"))));
 }

@@ -258,7 +258,7 @@ void TFrmSet::ensureBackground()
     // The window is rarely opened: its built-in background is read only then, unless a skin
     // gave it one already (or put the built-in look back while the window is open).
     if (ImageSBgn->picture().isNull())
-        ImageSBgn->setPixmap(QPixmap(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png"))));
+        ImageSBgn->setPixmap(QPixmap::fromImage(QImage(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")))));
 }
 
 void TFrmSet::applyWindowShape()
