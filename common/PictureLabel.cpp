@@ -7,6 +7,25 @@
 #include <memory>
 #include <utility>
 
+namespace {
+
+// The pixmap's format, made on the reading thread one pixel after the other: Qt's own
+// conversion of a window-sized picture wakes a dozen threads, each with its stack and heap.
+QImage premultiplied(QImage image)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qPremultiply(line[x]);
+    }
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace
+
 PictureLabel::PictureLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -22,7 +41,7 @@ void PictureLabel::setPictureSource(PictureSource source)
         picture();
     } else if (readAhead_ && source_) {
         // The task keeps its own copy of the source: a reading outlives a label that goes.
-        auto task = std::make_shared<std::packaged_task<QImage()>>(source_);
+        auto task = std::make_shared<std::packaged_task<QImage()>>([source = source_] { return premultiplied(source()); });
         reading_ = task->get_future();
         QThreadPool::globalInstance()->start([task] { (*task)(); });
     }
