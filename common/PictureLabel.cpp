@@ -41,7 +41,8 @@ void PictureLabel::setPictureSource(PictureSource source)
         picture();
     } else if (readAhead_ && source_) {
         // The task keeps its own copy of the source: a reading outlives a label that goes.
-        auto task = std::make_shared<std::packaged_task<QImage()>>([source = source_] { return premultiplied(source()); });
+        auto task = std::make_shared<std::packaged_task<QImage()>>(
+            [source = source_, ratio = devicePixelRatioF()] { return premultiplied(source(ratio)); });
         reading_ = task->get_future();
         QThreadPool::globalInstance()->start([task] { (*task)(); });
     }
@@ -52,7 +53,7 @@ QPixmap PictureLabel::picture()
     if (PictureSource source = std::exchange(source_, nullptr)) {
         std::future<QImage> reading = std::exchange(reading_, {});
         if (pixmap().cacheKey() == pixmapWhenSourceSet_) {
-            QImage read = reading.valid() ? reading.get() : source();
+            QImage read = reading.valid() ? reading.get() : source(devicePixelRatioF());
             // Moved in, the picture turns into the pixmap in place: no second copy.
             if (!read.isNull())
                 setPixmap(QPixmap::fromImage(std::move(read)));
@@ -65,7 +66,7 @@ PictureLabel::PictureSource PictureLabel::currentSource() const
 {
     if (source_ && pixmap().cacheKey() == pixmapWhenSourceSet_)
         return source_;
-    return [shown = pixmap().toImage()] { return shown; };
+    return [shown = pixmap().toImage()](qreal) { return shown; };
 }
 
 void PictureLabel::showEvent(QShowEvent *event)
@@ -82,8 +83,11 @@ void PictureLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter p(this);
-    if (picture.size() == size()) {
-        p.drawPixmap(event->rect().topLeft(), picture, event->rect());
+    if (picture.deviceIndependentSize() == QSizeF(size())) {
+        // The source rectangle is in the picture's own pixels, twice as many at 200 %.
+        const QRect r = event->rect();
+        const qreal ratio = picture.devicePixelRatio();
+        p.drawPixmap(r.topLeft(), picture, QRectF(r.topLeft() * ratio, r.size() * ratio));
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

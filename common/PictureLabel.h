@@ -17,9 +17,9 @@ public:
     // The picture comes from source, read when the label is first shown or picture() is
     // asked for, so a window-sized picture of a window not open yet, or replaced by a skin
     // before it opens, is never decoded. A null result keeps the picture there was; a
-    // picture set with setPixmap meanwhile wins. A source only reads a file or a resource:
-    // it may run on another thread.
-    using PictureSource = std::function<QImage()>;
+    // picture set with setPixmap meanwhile wins. A source is given the device pixel ratio of
+    // the label's screen and only reads a file or a resource: it may run on another thread.
+    using PictureSource = std::function<QImage(qreal deviceRatio)>;
     void setPictureSource(PictureSource source);
     // The picture, read from a pending source first.
     QPixmap picture();

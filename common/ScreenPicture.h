@@ -2,9 +2,12 @@
 // Pictures painted twice, once as "<name>.png" and once at 200 % as "<name>@2x.png".
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
+
+class QWidget;
 
 namespace pomble {
 
@@ -12,5 +15,10 @@ namespace pomble {
 // when there is one, at device pixel ratio 2 (the same size on the screen, twice the pixels);
 // else the file itself. read opens a file.
 QImage ReadForScreen(const QString &path, qreal deviceRatio, const std::function<QImage(const QString &)> &read);
+
+// One of the program's own pictures (a resource, say) as a screen of deviceRatio wants it.
+QImage ImageForScreen(const QString &path, qreal deviceRatio);
+// The same for the screen shownOn lies on.
+QPixmap PixmapForScreen(const QString &path, const QWidget &shownOn);
 
 } // namespace pomble

@@ -55,6 +55,8 @@ private slots:
     void buttonStatesDiffer();
     void backgroundShape_data();
     void backgroundShape();
+    void backgroundTwiceAsFine_data();
+    void backgroundTwiceAsFine();
     void toggleDownIsLit_data();
     void toggleDownIsLit();
     void defaultPhoto();
@@ -184,6 +186,39 @@ void AssetsCheck::backgroundShape()
     for (const QRect &r : components)
         for (QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
             QVERIFY2(qAlpha(bg.pixel(p)) == 255, qPrintable(QStringLiteral("%1,%2 outside the shape").arg(p.x()).arg(p.y())));
+}
+
+void AssetsCheck::backgroundTwiceAsFine_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *path : {":/skin/main/ImageBgn", ":/skin/main/ImageBgnEn", ":/skin/user/ImageUBgn",
+                             ":/skin/user/ImageUBgnEn", ":/skin/set/ImageSBgn", ":/skin/set/ImageSBgnEn",
+                             ":/splash/ImageBgn", ":/splash/ImageEn", ":/info/ImageBgn", ":/info/ImageEn"})
+        QTest::newRow(path) << QString::fromLatin1(path);
+}
+
+// Each background at 200 % has twice the pixels and, 2 x 2 device pixels to a window pixel,
+// the same alpha: the window's outline is the same at either ratio, and nothing the outline
+// leaves inside is see-through.
+void AssetsCheck::backgroundTwiceAsFine()
+{
+    QFETCH(QString, path);
+    const QImage ordinary = load(path + ".png").convertToFormat(QImage::Format_ARGB32);
+    const QImage twice = load(path + "@2x.png").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!twice.isNull());
+    QCOMPARE(twice.size(), ordinary.size() * 2);
+    for (int y = 0; y < twice.height(); ++y)
+        for (int x = 0; x < twice.width(); ++x)
+            if (qAlpha(twice.pixel(x, y)) != qAlpha(ordinary.pixel(x / 2, y / 2)))
+                QFAIL(qPrintable(QStringLiteral("alpha differs at %1,%2").arg(x).arg(y)));
+    // Painted anew, not enlarged: the finer picture holds detail that the ordinary one cannot.
+    const QImage enlarged = ordinary.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 difference = 0;
+    for (int y = 0; y < twice.height(); ++y)
+        for (int x = 0; x < twice.width(); ++x)
+            difference += qAbs(qGray(twice.pixel(x, y)) - qGray(enlarged.pixel(x, y)));
+    // A painted one differs by two grey levels or more on average; an enlargement by next to none.
+    QVERIFY2(difference > qint64(twice.width()) * twice.height(), qPrintable(QString::number(difference)));
 }
 
 void AssetsCheck::toggleDownIsLit_data()

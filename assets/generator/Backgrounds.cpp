@@ -16,8 +16,7 @@ namespace gen {
 
 QImage mainBackground(bool english)
 {
-    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(1024, 768);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(4, 4, 1016, 760);
@@ -71,8 +70,7 @@ QImage mainBackground(bool english)
 
 QImage splashBackground(bool english)
 {
-    QImage image(345, 223, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(345, 223);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, 345, 223);
@@ -91,8 +89,7 @@ QImage splashBackground(bool english)
 
 QImage infoBackground(bool english)
 {
-    QImage image(430, 250, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(430, 250);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(3, 3, 424, 244);

@@ -70,20 +70,26 @@ bool writeDaySkin(const QString &skinDir)
 bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation)
 {
     const LookScope scope(look);
+    // The day look keeps the built-in backgrounds, which the game shows in the system's
+    // language; the skin names none of its own. They are painted only for its preview.
+    const bool ownBackgrounds = look != Look::Day;
 
-    for (const auto &b : Backgrounds) {
-        if (!writePng(skinDir + "/" + b.component + ".png", b.paint()))
-            return false;
-    }
+    const auto writeBackgrounds = [&] {
+        for (const auto &b : Backgrounds) {
+            if (!writePng(skinDir + "/" + b.component + ".png", b.paint()))
+                return false;
+        }
+        return true;
+    };
     QStringList buttons;
-    if (!writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons)
+    if (!writeBackgrounds() || !writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons)
         || !writeSettingsButtons(skinDir, &buttons))
         return false;
     {
-        // Beside each button picture the same at 200 %, which the game takes on such screens.
+        // Beside each picture the same at 200 %, which the game takes on such screens.
         const PaintScale twice(2);
-        if (!writeMainButtons(skinDir, nullptr) || !writeUserButtons(skinDir, nullptr)
-            || !writeSettingsButtons(skinDir, nullptr))
+        if ((ownBackgrounds && !writeBackgrounds()) || !writeMainButtons(skinDir, nullptr)
+            || !writeUserButtons(skinDir, nullptr) || !writeSettingsButtons(skinDir, nullptr))
             return false;
     }
     // The preview is composed from the pictures just written, so it shows exactly this skin.
@@ -91,9 +97,6 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
                             .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!writePng(skinDir + "/SkinScreenShot.png", shot))
         return false;
-    // The day look keeps the built-in backgrounds, which the game shows in the system's
-    // language; the skin names none of its own.
-    const bool ownBackgrounds = look != Look::Day;
     if (!ownBackgrounds) {
         for (const auto &b : Backgrounds)
             QFile::remove(skinDir + "/" + b.component + ".png");

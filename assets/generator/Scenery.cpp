@@ -15,22 +15,26 @@ namespace gen {
 
 void cutShape(QImage &image, double margin, double radius)
 {
-    QImage mask(image.size(), QImage::Format_Grayscale8);
+    // The outline is decided per window pixel, also at 200 %: the window's shape comes from
+    // the same alpha in window pixels, so the finer picture must not be opaque anywhere else.
+    const int scale = qRound(image.devicePixelRatio());
+    const QSize shown = image.size() / scale;
+    QImage mask(shown, QImage::Format_Grayscale8);
     mask.fill(0);
     {
         QPainter m(&mask);
         m.setRenderHint(QPainter::Antialiasing);
         m.setPen(Qt::NoPen);
         m.setBrush(Qt::white);
-        m.drawRoundedRect(QRectF(margin, margin, image.width() - 2 * margin, image.height() - 2 * margin),
+        m.drawRoundedRect(QRectF(margin, margin, shown.width() - 2 * margin, shown.height() - 2 * margin),
                           radius, radius);
     }
     image = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const uchar *in = mask.constScanLine(y);
+        const uchar *in = mask.constScanLine(y / scale);
         for (int x = 0; x < image.width(); ++x)
-            line[x] = in[x] >= 128 ? (line[x] | 0xFF000000u) : 0u;
+            line[x] = in[x / scale] >= 128 ? (line[x] | 0xFF000000u) : 0u;
     }
 }
 

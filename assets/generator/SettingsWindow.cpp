@@ -71,14 +71,21 @@ void paintCreamShape(QPainter &p, const QVector<QRectF> &rects, double radius)
 }
 
 // A group's name with a short gold rule under it.
+// The text shrinks and the rule is cut to the rectangle, so a longer translation stays on its panel.
 void paintHeading(QPainter &p, const QRectF &r, const QString &text)
 {
-    paintCaption(p, r, text, 22, Qt::AlignCenter);
-    const QFont f = font("Comic Neue", 22, true);
-    QFontMetricsF fm(f);
-    double w = 0;
-    for (const QString &line : text.split('\n'))
-        w = qMax(w, fm.horizontalAdvance(line));
+    const auto widest = [&text](const QFontMetricsF &fm) {
+        double w = 0;
+        for (const QString &line : text.split('\n'))
+            w = qMax(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    int size = 22;
+    while (size > 12 && widest(QFontMetricsF(font("Comic Neue", size, true))) > r.width() - 8)
+        --size;
+    paintCaption(p, r, text, size, Qt::AlignCenter);
+    const QFontMetricsF fm(font("Comic Neue", size, true));
+    const double w = qMin(widest(fm) + 20, r.width()) - 20;
     const double lines = text.count('\n') + 1;
     const double y = r.center().y() + lines * fm.height() / 2 + 3;
     QLinearGradient rule(QPointF(r.center().x() - w / 2 - 10, 0), QPointF(r.center().x() + w / 2 + 10, 0));
@@ -416,8 +423,7 @@ QImage toggleImage(QSize size, SettingsSymbol symbol, PlateState state)
 
 QImage settingsBackground(bool english)
 {
-    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(1024, 768);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(4, 4, 1016, 760);

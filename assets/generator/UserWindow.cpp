@@ -153,8 +153,7 @@ QImage settingsImage(QSize size, PlateState state)
 
 QImage userBackground(bool english)
 {
-    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(1024, 768);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF shape(4, 4, 1016, 760);

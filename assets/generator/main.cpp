@@ -88,12 +88,12 @@ int main(int argc, char **argv)
         }
     }
     {
-        // Every button picture once more at 200 %, as "<name>@2x.png" beside it.
+        // Every window background and button picture once more at 200 %, as "<name>@2x.png"
+        // beside it.
         const gen::PaintScale twice(2);
-        if (!gen::writeMainButtons(out + "/skin/main", nullptr) || !gen::writeUserButtons(out + "/skin/user", nullptr)
-            || !gen::writeSettingsButtons(out + "/skin/set", nullptr)
-            || !gen::writeButtonStates(out + "/info/BtnClose", gen::closeImage)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the buttons at 200 %% into %s\n",
+        if (!gen::writeBackgrounds(out) || !gen::writeMainButtons(out + "/skin/main", nullptr)
+            || !gen::writeUserWindow(out) || !gen::writeSettingsWindow(out)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the pictures at 200 %% into %s\n",
                          qPrintable(out));
             return 1;
         }

@@ -1,12 +1,12 @@
 #include "SavedGameFiles.h"
 
+#include "DamagedFile.h"
 #include "ErrorReportingApplication.h"
 #include "Game.h"
 #include "SavedGame.h"
 #include "WholeFileWrite.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -48,9 +48,9 @@ void SavedGameFiles::load(pomble::Game &game, int slot) const
     const auto result = pomble::decodeSavedGame(std::vector<std::uint8_t>(raw.begin(), raw.end()));
     if (!result.ok) {
         // The broken file is kept for whoever wants to look at it; the player starts afresh.
-        const QString aside =
-            file + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QFile::rename(file, aside);
+        QString aside = MoveDamagedFileAside(file);
+        if (aside.isEmpty())
+            aside = file;
         game.startWithoutSavedGame();
         ErrorReportingApplication::reportError(
             QCoreApplication::translate("TForm1", "%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")

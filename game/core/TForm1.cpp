@@ -11,6 +11,7 @@
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
+#include "ScreenPicture.h"
 #include "StepFailures.h"
 #include "SkinFont.h"
 #include "TFormUser.h"
@@ -123,7 +124,9 @@ void TForm1::buildComponents()
     // The background shapes the window as soon as the player's skin is in: it is read while
     // the windows are made and the skin applies. The shipped skins keep the built-in one.
     ImageBgn->setReadAhead(true);
-    ImageBgn->setPictureSource([] { return QImage(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png"))); });
+    ImageBgn->setPictureSource([](qreal deviceRatio) {
+        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")), deviceRatio);
+    });
 
     board_ = std::make_unique<BoardView>(client_);
     connectBoard();

@@ -25,11 +25,13 @@ void TForm1::restartSurface()
 QImage TForm1::shownBackground() const
 {
     // Drawn as the picture label draws itself, so the board matches the window around it
-    // whatever the size of a skin's picture.
+    // whatever the size of a skin's picture. A picture made for 200 % stays at its ratio.
     const QPixmap picture = ImageBgn->picture();
-    if (picture.size() == client_->size() && ImageBgn->geometry() == client_->rect())
+    if (picture.deviceIndependentSize() == QSizeF(client_->size()) && ImageBgn->geometry() == client_->rect())
         return picture.toImage();
-    QImage shown(client_->size(), QImage::Format_RGB32);
+    const qreal ratio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
+    QImage shown(client_->size() * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
     shown.fill(Qt::black);
     if (!picture.isNull()) {
         QPainter p(&shown);

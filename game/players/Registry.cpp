@@ -1,11 +1,11 @@
 #include "Registry.h"
 
+#include "DamagedFile.h"
 #include "RegistryFormat.h"
 #include "RegistryLock.h"
 #include "WholeFileWrite.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,12 +104,8 @@ QMap<QString, QVariant> Registry::readFileLocked()
     QMap<QString, QVariant> values;
     if (!exists || RegistryFormat::parse(text, &values))
         return values;
-    const QString base = m_filePath + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = base + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(m_filePath, target))
+    const QString target = MoveDamagedFileAside(m_filePath);
+    if (target.isEmpty())
         throw RegistryError(QCoreApplication::translate("Registry", "Nie można odłożyć uszkodzonego pliku rejestru %1").arg(m_filePath));
     m_damagedPath = target;
     m_damagedNotice = true;

@@ -2,12 +2,14 @@
 
 #include "CodePageText.h"
 #include "CountryList.h"
+#include "DamagedFile.h"
 #include "FlagIcon.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PlayerPhoto.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
+#include "ScreenPicture.h"
 #include "Registry.h"
 #include "TVqPngButton.h"
 #include "TabOrder.h"
@@ -18,7 +20,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -82,7 +83,9 @@ void TFormUser::buildComponents()
     ImageUBgn->setGeometry(PlayerWindowLayout.Item("ImageUBgn").Rect);
     // Shaped by each skin, and shown at start, as the main window is.
     ImageUBgn->setReadAhead(true);
-    ImageUBgn->setPictureSource([] { return QImage(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png"))); });
+    ImageUBgn->setPictureSource([](qreal deviceRatio) {
+        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")), deviceRatio);
+    });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -379,11 +382,9 @@ void TFormUser::loadPhoto()
         return;
     }
     // An unreadable photo is kept aside rather than overwritten by the default one.
-    if (QFile::exists(path))
-        QFile::rename(path, path + QStringLiteral(".damaged-") +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const bool keptInPlace = QFile::exists(path) && MoveDamagedFileAside(path).isEmpty();
     QFile source(QStringLiteral(":/players/default-photo.jpg"));
-    if (source.open(QIODevice::ReadOnly)) {
+    if (!keptInPlace && source.open(QIODevice::ReadOnly)) {
         try {
             writeWhole(path, source.readAll());
         } catch (const std::exception &) {

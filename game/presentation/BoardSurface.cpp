@@ -69,21 +69,19 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     const QSize size = boardRect.size().expandedTo(QSize(0, 0));
     dpr_ = std::max(1, qCeil(devicePixelRatioF()));
 
-    // The background comes in window coordinates, as the window shows it; it is copied pixel
-    // for pixel, and where it does not reach the board shows black.
-    QImage source = windowBackground;
-    if (source.devicePixelRatio() != 1.0)
-        source.setDevicePixelRatio(1.0);
+    // The background comes in window coordinates, as the window shows it, at its own pixel
+    // ratio: one made for 200 % is copied pixel for pixel, an ordinary one enlarged; where it
+    // does not reach, the board shows black.
     windowBackground_ = QImage();
-    background_ = backgroundInPlace(source, boardRect);
+    background_ = backgroundInPlace(windowBackground, boardRect);
     if (!background_.isNull())
-        windowBackground_ = source;
+        windowBackground_ = windowBackground;
     else
         background_ = makeBuffer(size);
-    if (!source.isNull() && !background_.isNull() && windowBackground_.isNull()) {
+    if (!windowBackground.isNull() && !background_.isNull() && windowBackground_.isNull()) {
         QPainter p(&background_);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QPoint(-boardRect.left(), -boardRect.top()), source);
+        p.drawImage(QPoint(-boardRect.left(), -boardRect.top()), windowBackground);
     }
 
     back_ = makeBuffer(size);
@@ -104,7 +102,8 @@ QImage BoardSurface::backgroundInPlace(const QImage &window, QRect boardRect) co
 {
     // An opaque window picture covering the board at one pixel per pixel is the board's
     // background where it lies: a window-sized picture is not copied for it.
-    if (dpr_ != 1 || window.isNull() || !window.rect().contains(boardRect) || boardRect.isEmpty())
+    if (dpr_ != 1 || window.devicePixelRatio() != 1.0 || window.isNull() || !window.rect().contains(boardRect)
+        || boardRect.isEmpty())
         return QImage();
     if (window.format() != QImage::Format_RGB32 && window.format() != QImage::Format_ARGB32_Premultiplied)
         return QImage();

@@ -1,6 +1,9 @@
 #include "PngToRgn.h"
 
 #include <QVector>
+#include <QtMath>
+
+#include <algorithm>
 #include <QWidget>
 
 namespace pomble {
@@ -15,7 +18,9 @@ std::optional<QRegion> PngToRgn(const QImage &picture, int threshold)
     const QImage argb = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
                             ? picture
                             : picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = argb.width();
+    const int step = std::max(1, qRound(picture.devicePixelRatio()));
+    const int width = argb.width() / step;
+    const int height = argb.height() / step;
 
     // Rows with the same runs as the row above lengthen its rectangles instead of adding
     // new ones: the same pixels, but a region of a few dozen rectangles rather than one per
@@ -23,13 +28,13 @@ std::optional<QRegion> PngToRgn(const QImage &picture, int threshold)
     QVector<QRect> rects;
     QVector<QPair<int, int>> previous, current;
     int firstOfPrevious = 0; // index in rects where the previous row's rectangles start
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y * step));
         current.clear();
         int x = 0;
         while (x < width) {
             const int start = x;
-            while (x < width && qAlpha(line[x]) >= threshold)
+            while (x < width && qAlpha(line[x * step]) >= threshold)
                 ++x;
             if (x > start)
                 current.append({start, x});
@@ -53,9 +58,11 @@ std::optional<QRegion> PngToRgn(const QImage &picture, int threshold)
 
 void ShapeWindow(QWidget &window, const QImage &background, const QSize &shown)
 {
-    const QImage picture = background.isNull() || background.size() == shown || shown.isEmpty()
-                               ? background
-                               : background.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage picture = background;
+    if (!background.isNull() && background.deviceIndependentSize() != QSizeF(shown) && !shown.isEmpty()) {
+        picture = background.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(1.0);
+    }
     if (const std::optional<QRegion> region = PngToRgn(picture, 200))
         window.setMask(*region);
     else

@@ -11,7 +11,9 @@ class QWidget;
 
 namespace pomble {
 
-// No value for a picture without alpha: the window then keeps its full rectangle.
+// No value for a picture without alpha: the window then keeps its full rectangle. The region
+// is in the picture's device-independent pixels: of a picture at ratio 2, the top-left pixel
+// of each 2 x 2 block decides.
 std::optional<QRegion> PngToRgn(const QImage &picture, int threshold = 200);
 
 // Gives window the outline of its background picture as the window shows it, stretched to

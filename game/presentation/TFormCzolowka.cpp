@@ -2,6 +2,7 @@
 
 #include "CountryList.h"
 #include "PictureLabel.h"
+#include "ScreenPicture.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -18,6 +19,6 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
     picture->setGeometry(0, 0, 345, 223);
     picture->setScaledContents(true);
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
-    // Not through the pixmap cache, which would keep it after the splash has gone.
-    picture->setPixmap(QPixmap::fromImage(QImage(polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png"))));
+    picture->setPixmap(pomble::PixmapForScreen(
+        polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png"), *picture));
 }

@@ -3,6 +3,7 @@
 #include "CountryList.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
+#include "ScreenPicture.h"
 #include "TVqPngButton.h"
 #include "TVqProMouseRegion.h"
 #include "UserDialogs.h"
@@ -30,8 +31,9 @@ TFormInfo::TFormInfo(QWidget *parent)
     // FormCreate's language test: other languages get the English picture. Read when the
     // window first opens.
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
-    ImageBgn->setPictureSource([polish] {
-        return QImage(polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png"));
+    ImageBgn->setPictureSource([polish](qreal deviceRatio) {
+        return pomble::ImageForScreen(polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png"),
+                                      deviceRatio);
     });
 
     LVersion = new QLabel(this);

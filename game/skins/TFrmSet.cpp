@@ -6,6 +6,7 @@
 #include "PictureListFit.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
+#include "ScreenPicture.h"
 #include "SkinsFolder.h"
 #include "TVqPngButton.h"
 #include "TabOrder.h"
@@ -258,7 +259,8 @@ void TFrmSet::ensureBackground()
     // The window is rarely opened: its built-in background is read only then, unless a skin
     // gave it one already (or put the built-in look back while the window is open).
     if (ImageSBgn->picture().isNull())
-        ImageSBgn->setPixmap(QPixmap::fromImage(QImage(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")))));
+        ImageSBgn->setPixmap(
+            pomble::PixmapForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")), *ImageSBgn));
 }
 
 void TFrmSet::applyWindowShape()

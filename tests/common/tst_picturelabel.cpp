@@ -46,7 +46,7 @@ private slots:
         PictureLabel label;
         label.setPixmap(QPixmap::fromImage(solid(Qt::green)));
         int count = 0;
-        label.setPictureSource([&] {
+        label.setPictureSource([&](qreal) {
             ++count;
             return readsNull ? QImage() : solid(Qt::red);
         });
@@ -80,7 +80,7 @@ private slots:
         QThread *const main = QThread::currentThread();
         QAtomicInt onMainThread = 0;
         auto source = [&, main](QColor colour) {
-            return [&, main, colour] {
+            return [&, main, colour](qreal) {
                 if (QThread::currentThread() == main)
                     onMainThread.ref();
                 return solid(colour);
@@ -101,7 +101,7 @@ private slots:
         PictureLabel label;
         label.show();
         int count = 0;
-        label.setPictureSource([&] {
+        label.setPictureSource([&](qreal) {
             ++count;
             return solid(Qt::red);
         });

@@ -246,6 +246,14 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
             }
         }
+        // Beside it the same at 200 %, with the same outline 2 x 2 device pixels to a window pixel.
+        const QString file = byName.value(picture).keys.value("Image");
+        const QImage twice = load(file.chopped(4) + "@2x.png").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(twice.size(), QSize(2048, 1536));
+        for (int y = 0; y < twice.height(); ++y)
+            for (int x = 0; x < twice.width(); ++x)
+                if (qAlpha(twice.pixel(x, y)) != qAlpha(bgn.pixel(x / 2, y / 2)))
+                    QFAIL(qPrintable(QStringLiteral("alpha differs at %1,%2 at 200 %").arg(x).arg(y)));
     }
 
     void screenShotFitsTheSettingsPreview()
