@@ -104,7 +104,6 @@ void ClipBank::deviceOpened(PombleOpenSoundDevice open)
             KPlaySound(name);
     }
     waiting_.clear();
-    emit deviceSettledNow();
 }
 
 void ClipBank::KPlaySound(const QString &name)

@@ -55,9 +55,6 @@ public:
     // Where the program looks for its sound module.
     static QString defaultSoundModule();
 
-signals:
-    void deviceSettledNow();
-
 private:
     struct Clip {
         QUrl source;
