@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class PictureLabel;
 class QLabel;
 class TVqPngButton;
 class TVqProMouseRegion;
@@ -30,7 +31,7 @@ private:
     void BtnCloseClick();
 
     QPointer<QWidget> openedFrom_;
-    QLabel *ImageBgn = nullptr;
+    PictureLabel *ImageBgn = nullptr;
     QLabel *LVersion = nullptr;
     TVqProMouseRegion *VqProMouseRegion1 = nullptr;
     TVqPngButton *BtnClose = nullptr;
