@@ -2,10 +2,31 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 
+#include <memory>
 #include <utility>
 
 namespace pomble {
+
+namespace {
+
+// The pixmap's format, made on the reading thread one pixel after the other: Qt's own
+// conversion of a window-sized picture wakes a dozen threads, each with its stack and heap.
+QImage premultiplied(QImage image)
+{
+    if (image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qPremultiply(line[x]);
+    }
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace
 
 PictureLabel::PictureLabel(QWidget *parent)
     : QLabel(parent)
@@ -16,18 +37,28 @@ PictureLabel::PictureLabel(QWidget *parent)
 void PictureLabel::setPictureSource(PictureSource source)
 {
     source_ = std::move(source);
+    reading_ = {};
     pixmapWhenSourceSet_ = pixmap().cacheKey();
-    if (isVisible())
+    if (isVisible()) {
         picture();
+    } else if (readAhead_ && source_) {
+        // The task keeps its own copy of the source: a reading outlives a label that goes.
+        auto task = std::make_shared<std::packaged_task<QImage()>>(
+            [source = source_, ratio = devicePixelRatioF()] { return premultiplied(source(ratio)); });
+        reading_ = task->get_future();
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
 }
 
 QPixmap PictureLabel::picture()
 {
     if (PictureSource source = std::exchange(source_, nullptr)) {
+        std::future<QImage> reading = std::exchange(reading_, {});
         if (pixmap().cacheKey() == pixmapWhenSourceSet_) {
-            const QPixmap read = source();
+            QImage read = reading.valid() ? reading.get() : source(devicePixelRatioF());
+            // Moved in, the picture turns into the pixmap in place: no second copy.
             if (!read.isNull())
-                setPixmap(read);
+                setPixmap(QPixmap::fromImage(std::move(read)));
         }
     }
     return pixmap();
@@ -37,7 +68,7 @@ PictureLabel::PictureSource PictureLabel::currentSource() const
 {
     if (source_ && pixmap().cacheKey() == pixmapWhenSourceSet_)
         return source_;
-    return [shown = pixmap()] { return shown; };
+    return [shown = pixmap().toImage()](qreal) { return shown; };
 }
 
 void PictureLabel::showEvent(QShowEvent *event)

@@ -33,16 +33,15 @@ QImage ReadForScreen(const QString &path, qreal deviceRatio, const std::function
     return read(path);
 }
 
+QImage ImageForScreen(const QString &path, qreal deviceRatio)
+{
+    return ReadForScreen(path, deviceRatio, [](const QString &file) { return QImage(file); });
+}
+
 QPixmap PixmapForScreen(const QString &path, const QWidget &shownOn)
 {
-    if (const QString twice = finerFile(path, shownOn.devicePixelRatioF()); !twice.isEmpty()) {
-        QPixmap picture(twice);
-        if (!picture.isNull()) {
-            picture.setDevicePixelRatio(2.0);
-            return picture;
-        }
-    }
-    return QPixmap(path);
+    // Not through the pixmap cache, which keeps window-sized pictures after their window.
+    return QPixmap::fromImage(ImageForScreen(path, shownOn.devicePixelRatioF()));
 }
 
 } // namespace pomble

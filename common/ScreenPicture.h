@@ -16,7 +16,9 @@ namespace pomble {
 // else the file itself. read opens a file.
 QImage ReadForScreen(const QString &path, qreal deviceRatio, const std::function<QImage(const QString &)> &read);
 
-// One of the program's own pictures (a resource, say) as the screen shownOn lies on wants it.
+// One of the program's own pictures (a resource, say) as a screen of deviceRatio wants it.
+QImage ImageForScreen(const QString &path, qreal deviceRatio);
+// The same for the screen shownOn lies on.
 QPixmap PixmapForScreen(const QString &path, const QWidget &shownOn);
 
 } // namespace pomble

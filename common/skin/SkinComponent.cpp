@@ -101,9 +101,8 @@ void SetSkinPictureFile(QWidget *w, const QString &file)
         if (!picture.isNull())
             w->setProperty("Picture", picture);
     } else if (auto *background = qobject_cast<PictureLabel *>(w)) {
-        background->setPictureSource([background, file] {
-            return QPixmap::fromImage(ReadForScreen(file, background->devicePixelRatioF(), LoadPictureByExtension));
-        });
+        background->setPictureSource(
+            [file](qreal deviceRatio) { return ReadForScreen(file, deviceRatio, LoadPictureByExtension); });
     } else if (auto *label = qobject_cast<QLabel *>(w)) {
         QImage picture = LoadPictureByExtension(file);
         // Moved in, the picture turns into the pixmap in place: no second window-sized copy.

@@ -1,5 +1,7 @@
 #include "SkinFileText.h"
 
+#include "Windows1250.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -13,11 +15,7 @@ QString DecodeSkinText(const QByteArray &bytes)
         return QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
     if (bytes.startsWith("\xFE\xFF"))
         return QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
-    QStringDecoder cp1250("windows-1250");
-    if (cp1250.isValid())
-        return cp1250(bytes);
-    // A Qt built without ICU or iconv: Latin-1 keeps at least the ASCII part right.
-    return QString::fromLatin1(bytes);
+    return DecodeWindows1250(bytes);
 }
 
 QStringList SplitIntoLines(const QString &text)

@@ -123,8 +123,11 @@ void TForm1::buildComponents()
     setPalette(black);
     client_->setAutoFillBackground(false);
     ImageBgn = makePicture(client_, "ImageBgn");
-    ImageBgn->setPictureSource([this] {
-        return pomble::PixmapForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")), *ImageBgn);
+    // The background shapes the window as soon as the player's skin is in: it is read while
+    // the windows are made and the skin applies. The shipped skins keep the built-in one.
+    ImageBgn->setReadAhead(true);
+    ImageBgn->setPictureSource([](qreal deviceRatio) {
+        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")), deviceRatio);
     });
 
     board_ = std::make_unique<BoardView>(client_);

@@ -1,7 +1,12 @@
 #include "ComputerId.h"
 
-#include <QNetworkInterface>
 #include <algorithm>
+#include <vector>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <net/if_arp.h>
+#include <netpacket/packet.h>
 
 namespace pomble {
 
@@ -14,19 +19,27 @@ QString FromHardwareAddress(const QByteArray &address)
 
 QString GetMAC()
 {
-    QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    std::sort(interfaces.begin(), interfaces.end(),
-              [](const QNetworkInterface &a, const QNetworkInterface &b) { return a.name() < b.name(); });
-    for (const QNetworkInterface &i : interfaces) {
-        if (i.flags().testFlag(QNetworkInterface::IsLoopBack)
-            || i.type() == QNetworkInterface::Loopback)
+    // The link-level entries of getifaddrs carry each adapter's hardware address: the same
+    // list the kernel gives Qt's QNetworkInterface, without loading Qt Network at start.
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return QString();
+    std::vector<std::pair<QByteArray, QByteArray>> adapters; // name, hardware address
+    for (const ifaddrs *i = list; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_PACKET || (i->ifa_flags & IFF_LOOPBACK))
             continue;
-        // "00:1A:2B:3C:4D:5E"
-        const QByteArray bytes = QByteArray::fromHex(i.hardwareAddress().remove(QLatin1Char(':')).toLatin1());
-        if (bytes.isEmpty())
+        const auto *link = reinterpret_cast<const sockaddr_ll *>(i->ifa_addr);
+        if (link->sll_hatype == ARPHRD_LOOPBACK)
             continue;
-        return FromHardwareAddress(bytes);
+        adapters.emplace_back(QByteArray(i->ifa_name),
+                              QByteArray(reinterpret_cast<const char *>(link->sll_addr), link->sll_halen));
     }
+    freeifaddrs(list);
+    // By name: the system's order changes from boot to boot.
+    std::sort(adapters.begin(), adapters.end());
+    for (const auto &[name, address] : adapters)
+        if (!address.isEmpty())
+            return FromHardwareAddress(address);
     return QString();
 }
 

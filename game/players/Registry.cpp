@@ -114,19 +114,28 @@ QMap<QString, QVariant> Registry::readFileLocked()
     return {};
 }
 
-void Registry::writeFileLocked(const QMap<QString, QVariant> &values)
+QString Registry::writtenFile() const
 {
     // A link in place of the file (settings kept elsewhere) is written through, as it always was.
     const QFileInfo info(m_filePath);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : m_filePath;
+    return info.isSymLink() ? info.symLinkTarget() : m_filePath;
+}
+
+void Registry::removeKilledWritesLocked() const
+{
     // Under the lock nobody else is writing: a temporary file found now was left by a
     // killed write.
-    const QFileInfo targetInfo(target);
+    const QFileInfo targetInfo(writtenFile());
     QDir dir = targetInfo.absoluteDir();
     const QString stray = targetInfo.fileName() + WholeFileWrite::TemporaryMark + QLatin1Char('*');
     for (const QString &name : dir.entryList({stray}, QDir::Files | QDir::Hidden | QDir::System))
         dir.remove(name);
+}
 
+void Registry::writeFileLocked(const QMap<QString, QVariant> &values)
+{
+    const QString target = writtenFile();
+    removeKilledWritesLocked();
     bool ok = false;
     const QByteArray text = RegistryFormat::serialise(values, &ok);
     QString why = QCoreApplication::translate("Registry", "niepoprawna wartość");
@@ -144,6 +153,22 @@ void Registry::applyChanges(QMap<QString, QVariant> &values) const
     }
 }
 
+namespace {
+
+// Of the same kind, too: an integer 1 is not the boolean true.
+bool sameValues(const QMap<QString, QVariant> &a, const QMap<QString, QVariant> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto i = a.constBegin(), j = b.constBegin(); i != a.constEnd(); ++i, ++j) {
+        if (i.key() != j.key() || i.value().typeId() != j.value().typeId() || i.value() != j.value())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void Registry::sync()
 {
     if (m_changes.isEmpty())
@@ -151,8 +176,14 @@ void Registry::sync()
     lock();
     try {
         QMap<QString, QVariant> stored = readFileLocked();
+        const QMap<QString, QVariant> before = stored;
         applyChanges(stored);
-        writeFileLocked(stored);
+        // Values written as they already are (the player names at every start) leave the file
+        // as it is: no write, no wait for the disk.
+        if (!sameValues(stored, before))
+            writeFileLocked(stored);
+        else
+            removeKilledWritesLocked();
         m_values = stored;
         m_changes.clear();
     } catch (...) {

@@ -102,6 +102,8 @@ private:
     // The changes not yet written, laid over values read from the file.
     void applyChanges(QMap<QString, QVariant> &values) const;
     void writeFileLocked(const QMap<QString, QVariant> &values);
+    QString writtenFile() const;
+    void removeKilledWritesLocked() const;
     void lock();
     void unlock();
     void sync();

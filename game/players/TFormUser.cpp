@@ -3,6 +3,7 @@
 #include "CodePageText.h"
 #include "CountryList.h"
 #include "DamagedFile.h"
+#include "FlagIcon.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
 #include "PlayerPhoto.h"
@@ -82,9 +83,10 @@ void TFormUser::buildComponents()
     ImageUBgn = new PictureLabel(this);
     ImageUBgn->setObjectName(QStringLiteral("ImageUBgn"));
     ImageUBgn->setGeometry(PlayerWindowLayout.Item("ImageUBgn").Rect);
-    ImageUBgn->setPictureSource([this] {
-        return pomble::PixmapForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")),
-                                       *ImageUBgn);
+    // Shaped by each skin, and shown at start, as the main window is.
+    ImageUBgn->setReadAhead(true);
+    ImageUBgn->setPictureSource([](qreal deviceRatio) {
+        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")), deviceRatio);
     });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -185,7 +187,7 @@ void TFormUser::FormCreate()
     const auto &countries = pomble::CountryList();
     ECountry->clear();
     for (int i = 0; i < int(countries.size()); ++i)
-        ECountry->addItem(QIcon(QPixmap::fromImage(pomble::flag(i))), countries[std::size_t(i)].Name);
+        ECountry->addItem(pomble::flagIcon(i), countries[std::size_t(i)].Name);
     ECountry->setCurrentIndex(pomble::DefaultCountryIndex());
 
     for (int i = 1; i <= 5; ++i)

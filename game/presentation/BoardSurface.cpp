@@ -72,8 +72,13 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     // The background comes in window coordinates, as the window shows it, at its own pixel
     // ratio: one made for 200 % is copied pixel for pixel, an ordinary one enlarged; where it
     // does not reach, the board shows black.
-    background_ = makeBuffer(size);
-    if (!windowBackground.isNull() && !background_.isNull()) {
+    windowBackground_ = QImage();
+    background_ = backgroundInPlace(windowBackground, boardRect);
+    if (!background_.isNull())
+        windowBackground_ = windowBackground;
+    else
+        background_ = makeBuffer(size);
+    if (!windowBackground.isNull() && !background_.isNull() && windowBackground_.isNull()) {
         QPainter p(&background_);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QPoint(-boardRect.left(), -boardRect.top()), windowBackground);
@@ -93,12 +98,35 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
     update();
 }
 
+QImage BoardSurface::backgroundInPlace(const QImage &window, QRect boardRect) const
+{
+    // An opaque window picture covering the board at one pixel per pixel is the board's
+    // background where it lies: a window-sized picture is not copied for it.
+    if (dpr_ != 1 || window.devicePixelRatio() != 1.0 || window.isNull() || !window.rect().contains(boardRect)
+        || boardRect.isEmpty())
+        return QImage();
+    if (window.format() != QImage::Format_RGB32 && window.format() != QImage::Format_ARGB32_Premultiplied)
+        return QImage();
+    const QImage area(window.constScanLine(boardRect.top()) + boardRect.left() * 4, boardRect.width(),
+                      boardRect.height(), window.bytesPerLine(), window.format());
+    if (area.hasAlphaChannel()) {
+        for (int y = 0; y < area.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(area.constScanLine(y));
+            for (int x = 0; x < area.width(); ++x)
+                if (qAlpha(line[x]) != 255)
+                    return QImage();
+        }
+    }
+    return area;
+}
+
 void BoardSurface::close()
 {
     endFrame();
     open_ = false;
     back_ = QImage();
     background_ = QImage();
+    windowBackground_ = QImage();
     for (int i = 1; i <= 8; ++i)
         sprites_[i] = QImage();
     fonts_.reset(nullptr);
@@ -164,7 +192,11 @@ void BoardSurface::drawBackground()
 {
     if (!open_)
         return;
-    painter().drawImage(QPoint(0, 0), background_);
+    // Opaque: put in place, never blended over the frame before.
+    QPainter &p = painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), background_);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void BoardSurface::drawSprite(int item, int x, int y)

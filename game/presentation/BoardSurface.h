@@ -78,11 +78,13 @@ private:
     QPainter &painter();
     void endFrame();
     QImage makeBuffer(QSize size) const;
+    QImage backgroundInPlace(const QImage &window, QRect boardRect) const;
 
     bool open_ = false;
     int dpr_ = 1; // device pixels per board pixel, whole
     QImage back_;
     QImage background_;
+    QImage windowBackground_; // the picture background_ lies in, when it is not a copy
     std::array<QImage, 9> sprites_;
     QImage linePicture_;
     QPainter painter_;

@@ -1,9 +1,10 @@
 #include "ClipBank.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
+#include <QThread>
 
 namespace pomble {
 
@@ -19,45 +20,45 @@ QUrl clipUrl(const QString &source)
     return QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
 }
 
-class DeviceVoice : public ClipVoice {
-public:
-    DeviceVoice(const QUrl &source, QObject *bank) : effect_(new QSoundEffect(bank)) { effect_->setSource(source); }
-    // A copy may still be sounding, or loading, when its clip is replaced.
-    ~DeviceVoice() override { effect_->deleteLater(); }
-    bool failed() const override { return effect_->status() == QSoundEffect::Error; }
-    bool playing() const override { return effect_->isPlaying(); }
-    void play() override { effect_->play(); }
-    void stop() override { effect_->stop(); }
-
-private:
-    QSoundEffect *effect_;
-};
-
 } // namespace
 
-ClipBank::ClipBank(QObject *parent) : QObject(parent), devices_(new QMediaDevices(this))
+QString ClipBank::defaultSoundModule()
 {
-    connect(devices_, &QMediaDevices::audioOutputsChanged, this, &ClipBank::updateDevice);
-    updateDevice();
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" POMBLE_MODULES_FROM_BIN "/pomble-sound.so"));
 }
 
-ClipBank::~ClipBank() = default;
+ClipBank::ClipBank(QObject *parent, const QString &soundModule)
+    : QObject(parent), soundModule_(soundModule.isEmpty() ? defaultSoundModule() : soundModule)
+{
+}
+
+ClipBank::~ClipBank()
+{
+    if (opener_)
+        opener_->wait();
+    clips_.clear();
+}
 
 void ClipBank::updateDevice()
 {
-    hasDevice_ = voices_ || !QMediaDevices::audioOutputs().isEmpty();
+    hasDevice_ = voices_ || (device_ && device_->hasOutput());
 }
 
-void ClipBank::useVoices(ClipVoices voices)
+void ClipBank::remakeCopies()
 {
-    voices_ = std::move(voices);
-    updateDevice();
     for (auto &[name, clip] : clips_) {
         clip.copies.clear();
         clip.nextToRestart = 0;
         if (hasDevice_)
             makeCopy(clip);
     }
+}
+
+void ClipBank::useVoices(ClipVoices voices)
+{
+    voices_ = std::move(voices);
+    updateDevice();
+    remakeCopies();
 }
 
 void ClipBank::addClip(const QString &name, const QString &source)
@@ -71,19 +72,60 @@ void ClipBank::addClip(const QString &name, const QString &source)
 
 ClipVoice *ClipBank::makeCopy(Clip &clip)
 {
-    clip.copies.push_back(voices_ ? voices_(clip.source) : std::make_unique<DeviceVoice>(clip.source, this));
+    clip.copies.push_back(voices_ ? voices_(clip.source) : device_->makeVoice(clip.source));
     return clip.copies.back().get();
+}
+
+void ClipBank::openDevice()
+{
+    deviceState_ = DeviceState::Opening;
+    // Opening the module loads the sound system's libraries, tens of them: on a thread of
+    // its own, so no press waits for it. The device itself is made back on this thread.
+    opener_ = QThread::create([this, path = soundModule_] {
+        QLibrary module(path);
+        const auto open = reinterpret_cast<PombleOpenSoundDevice>(module.resolve(POMBLE_SOUND_ENTRY));
+        QMetaObject::invokeMethod(this, [this, open] { deviceOpened(open); }, Qt::QueuedConnection);
+    });
+    opener_->setParent(this);
+    opener_->start();
+}
+
+void ClipBank::deviceOpened(PombleOpenSoundDevice open)
+{
+    opener_->wait();
+    device_.reset(open ? open() : nullptr);
+    deviceState_ = device_ ? DeviceState::Open : DeviceState::Failed;
+    if (device_)
+        device_->watchOutputs([this] { updateDevice(); });
+    if (!voices_) {
+        updateDevice();
+        remakeCopies();
+        for (const QString &name : std::exchange(waiting_, {}))
+            KPlaySound(name);
+    }
+    waiting_.clear();
 }
 
 void ClipBank::KPlaySound(const QString &name)
 {
-    if (!soundOn_ || !hasDevice_)
+    if (!soundOn_)
         return;
     auto it = clips_.find(name);
     if (it == clips_.end())
         return;
-    Clip &clip = it->second;
+    if (!voices_ && deviceState_ != DeviceState::Open) {
+        if (deviceState_ == DeviceState::NotOpened)
+            openDevice();
+        if (deviceState_ == DeviceState::Opening && int(waiting_.size()) < MaxCopies)
+            waiting_.push_back(name);
+        return;
+    }
+    if (hasDevice_)
+        play(it->second);
+}
 
+void ClipBank::play(Clip &clip)
+{
     ClipVoice *chosen = nullptr;
     bool anyUsable = false;
     for (const auto &copy : clip.copies) {

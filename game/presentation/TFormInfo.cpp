@@ -30,10 +30,13 @@ TFormInfo::TFormInfo(QWidget *parent)
     ImageBgn->setGeometry(0, 0, 430, 250);
     ImageBgn->setScaledContents(true);
     ImageBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // FormCreate's language test: other languages get the English picture.
+    // FormCreate's language test: other languages get the English picture. Read when the
+    // window first opens.
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
-    ImageBgn->setPixmap(pomble::PixmapForScreen(
-        polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png"), *ImageBgn));
+    ImageBgn->setPictureSource([polish](qreal deviceRatio) {
+        return pomble::ImageForScreen(polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png"),
+                                      deviceRatio);
+    });
 
     LVersion = new QLabel(this);
     LVersion->setObjectName(QStringLiteral("LVersion"));
@@ -61,7 +64,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     connect(BtnClose, &TVqPngButton::OnClick, this, &TFormInfo::BtnCloseClick);
 }
 
-QImage TFormInfo::backgroundPicture() const { return ImageBgn->pixmap().toImage(); }
+QImage TFormInfo::backgroundPicture() const { return ImageBgn->picture().toImage(); }
 
 void TFormInfo::VqProMouseRegion1Click() { UserDialogs::openInBrowser(WebPage); }
 

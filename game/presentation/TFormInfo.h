@@ -8,6 +8,7 @@ class QLabel;
 
 namespace pomble {
 
+class PictureLabel;
 class TVqPngButton;
 class TVqProMouseRegion;
 
@@ -33,7 +34,7 @@ private:
     void BtnCloseClick();
 
     QPointer<QWidget> openedFrom_;
-    QLabel *ImageBgn = nullptr;
+    PictureLabel *ImageBgn = nullptr;
     QLabel *LVersion = nullptr;
     TVqProMouseRegion *VqProMouseRegion1 = nullptr;
     TVqPngButton *BtnClose = nullptr;

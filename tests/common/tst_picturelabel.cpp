@@ -9,9 +9,9 @@ namespace pomble {
 
 namespace {
 
-QPixmap solid(QColor colour)
+QImage solid(QColor colour)
 {
-    QPixmap p(4, 4);
+    QImage p(4, 4, QImage::Format_RGB32);
     p.fill(colour);
     return p;
 }
@@ -46,15 +46,15 @@ private slots:
         QFETCH(QColor, shown);
 
         PictureLabel label;
-        label.setPixmap(solid(Qt::green));
+        label.setPixmap(QPixmap::fromImage(solid(Qt::green)));
         int count = 0;
-        label.setPictureSource([&] {
+        label.setPictureSource([&](qreal) {
             ++count;
-            return readsNull ? QPixmap() : solid(Qt::red);
+            return readsNull ? QImage() : solid(Qt::red);
         });
         QCOMPARE(count, 0);
         if (setMeanwhile)
-            label.setPixmap(solid(Qt::blue));
+            label.setPixmap(QPixmap::fromImage(solid(Qt::blue)));
         if (show)
             label.show();
         QCOMPARE(colourOf(label.picture()), shown);
@@ -62,12 +62,48 @@ private slots:
         QCOMPARE(count, reads);
     }
 
+    // Read ahead, a picture is read on another thread; what is shown follows the same rules.
+    void readAheadGivesTheLastPicture_data()
+    {
+        QTest::addColumn<bool>("replaced");     // a second source before the picture is wanted
+        QTest::addColumn<bool>("setMeanwhile"); // setPixmap(blue) after the source
+        QTest::addColumn<QColor>("shown");
+        QTest::newRow("read ahead") << false << false << QColor(Qt::red);
+        QTest::newRow("the later source wins") << true << false << QColor(Qt::yellow);
+        QTest::newRow("a picture set meanwhile wins") << false << true << QColor(Qt::blue);
+    }
+    void readAheadGivesTheLastPicture()
+    {
+        QFETCH(bool, replaced);
+        QFETCH(bool, setMeanwhile);
+        QFETCH(QColor, shown);
+        PictureLabel label;
+        label.setReadAhead(true);
+        QThread *const main = QThread::currentThread();
+        QAtomicInt onMainThread = 0;
+        auto source = [&, main](QColor colour) {
+            return [&, main, colour](qreal) {
+                if (QThread::currentThread() == main)
+                    onMainThread.ref();
+                return solid(colour);
+            };
+        };
+        label.setPictureSource(source(Qt::red));
+        if (replaced)
+            label.setPictureSource(source(Qt::yellow));
+        if (setMeanwhile)
+            label.setPixmap(QPixmap::fromImage(solid(Qt::blue)));
+        QCOMPARE(colourOf(label.picture()), shown);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QCOMPARE(onMainThread.loadRelaxed(), 0);
+    }
+
     void aShownLabelReadsAtOnce()
     {
         PictureLabel label;
         label.show();
         int count = 0;
-        label.setPictureSource([&] {
+        label.setPictureSource([&](qreal) {
             ++count;
             return solid(Qt::red);
         });

@@ -1,4 +1,5 @@
 #include "CountryList.h"
+#include "FlagIcon.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -41,6 +42,8 @@ private slots:
     void everyRowHasAFlag();
     void flagIsCentredPicture();
     void flagOutsideTheListIsBlank();
+    void flagIconShowsTheFlag_data();
+    void flagIconShowsTheFlag();
 };
 
 void CountryListTest::listIsTheStandardOf2010()
@@ -221,6 +224,26 @@ void CountryListTest::flagOutsideTheListIsBlank()
         QCOMPARE(f.size(), QSize(FlagWidth, FlagHeight));
         QCOMPARE(qAlpha(f.pixel(9, 5)), 0);
     }
+}
+
+void CountryListTest::flagIconShowsTheFlag_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("Poland") << CountryIndexOf("PL");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("outside the list") << -1;
+}
+
+void CountryListTest::flagIconShowsTheFlag()
+{
+    QFETCH(int, index);
+    const QIcon icon = flagIcon(index);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.actualSize(QSize(32, 32)), QSize(FlagWidth, FlagHeight));
+    QCOMPARE(icon.actualSize(QSize(9, 9)), QSize(9, 6));
+    const QImage expected = flag(index);
+    QCOMPARE(icon.pixmap(QSize(FlagWidth, FlagHeight)).toImage().convertToFormat(expected.format()), expected);
+    QCOMPARE(QIcon(icon).pixmap(QSize(FlagWidth, FlagHeight), QIcon::Disabled).size(), QSize(FlagWidth, FlagHeight));
 }
 
 } // namespace pomble

@@ -2,6 +2,7 @@
 #include "TestHome.h"
 
 #include <QCoreApplication>
+#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -36,6 +37,26 @@ private slots:
         const QString id = ComputerId::GetMAC();
         QVERIFY2(QRegularExpression("^[0-9A-F]{0,8}$").match(id).hasMatch(), qPrintable(id));
         QCOMPARE(ComputerId::GetMAC(), id);
+    }
+
+    // The identifier goes to the score server with every score, so it must stay what the
+    // adapter list of Qt Network gave before the game stopped loading it at start.
+    void sameAsQtAdapterList()
+    {
+        QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+        std::sort(interfaces.begin(), interfaces.end(),
+                  [](const QNetworkInterface &a, const QNetworkInterface &b) { return a.name() < b.name(); });
+        QString expected;
+        for (const QNetworkInterface &i : interfaces) {
+            if (i.flags().testFlag(QNetworkInterface::IsLoopBack) || i.type() == QNetworkInterface::Loopback)
+                continue;
+            const QByteArray bytes = QByteArray::fromHex(i.hardwareAddress().remove(QLatin1Char(':')).toLatin1());
+            if (!bytes.isEmpty()) {
+                expected = ComputerId::FromHardwareAddress(bytes);
+                break;
+            }
+        }
+        QCOMPARE(ComputerId::GetMAC(), expected);
     }
 };
 

@@ -259,6 +259,36 @@ private slots:
         QCOMPARE(files, QStringList{"registry.reg"});
     }
 
+    void writingWhatIsStoredLeavesTheFile_data()
+    {
+        QTest::addColumn<bool>("sameKind");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("the same values") << true << false;
+        QTest::newRow("the same number as a boolean") << false << true;
+    }
+    void writingWhatIsStoredLeavesTheFile()
+    {
+        QFETCH(bool, sameKind);
+        QFETCH(bool, rewritten);
+        Registry r;
+        r.OpenKey(Registry::MainKey, true);
+        r.WriteString("User1Name", QString::fromUtf8("Zażółć"));
+        r.WriteInteger("LastUser", 1);
+        r.CloseKey();
+        const quint64 before = inodeOf(file());
+        r.OpenKey(Registry::MainKey, true);
+        r.WriteString("User1Name", QString::fromUtf8("Zażółć"));
+        if (sameKind)
+            r.WriteInteger("LastUser", 1);
+        else
+            r.WriteBool("LastUser", true);
+        r.CloseKey();
+        QCOMPARE(inodeOf(file()) != before, rewritten);
+        Registry again;
+        again.OpenKey(Registry::MainKey, false);
+        QCOMPARE(again.ReadString("User1Name"), QString::fromUtf8("Zażółć"));
+    }
+
     void writerWaitsForTheLock()
     {
         QLockFile lock(file() + ".lock");

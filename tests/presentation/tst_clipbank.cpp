@@ -2,6 +2,7 @@
 #include "FakeVoices.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -40,6 +41,8 @@ class ClipBankTest : public QObject {
 private slots:
     void requestsNeverFailOrBlock_data();
     void requestsNeverFailOrBlock();
+    void firstRequestsWaitForTheModule_data();
+    void firstRequestsWaitForTheModule();
 };
 
 void ClipBankTest::requestsNeverFailOrBlock_data()
@@ -102,7 +105,7 @@ void ClipBankTest::requestsNeverFailOrBlock()
     QCOMPARE(log.stops.value(file), restarts);
 
     // The same on the real device, or on none: every request returns at once.
-    ClipBank bank;
+    ClipBank bank(nullptr, QStringLiteral(POMBLE_SOUND_MODULE));
     fill(bank);
     for (int i = 0; i < times; ++i) {
         bank.KPlaySound(request);
@@ -112,8 +115,55 @@ void ClipBankTest::requestsNeverFailOrBlock()
     // Let loading and playing report whatever they report.
     QTest::qWait(100);
     bank.KPlaySound(request);
+    if (soundOn)
+        QTRY_VERIFY(bank.deviceSettled());
     if (!bank.hasDevice())
         qInfo("no sound device: the bank stays silent");
+}
+
+void ClipBankTest::firstRequestsWaitForTheModule_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<int>("clicks"); // plays of the click that reach the device
+    QTest::newRow("module there") << FAKE_SOUND_MODULE << true << 3;
+    QTest::newRow("sound off: never opened") << FAKE_SOUND_MODULE << false << 0;
+    QTest::newRow("module missing: silent") << "/nonexistent/pomble-sound.so" << true << 0;
+}
+
+void ClipBankTest::firstRequestsWaitForTheModule()
+{
+    QFETCH(QString, module);
+    QFETCH(bool, soundOn);
+    QFETCH(int, clicks);
+    QLibrary fake(FAKE_SOUND_MODULE);
+    auto *plays = reinterpret_cast<QMap<QString, int> *(*)()>(fake.resolve("fake_sound_plays"))();
+    QVERIFY(plays);
+    plays->clear();
+
+    {
+        ClipBank bank(nullptr, module);
+        bank.setSoundOn(soundOn);
+        bank.addClip("SoundClick", ":/click.wav");
+        // The first presses come before the module is open: none is lost, none waits.
+        bank.KPlaySound(QStringLiteral("SoundClick"));
+        bank.KPlaySound(QStringLiteral("SoundClick"));
+        bank.KPlaySound(QStringLiteral("SoundBoom"));
+        QCOMPARE(plays->value("click.wav"), 0);
+        if (soundOn)
+            QTRY_VERIFY(bank.deviceSettled());
+        else
+            QVERIFY(!bank.deviceSettled());
+        bank.KPlaySound(QStringLiteral("SoundClick"));
+        QCOMPARE(plays->value("click.wav"), clicks);
+        QCOMPARE(bank.hasDevice(), clicks > 0);
+    }
+    // A bank that goes while its module is still opening.
+    {
+        ClipBank bank(nullptr, module);
+        bank.addClip("SoundClick", ":/click.wav");
+        bank.KPlaySound(QStringLiteral("SoundClick"));
+    }
 }
 
 } // namespace pomble

@@ -12,6 +12,9 @@
 #include "SkinValues.h"
 #include "SkinsFolder.h"
 #include "SplitSkinLine.h"
+#include "Windows1250.h"
+
+#include <QStringDecoder>
 
 using namespace pomble::skin;
 
@@ -52,6 +55,7 @@ private slots:
     void pictures();
     void readingLines_data();
     void readingLines();
+    void codePageAsQtReadsIt();
     void unreadableFileGivesNothing();
     void splitSkinLine_data();
     void splitSkinLine();
@@ -122,6 +126,21 @@ void TestSkinFormat::readingLines_data()
                                          << QStringList{"[A]", QStringLiteral("ń")};
     QTest::newRow("UTF-16 BE with mark") << QByteArray("\xFE\xFF\0[\0A\0]\0\n\x01\x44", 12)
                                          << QStringList{"[A]", QStringLiteral("ń")};
+}
+
+// Our table against the system's converter, over every byte.
+void TestSkinFormat::codePageAsQtReadsIt()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    QStringDecoder system("windows-1250");
+    QVERIFY(system.isValid());
+    const QString expected = system(all);
+    const QString ours = DecodeWindows1250(all);
+    QCOMPARE(ours.size(), expected.size());
+    for (int b = 0; b < 256; ++b)
+        QCOMPARE(QString::number(ours.at(b).unicode(), 16), QString::number(expected.at(b).unicode(), 16));
 }
 
 void TestSkinFormat::readingLines()
