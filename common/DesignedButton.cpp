@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+namespace pomble {
+
 QFont designedCaptionFont()
 {
     QFont f(QStringLiteral("Times New Roman"));
@@ -32,3 +34,5 @@ TVqPngButton *makeDesignedButton(QWidget *parent, const QString &name, const QSt
         b->setHint(hint);
     return b;
 }
+
+} // namespace pomble

@@ -8,9 +8,14 @@
 
 class QFont;
 class QWidget;
+
+namespace pomble {
+
 class TVqPngButton;
 
 QFont designedCaptionFont();
 
 TVqPngButton *makeDesignedButton(QWidget *parent, const QString &name, const QString &glyphPrefix,
                                  QRect geometry, const QString &caption = {}, const QString &hint = {});
+
+} // namespace pomble

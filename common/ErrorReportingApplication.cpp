@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+namespace pomble {
+
 namespace {
 
 void showBox(const QString &text)
@@ -38,3 +40,5 @@ bool ErrorReportingApplication::notify(QObject *receiver, QEvent *event)
 void ErrorReportingApplication::reportError(const QString &text) { currentReporter(text); }
 
 void ErrorReportingApplication::setReporter(Reporter reporter) { currentReporter = reporter ? reporter : showBox; }
+
+} // namespace pomble

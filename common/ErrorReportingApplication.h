@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace pomble {
+
 class ErrorReportingApplication : public QApplication {
 public:
     ErrorReportingApplication(int &argc, char **argv);
@@ -14,3 +16,5 @@ public:
     using Reporter = void (*)(const QString &);
     static void setReporter(Reporter reporter);
 };
+
+} // namespace pomble

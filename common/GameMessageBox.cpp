@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+namespace pomble {
+
 namespace {
 
 constexpr double Radius = 16;
@@ -227,3 +229,5 @@ void GameMessageBox::paintEvent(QPaintEvent *)
         p.fillRect(rule, fade);
     }
 }
+
+} // namespace pomble

@@ -8,6 +8,9 @@
 #include <QPoint>
 
 class QLabel;
+
+namespace pomble {
+
 class TVqPngButton;
 
 class GameMessageBox : public QDialog {
@@ -49,3 +52,5 @@ private:
     QPoint dragOrigin_;
     bool dragging_ = false;
 };
+
+} // namespace pomble

@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+namespace pomble {
+
 namespace {
 
 // The pixmap's format, made on the reading thread one pixel after the other: Qt's own
@@ -93,3 +95,5 @@ void PictureLabel::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), picture);
 }
+
+} // namespace pomble

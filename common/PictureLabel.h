@@ -9,6 +9,8 @@
 #include <functional>
 #include <future>
 
+namespace pomble {
+
 class PictureLabel : public QLabel {
     Q_OBJECT
 public:
@@ -41,3 +43,5 @@ private:
     qint64 pixmapWhenSourceSet_ = 0;
     bool readAhead_ = false;
 };
+
+} // namespace pomble

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace pomble {
+
 namespace {
 
 // Watches the open drop-down menu: a left press on the button that opened it only closes
@@ -891,3 +893,5 @@ void TVqPngButton::focusOutEvent(QFocusEvent *event)
         m_focusShown = false;
     update();
 }
+
+} // namespace pomble

@@ -13,6 +13,8 @@
 
 class QPainter;
 
+namespace pomble {
+
 // The skinnable picture button of every window: four state pictures, an optional caption
 // with shadow, an optional 1-pixel edge and an optional drop-down menu. It never fills its
 // background unless told to, so the window's picture shows through it.
@@ -244,3 +246,5 @@ private:
     QRect m_glyphRect;
     QImage m_drawnGlyph;
 };
+
+} // namespace pomble

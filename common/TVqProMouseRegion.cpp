@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace pomble {
+
 TVqProMouseRegion::TVqProMouseRegion(QWidget *parent)
     : QWidget(parent)
 {
@@ -114,3 +116,5 @@ void TVqProMouseRegion::contextMenuEvent(QContextMenuEvent *event)
     m_popupMenu->popup(event->globalPos());
     event->accept();
 }
+
+} // namespace pomble

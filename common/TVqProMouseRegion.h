@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace pomble {
+
 // An invisible rectangle that only reports the mouse: the window's picture shows through it
 // completely. The skin creator turns on DesignMode to see where it lies.
 class TVqProMouseRegion : public QWidget
@@ -80,3 +82,5 @@ private:
     bool m_designMode = false;
     bool m_clicked = false; // a left press began here and may still become a click
 };
+
+} // namespace pomble

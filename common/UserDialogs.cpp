@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QUrl>
 
+namespace pomble {
+
 namespace UserDialogs {
 
 namespace {
@@ -66,3 +68,5 @@ void setAskHandler(AskHandler handler) { askHandler = std::move(handler); }
 void setOpenHandler(OpenHandler handler) { openHandler = std::move(handler); }
 
 } // namespace UserDialogs
+
+} // namespace pomble

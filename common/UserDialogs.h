@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace pomble {
+
 namespace UserDialogs {
 
 enum class Buttons { Ok, OkNo, YesNo };
@@ -28,3 +30,5 @@ void setAskHandler(AskHandler handler);
 void setOpenHandler(OpenHandler handler);
 
 } // namespace UserDialogs
+
+} // namespace pomble

@@ -2,6 +2,8 @@
 #include "ProgramTranslation.h"
 #include "StartUp.h"
 
+using namespace pomble;
+
 int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);

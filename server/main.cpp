@@ -15,6 +15,8 @@
 
 using namespace pomble::server;
 
+namespace pomble {
+
 namespace {
 
 bool isPostgres(const std::string &db)
@@ -34,6 +36,10 @@ int listLevel(ScoreStore &store, int level)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace pomble {
+
 void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPicture *ImageBgn,
                  const ReplicaPicture *ImageQuad)
 {
@@ -53,3 +55,5 @@ void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPictur
     p.end();
     ImageBoard->setPicture(board);
 }
+
+} // namespace pomble

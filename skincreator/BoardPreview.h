@@ -6,6 +6,9 @@
 #include "BoardLayout.h"
 
 class QWidget;
+
+namespace pomble {
+
 class ReplicaPicture;
 
 constexpr int PreviewColumns = 18;
@@ -17,3 +20,5 @@ constexpr int DesignedPreviewCell = pomble::LayOutBoard(pomble::DesignedBoardLef
 
 void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPicture *ImageBgn,
                  const ReplicaPicture *ImageQuad);
+
+} // namespace pomble

@@ -15,6 +15,8 @@
 
 #include <stdexcept>
 
+namespace pomble {
+
 using pomble::skin::FindSkinComponent;
 using pomble::skin::SkinKindOf;
 using pomble::skin::TSkinKind;
@@ -181,3 +183,5 @@ void TFormEdytor::JInspItemEdit(const QString &itemName, const QString &displaye
         BoardResize();
     JInsp->Refresh();
 }
+
+} // namespace pomble

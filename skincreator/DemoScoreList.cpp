@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace pomble {
+
 namespace {
 constexpr int colWidths[DemoScoreList::ColCount] = {24, 96, 51, 20};
 }
@@ -107,3 +109,5 @@ void PokazListe(DemoScoreList *Lista, ReplicaPicture *ImageScore)
     ImageScore->setPicture(picture);
     Lista->hide();
 }
+
+} // namespace pomble

@@ -7,6 +7,9 @@
 #include <QWidget>
 
 class QPainter;
+
+namespace pomble {
+
 class ReplicaPicture;
 
 class DemoScoreList : public QWidget
@@ -40,3 +43,5 @@ private:
 // Shows the grid, copies its picture onto ImageScore's picture with the teal left out, hides
 // the grid again.
 void PokazListe(DemoScoreList *Lista, ReplicaPicture *ImageScore);
+
+} // namespace pomble

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+namespace pomble {
+
 namespace PictureFileDialogs {
 
 namespace {
@@ -22,3 +24,5 @@ QString choose(QWidget *parent, const QString &filter)
 void setChooser(Chooser chooser) { current() = std::move(chooser); }
 
 } // namespace PictureFileDialogs
+
+} // namespace pomble

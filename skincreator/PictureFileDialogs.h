@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace pomble {
+
 namespace PictureFileDialogs {
 
 inline const QString BmpFilter = QStringLiteral("Bitmaps (*.bmp)");
@@ -21,3 +23,5 @@ QString choose(QWidget *parent, const QString &filter);
 void setChooser(Chooser chooser);
 
 } // namespace PictureFileDialogs
+
+} // namespace pomble

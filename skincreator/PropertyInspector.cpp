@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+namespace pomble {
+
 namespace {
 
 // Line breaks of captions and hints appear as "\n" in the one-line editor.
@@ -332,3 +334,5 @@ QWidget *PropertyInspector::Editor(const QString &itemName) const
     }
     return nullptr;
 }
+
+} // namespace pomble

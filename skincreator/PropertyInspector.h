@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+namespace pomble {
+
 class PropertyInspector : public QTreeWidget
 {
     Q_OBJECT
@@ -48,3 +50,5 @@ private:
     QPointer<QObject> component_;
     QList<std::function<void()>> refreshers_;
 };
+
+} // namespace pomble

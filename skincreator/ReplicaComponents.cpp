@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace pomble {
+
 ReplicaLabel::ReplicaLabel(QWidget *parent, const QString &name, bool styled)
     : QLabel(parent)
 {
@@ -86,3 +88,5 @@ ReplicaBevel::ReplicaBevel(QWidget *parent, const QString &name)
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Raised);
 }
+
+} // namespace pomble

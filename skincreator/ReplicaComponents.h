@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace pomble {
+
 // A plain label ("label") or, with styled = true, a styled label ("styledLabel").
 class ReplicaLabel : public QLabel
 {
@@ -164,3 +166,5 @@ public:
     void setHeight(int v) { resize(width(), v); }
     bool Visible() const { return pomble::skin::SkinVisible(this); }
 };
+
+} // namespace pomble

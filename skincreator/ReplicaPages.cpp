@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 
+namespace pomble {
+
 namespace {
 
 using pomble::layout::LayoutFont;
@@ -266,3 +268,5 @@ TReplicaPages BuildReplicaPages(QWidget *parent)
     buildMessages(pages.Panel5, pages);
     return pages;
 }
+
+} // namespace pomble

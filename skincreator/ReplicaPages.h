@@ -6,6 +6,9 @@
 
 class QPlainTextEdit;
 class QWidget;
+
+namespace pomble {
+
 class DemoScoreList;
 class ReplicaBevel;
 class ReplicaPicture;
@@ -39,3 +42,5 @@ QStringList DefaultMessageLines();
 
 // The designed board tile: an empty cell with a ball, as large as a cell of the designed board.
 QImage DesignedBoardTile();
+
+} // namespace pomble

@@ -7,6 +7,8 @@
 
 using namespace pomble::skin;
 
+namespace pomble {
+
 namespace {
 
 // Components are looked up across all pages; "[Board]" sets the board area itself.
@@ -57,3 +59,5 @@ void ReadSkinIntoPages(const QStringList &lines, const QString &skinFolder, cons
     PagesPass pass(target);
     WalkSkin(lines, TSkinWalk{TSkinSide::Creator, skinName, skinFolder, &target.Refusals}, pass);
 }
+
+} // namespace pomble

@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace pomble {
+
 struct TSkinReadTarget
 {
     QWidget *Root = nullptr;  // where components are looked up
@@ -32,4 +34,6 @@ struct TSkinReadTarget
 // named outside the skin's folder are not read.
 void ReadSkinIntoPages(const QStringList &lines, const QString &skinFolder, const QString &skinName,
                        TSkinReadTarget &target);
+
+} // namespace pomble
 

@@ -14,6 +14,8 @@
 
 #include <stdexcept>
 
+namespace pomble {
+
 void TFormEdytor::ButtonSaveClick()
 {
     const QString name = EDSkinSelect->text();
@@ -44,3 +46,5 @@ void TFormEdytor::ButtonSaveClick()
     fillSkinList(name); // a new skin is listed at once
     UserDialogs::inform(this, caption, QStringLiteral("Skin \"%1\" Saved.").arg(name));
 }
+
+} // namespace pomble

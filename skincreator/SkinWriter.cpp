@@ -19,6 +19,8 @@
 
 using namespace pomble::skin;
 
+namespace pomble {
+
 namespace {
 
 [[noreturn]] void fail(const QString &text) { throw std::runtime_error(text.toStdString()); }
@@ -139,3 +141,5 @@ QString SkinNameProblem(const QString &name)
         return QStringLiteral("Skin name \"%1\" does not name a folder inside Skins.").arg(name);
     return {};
 }
+
+} // namespace pomble

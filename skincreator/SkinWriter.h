@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace pomble {
+
 // Appends one section per written component of page, in the page's order, and saves their
 // pictures into skinFolder (which ends with "/").
 void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines);
@@ -42,3 +44,5 @@ void WritePictureAtomically(const QString &path, const QImage &picture, const ch
 // A name usable as one folder inside the skins folder: not empty, no path separator, not "."
 // or "..". The empty text when it is, else what is wrong with it.
 QString SkinNameProblem(const QString &name);
+
+} // namespace pomble

@@ -11,6 +11,7 @@
 #include "UserDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -23,6 +24,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+namespace pomble {
 
 TFormEdytor::TFormEdytor(const QString &sharedFolder, const QString &userFolder, QWidget *parent)
     : QWidget(parent)
@@ -96,7 +98,7 @@ void TFormEdytor::buildColumn(QSplitter *splitter)
     auto *bottom = new QWidget;
     auto *bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(2, 2, 2, 2);
-    bottomLayout->addWidget(new QLabel(tr("Autor Name:")));
+    bottomLayout->addWidget(new QLabel(QCoreApplication::translate("TFormEdytor", "Autor Name:")));
     EDEditAutor = new QLineEdit;
     EDEditAutor->setObjectName(QStringLiteral("EDEditAutor"));
     bottomLayout->addWidget(EDEditAutor);
@@ -216,7 +218,7 @@ void TFormEdytor::WczytajSkorke()
 
 void TFormEdytor::BoardResize()
 {
-    ::BoardResize(Page.Board, Page.ImageBoard, Page.ImageBgn, Page.ImageQuad);
+    pomble::BoardResize(Page.Board, Page.ImageBoard, Page.ImageBgn, Page.ImageQuad);
 }
 
 void TFormEdytor::widenColumnFor(int inspectorWidth)
@@ -233,7 +235,7 @@ void TFormEdytor::widenColumnFor(int inspectorWidth)
     splitter_->setSizes(sizes);
 }
 
-void TFormEdytor::PokazListe() { ::PokazListe(Page.Lista, Page.ImageScore); }
+void TFormEdytor::PokazListe() { pomble::PokazListe(Page.Lista, Page.ImageScore); }
 
 bool TFormEdytor::eventFilter(QObject *watched, QEvent *event)
 {
@@ -243,3 +245,5 @@ bool TFormEdytor::eventFilter(QObject *watched, QEvent *event)
     }
     return routeComponentEvent(watched, event) || QWidget::eventFilter(watched, event);
 }
+
+} // namespace pomble

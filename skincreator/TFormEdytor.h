@@ -16,6 +16,9 @@ class QListWidgetItem;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
+
+namespace pomble {
+
 class PropertyInspector;
 
 class TFormEdytor : public QWidget
@@ -86,3 +89,5 @@ private:
     bool drag_ = false;
     QPoint grab_;
 };
+
+} // namespace pomble

@@ -5,6 +5,8 @@
 
 #include <QScreen>
 
+using namespace pomble;
+
 int main(int argc, char *argv[])
 {
     ErrorReportingApplication app(argc, argv);

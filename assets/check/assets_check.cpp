@@ -6,6 +6,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 const struct {
@@ -365,5 +367,7 @@ void AssetsCheck::clip()
     QVERIFY(qAbs(int(uchar(d[44 + n - 1])) - 128) < 8);
 }
 
-QTEST_GUILESS_MAIN(AssetsCheck)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::AssetsCheck)
 #include "assets_check.moc"

@@ -12,6 +12,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 QImage mainBackground(bool english)
@@ -138,3 +140,5 @@ bool writeBackgrounds(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

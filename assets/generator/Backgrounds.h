@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+namespace pomble {
+
 namespace gen {
 
 QImage mainBackground(bool english = false);
@@ -12,3 +14,5 @@ QImage infoBackground(bool english);
 bool writeBackgrounds(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

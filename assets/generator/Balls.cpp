@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -315,3 +317,5 @@ bool writeBalls(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace pomble {
+
 namespace gen {
 
 enum class BallStyle { Glossy, Marble, Symbol };
@@ -26,3 +28,5 @@ QImage ballStrip(BallStyle style, int scale = 1);
 bool writeBalls(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

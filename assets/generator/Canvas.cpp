@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace pomble {
+
 namespace gen {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -104,3 +106,5 @@ QImage transparentImage(int w, int h)
 }
 
 } // namespace gen
+
+} // namespace pomble

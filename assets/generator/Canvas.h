@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace pomble {
+
 namespace gen {
 
 // Writes through QSaveFile and creates missing folders; false on any failure.
@@ -52,3 +54,5 @@ private:
 };
 
 } // namespace gen
+
+} // namespace pomble

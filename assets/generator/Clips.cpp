@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -193,3 +195,5 @@ bool writeClips(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+namespace pomble {
+
 namespace gen {
 
 // Samples in [-1, 1] to a complete WAV file.
@@ -16,3 +18,5 @@ std::vector<double> applauseClip(int rate, double seconds);
 bool writeClips(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

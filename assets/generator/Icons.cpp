@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -171,3 +173,5 @@ bool writeIcons(const QString &themeDir, const QString &gameId, const QString &c
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+namespace pomble {
+
 namespace gen {
 
 enum class IconKind { Game, Creator };
@@ -15,3 +17,5 @@ QImage paintIcon(IconKind kind, int size);
 bool writeIcons(const QString &themeDir, const QString &gameId, const QString &creatorId);
 
 } // namespace gen
+
+} // namespace pomble

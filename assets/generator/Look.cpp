@@ -1,5 +1,7 @@
 #include "Look.h"
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -22,3 +24,5 @@ LookScope::~LookScope()
 }
 
 } // namespace gen
+
+} // namespace pomble

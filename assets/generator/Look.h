@@ -2,6 +2,8 @@
 // The time of day the shared scenery and plate painters draw: the built-in day look, or the
 // evening of the shipped skin "Nocna". The same layouts are painted in either.
 
+namespace pomble {
+
 namespace gen {
 
 enum class Look { Day, Night };
@@ -22,3 +24,5 @@ private:
 };
 
 } // namespace gen
+
+} // namespace pomble

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QStringEncoder>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -125,3 +127,5 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace pomble {
+
 namespace gen {
 
 // A colour as "skin.all" writes it: red + 256 green + 65536 blue.
@@ -25,3 +27,5 @@ bool writeDaySkin(const QString &skinDir);
 bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation);
 
 } // namespace gen
+
+} // namespace pomble

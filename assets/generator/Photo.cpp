@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace pomble {
+
 namespace gen {
 
 void paintMascot(QPainter &p, QPointF c, double r)
@@ -85,3 +87,5 @@ bool writeDefaultPhoto(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

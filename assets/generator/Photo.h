@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace pomble {
+
 namespace gen {
 
 void paintMascot(QPainter &p, QPointF centre, double radius);
@@ -18,3 +20,5 @@ QImage defaultPhoto();
 bool writeDefaultPhoto(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

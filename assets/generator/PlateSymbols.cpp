@@ -8,6 +8,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -126,3 +128,5 @@ void paintPlateSymbol(QPainter &p, PlateSymbol symbol, const QPointF &centre, do
 }
 
 } // namespace gen
+
+} // namespace pomble

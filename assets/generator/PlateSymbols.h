@@ -5,6 +5,8 @@
 
 class QPainter;
 
+namespace pomble {
+
 namespace gen {
 
 enum class PlateSymbol { None, Players, Restart, Hide };
@@ -12,3 +14,5 @@ enum class PlateSymbol { None, Players, Restart, Hide };
 void paintPlateSymbol(QPainter &p, PlateSymbol symbol, const QPointF &centre, double s);
 
 } // namespace gen
+
+} // namespace pomble

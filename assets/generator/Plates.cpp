@@ -12,6 +12,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -505,3 +507,5 @@ bool writePlates(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

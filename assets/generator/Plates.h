@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace pomble {
+
 namespace gen {
 
 enum class PlateState { Up, Down, Over, Disable };
@@ -44,3 +46,5 @@ bool writeMainButtons(const QString &dir, QStringList *names);
 bool writePlates(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

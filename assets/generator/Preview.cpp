@@ -8,6 +8,8 @@
 #include <QBitmap>
 #include <QPainter>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -300,3 +302,5 @@ bool writePreview(const QString &outDir, const QString &previewPath)
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+namespace pomble {
+
 namespace gen {
 
 // Where one look's pictures lie: each folder holds its window's background and
@@ -23,3 +25,5 @@ bool writeWindowPreviews(const PreviewFolders &folders, const QString &previewPa
 bool writePreview(const QString &outDir, const QString &previewPath);
 
 } // namespace gen
+
+} // namespace pomble

@@ -11,6 +11,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 void cutShape(QImage &image, double margin, double radius)
@@ -444,3 +446,5 @@ void paintBubble(QPainter &p, const QRectF &r, const QPointF &tip, const QString
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -13,6 +13,8 @@ class QPainterPath;
 
 class QPainter;
 
+namespace pomble {
+
 namespace gen {
 
 const QColor Ink(24, 52, 130);     // words printed on the background
@@ -55,3 +57,5 @@ void paintCaption(QPainter &p, const QRectF &r, const QString &text, int pixelSi
                   Qt::Alignment align = Qt::AlignCenter, const QColor &colour = Ink);
 
 } // namespace gen
+
+} // namespace pomble

@@ -13,6 +13,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -520,3 +522,5 @@ bool writeSettingsWindow(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

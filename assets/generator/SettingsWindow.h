@@ -8,6 +8,8 @@
 
 #include "Plates.h"
 
+namespace pomble {
+
 namespace gen {
 
 enum class SettingsSymbol { None, Sound, Graphics, Bin, Globe, Info, Tick, Hide };
@@ -27,3 +29,5 @@ bool writeSettingsButtons(const QString &dir, QStringList *names);
 bool writeSettingsWindow(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <QtEndian>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -164,3 +166,5 @@ bool writeSprites(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+namespace pomble {
+
 namespace gen {
 
 QImage lineSegment();      // 60 x 28, 8-bit indexed, black = transparent
@@ -14,3 +16,5 @@ QByteArray indexedBmp(const QImage &indexed);
 bool writeSprites(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

@@ -12,6 +12,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace pomble {
+
 namespace gen {
 
 namespace {
@@ -272,3 +274,5 @@ bool writeUserWindow(const QString &outDir)
 }
 
 } // namespace gen
+
+} // namespace pomble

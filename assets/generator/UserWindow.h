@@ -7,6 +7,8 @@
 
 #include "Plates.h"
 
+namespace pomble {
+
 namespace gen {
 
 QImage userBackground(bool english = false);
@@ -23,3 +25,5 @@ bool writeUserButtons(const QString &dir, QStringList *names);
 bool writeUserWindow(const QString &outDir);
 
 } // namespace gen
+
+} // namespace pomble

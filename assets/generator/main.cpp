@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <cstdio>
 
+using namespace pomble;
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);

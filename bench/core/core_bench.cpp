@@ -9,6 +9,8 @@
 
 using namespace pomble;
 
+namespace pomble {
+
 namespace {
 
 class NullPainter : public FramePainter {
@@ -71,6 +73,8 @@ void run(int columns, int colours)
 }
 
 } // namespace
+
+} // namespace pomble
 
 int main()
 {

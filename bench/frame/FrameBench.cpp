@@ -15,8 +15,7 @@
 #include <random>
 #include <vector>
 
-using pomble::BoardSurface;
-using pomble::FrameFont;
+namespace pomble {
 
 namespace {
 
@@ -69,6 +68,10 @@ double median(std::vector<double> v)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace pomble {
+
 namespace {
 
 void worstCase(pomble::Game &g)
@@ -39,6 +41,10 @@ void worstCase(pomble::Game &g)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace pomble {
+
 namespace {
 
 // Distinct computers and names, scores spread over 0..10^7, a few countries.
@@ -83,6 +85,10 @@ int printPhotoHex()
     std::printf("\n");
     return 0;
 }
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

@@ -20,6 +20,8 @@
 #include <random>
 #include <vector>
 
+namespace pomble {
+
 namespace {
 
 constexpr int Slot = 1;
@@ -66,6 +68,10 @@ int runCopy(const QString &path, int copy, int count)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char *argv[])
 {

@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+namespace pomble {
+
 namespace {
 
 double nowMs()
@@ -66,6 +68,10 @@ void movePointer(QPoint at)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

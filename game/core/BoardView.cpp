@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+namespace pomble {
+
 BoardView::BoardView(QWidget *parent)
 {
     Board = new QFrame(parent);
@@ -54,3 +56,5 @@ void BoardView::resetFrame()
 }
 
 QRect BoardView::frame() const { return Board->geometry(); }
+
+} // namespace pomble

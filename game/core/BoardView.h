@@ -13,10 +13,10 @@ class QFrame;
 class QWidget;
 
 namespace pomble {
+
 class BoardSurface;
 class Game;
 struct TRect;
-}
 
 class BoardView {
 public:
@@ -45,3 +45,5 @@ private:
     pomble::BoardSurface *DXDraw = nullptr;
     BallPictures BallPictures_;
 };
+
+} // namespace pomble

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+namespace pomble {
+
 FrameClock::FrameClock(Board board, QObject *parent) : QObject(parent), board_(std::move(board))
 {
     timer_.setInterval(20);
@@ -61,3 +63,5 @@ void FrameClock::tick()
             frameRate_ = int((ticksThisSecond_ * 1000 + ran / 2) / ran);
     }
 }
+
+} // namespace pomble

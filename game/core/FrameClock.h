@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace pomble {
+
 class FrameClock : public QObject {
 public:
     struct Board {
@@ -49,3 +51,5 @@ private:
     int ticksThisSecond_ = 0;
     int frameRate_ = 0;
 };
+
+} // namespace pomble

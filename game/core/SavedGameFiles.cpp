@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+namespace pomble {
+
 QString SavedGameFiles::fileName(int slot) const
 {
     return dataFolder_ + QStringLiteral("Users/Save%1.cls").arg(slot);
@@ -59,3 +61,5 @@ void SavedGameFiles::load(pomble::Game &game, int slot) const
     }
     game.loadSavedGame(result.data);
 }
+
+} // namespace pomble

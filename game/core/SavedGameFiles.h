@@ -5,8 +5,8 @@
 #include <QString>
 
 namespace pomble {
+
 class Game;
-}
 
 class SavedGameFiles {
 public:
@@ -21,3 +21,5 @@ public:
 private:
     QString dataFolder_;
 };
+
+} // namespace pomble

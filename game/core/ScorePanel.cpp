@@ -18,6 +18,8 @@
 #include <QDate>
 #include <QLabel>
 
+namespace pomble {
+
 ScorePanel::ScorePanel(QWidget &window, Widgets widgets, pomble::Game &game, Registry &registry,
                        const Komunikaty &messages)
     : window_(window)
@@ -63,7 +65,7 @@ void ScorePanel::showScoreView(bool label)
 
 void ScorePanel::Kursor_Na_Wynik()
 {
-    ::Kursor_Na_Wynik(scoreState_, cursorInput());
+    pomble::Kursor_Na_Wynik(scoreState_, cursorInput());
     showScoreView(false);
     PokazListe();
 }
@@ -72,7 +74,7 @@ void ScorePanel::BtnListClick(int tag)
 {
     if (tag != int(ScoreView::Online))
         onlineFetch_.cancel();
-    ::BtnListClick(scoreState_, tag, cursorInput());
+    pomble::BtnListClick(scoreState_, tag, cursorInput());
     showScoreView(true);
     PokazListe();
 }
@@ -90,7 +92,7 @@ void ScorePanel::Zapisz_Wynik(int lastScore, int slot)
         record.photo = FormUser->shownPhoto();
     }
     game_.LastScore = lastScore;
-    ::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.ColourCount, QDate::currentDate(),
+    pomble::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.ColourCount, QDate::currentDate(),
                    record);
 }
 
@@ -131,7 +133,7 @@ void ScorePanel::OnlineReplyArrived(int level, const pomble::FetchedLines &lines
     } else {
         w_.onlineCount->setText(komunikaty_.text(3) + QStringLiteral(" ???"));
     }
-    ::OnlineRowsArrived(scoreState_, refilled, cursorInput());
+    pomble::OnlineRowsArrived(scoreState_, refilled, cursorInput());
     showScoreView(false);
     PokazListe();
 }
@@ -145,7 +147,7 @@ void ScorePanel::ImageScoreClick()
 void ScorePanel::KasujWszystkieWyniki1Click(int slot)
 {
     const bool ok = UserDialogs::ask(&window_, QStringLiteral("Info"), komunikaty_.text(14), UserDialogs::Buttons::OkNo);
-    if (::KasujWszystkieWyniki(ok, Lista, registry_, slot))
+    if (pomble::KasujWszystkieWyniki(ok, Lista, registry_, slot))
         Kursor_Na_Wynik();
 }
 
@@ -153,7 +155,7 @@ void ScorePanel::WyborMenuKasuj(int colourCount, int slot)
 {
     const bool ok = UserDialogs::ask(&window_, QStringLiteral("Info"), ClearLevelQuestion(komunikaty_.text(15), colourCount),
                                      UserDialogs::Buttons::OkNo);
-    if (::WyborMenuKasuj(colourCount, ok, Lista, registry_, slot))
+    if (pomble::WyborMenuKasuj(colourCount, ok, Lista, registry_, slot))
         Kursor_Na_Wynik();
 }
 
@@ -206,3 +208,5 @@ void ScorePanel::sendingEnded(const pomble::SendScoreOutcome &outcome)
         break;
     }
 }
+
+} // namespace pomble

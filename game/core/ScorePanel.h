@@ -13,17 +13,18 @@
 #include <QImage>
 #include <QString>
 
-class Komunikaty;
 class QLabel;
 class QWidget;
+
+namespace pomble {
+
+class Komunikaty;
 class Registry;
 class TFormUser;
 class TFrmSet;
 class TVqPngButton;
 
-namespace pomble {
 class Game;
-}
 
 class ScorePanel {
 public:
@@ -88,3 +89,5 @@ private:
     bool sending_ = false;
     bool closed_ = false;
 };
+
+} // namespace pomble

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace pomble {
+
 namespace {
 
 pomble::ProgramFolders foldersFor(const QString &shared, const QString &user)
@@ -67,3 +69,5 @@ std::unique_ptr<GameWindows> startGame()
     QTimer::singleShot(0, &w->Form1, &TForm1::showPendingNotices);
     return w;
 }
+
+} // namespace pomble

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace pomble {
+
 // The game's windows, created in their order: main, settings, info, player.
 struct GameWindows {
     // Where "Skins/" and "Balls/" are looked for: the shipped folder and the player's own
@@ -23,3 +25,5 @@ struct GameWindows {
 
 // Shows the splash, creates the windows, chooses the last player and shows the game.
 std::unique_ptr<GameWindows> startGame();
+
+} // namespace pomble

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+namespace pomble {
+
 class StepFailures {
 public:
     template <class Step>
@@ -31,3 +33,5 @@ public:
 private:
     QStringList texts_;
 };
+
+} // namespace pomble

@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+namespace pomble {
+
 namespace {
 
 const QString ProgramVersion = QStringLiteral("3.0");
@@ -474,3 +476,5 @@ void TForm1::mouseMoveEvent(QMouseEvent *event)
     if (FrmSet)
         FrmSet->move(pos());
 }
+
+} // namespace pomble

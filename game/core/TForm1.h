@@ -23,20 +23,21 @@
 
 class QFrame;
 class QLabel;
-class PictureLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QSpinBox;
+
+namespace pomble {
+
+class PictureLabel;
 class TFormInfo;
 class TFormUser;
 class TFrmSet;
 class TVqPngButton;
 
-namespace pomble {
 class BoardSurface;
 class ClipBank;
 class HiddenGame;
-}
 
 class TForm1 : public QWidget, public pomble::GameHost, public PlayerWindowHost, public SettingsHost {
     Q_OBJECT
@@ -265,3 +266,5 @@ private:
     FrameClock clock_;
     bool closed_ = false;
 };
+
+} // namespace pomble

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+namespace pomble {
+
 void TForm1::restartSurface()
 {
     board_->restart(*game_, shownBackground());
@@ -133,3 +135,5 @@ void TForm1::PokazWsp()
 }
 
 std::string TForm1::Komunikat(int slot) const { return komunikaty_.text(slot).toStdString(); }
+
+} // namespace pomble

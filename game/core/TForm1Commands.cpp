@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QSpinBox>
 
+namespace pomble {
+
 void TForm1::BtnRestartClick()
 {
     game_->setNewGameSize(EKol->value(), ERow->value());
@@ -65,3 +67,5 @@ void TForm1::BtnHide2Click()
         setFullScreenView(false);
     hidden_->hide();
 }
+
+} // namespace pomble

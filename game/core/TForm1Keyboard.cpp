@@ -8,6 +8,8 @@
 
 #include <QKeyEvent>
 
+namespace pomble {
+
 namespace {
 
 bool isArrow(int key)
@@ -112,3 +114,5 @@ void TForm1::focusOutEvent(QFocusEvent *event)
         wakeFrameTimer();
     }
 }
+
+} // namespace pomble

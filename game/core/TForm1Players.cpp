@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QLabel>
 
+namespace pomble {
+
 namespace {
 
 QStringList entriesOf(const QComboBox *list)
@@ -199,3 +201,5 @@ void TForm1::ZapiszUsera()
     failures.attempt([this] { BtnSaveClick(); });
     failures.throwIfAny();
 }
+
+} // namespace pomble

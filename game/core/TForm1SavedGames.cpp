@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 
+namespace pomble {
+
 QString TForm1::saveFileName() const { return savedGames_.fileName(CurrentUser_); }
 
 void TForm1::BtnSaveClick() { savedGames_.save(*game_, CurrentUser_); }
@@ -65,3 +67,5 @@ void TForm1::setPaletteDown(int b)
     for (int i = 0; i <= 9; ++i)
         B[std::size_t(i)]->setProperty("Down", i == b);
 }
+
+} // namespace pomble

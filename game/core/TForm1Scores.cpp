@@ -4,6 +4,8 @@
 
 #include "ScorePanel.h"
 
+namespace pomble {
+
 void TForm1::Kursor_Na_Wynik() { scores_->Kursor_Na_Wynik(); }
 
 void TForm1::BtnListClick(int tag) { scores_->BtnListClick(tag); }
@@ -29,3 +31,5 @@ void TForm1::KasujWszystkieWyniki1Click() { scores_->KasujWszystkieWyniki1Click(
 void TForm1::WyborMenuKasuj(int colourCount) { scores_->WyborMenuKasuj(colourCount, CurrentUser_); }
 
 void TForm1::BtnSendScoreClick() { scores_->BtnSendScoreClick(CurrentUser_); }
+
+} // namespace pomble

@@ -10,6 +10,8 @@
 #include "TFrmSet.h"
 #include "UserDialogs.h"
 
+namespace pomble {
+
 namespace {
 
 template <typename Window>
@@ -153,3 +155,5 @@ void TForm1::shapeWindows()
     if (!isFullScreen())
         applyWindowShape();
 }
+
+} // namespace pomble

@@ -8,6 +8,8 @@
 #include <net/if_arp.h>
 #include <netpacket/packet.h>
 
+namespace pomble {
+
 namespace ComputerId {
 
 QString FromHardwareAddress(const QByteArray &address)
@@ -42,3 +44,5 @@ QString GetMAC()
 }
 
 } // namespace ComputerId
+
+} // namespace pomble

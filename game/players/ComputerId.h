@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pomble {
+
 // `ComputerId`: up to eight upper-case hex digits from a network adapter's hardware address.
 namespace ComputerId {
 
@@ -16,3 +18,5 @@ QString FromHardwareAddress(const QByteArray &address);
 QString GetMAC();
 
 } // namespace ComputerId
+
+} // namespace pomble

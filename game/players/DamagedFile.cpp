@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace pomble {
+
 QString MoveDamagedFileAside(const QString &path)
 {
     const QString base =
@@ -13,3 +15,5 @@ QString MoveDamagedFileAside(const QString &path)
         target = base + QLatin1Char('-') + QString::number(n);
     return QFile::rename(path, target) ? target : QString();
 }
+
+} // namespace pomble

@@ -4,5 +4,9 @@
 #include <QImage>
 #include <QString>
 
+namespace pomble {
+
 // A null image when the file is not a readable JPEG.
 QImage ReadJpegPhoto(const QString &path);
+
+} // namespace pomble

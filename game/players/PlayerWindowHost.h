@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+namespace pomble {
+
 class Registry;
 
 class PlayerWindowHost {
@@ -34,3 +36,5 @@ public:
     // The player window went away: the main window takes the keyboard again.
     virtual void returnToMainWindow() = 0;
 };
+
+} // namespace pomble

@@ -12,6 +12,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+namespace pomble {
+
 const QString Registry::MainKey = QStringLiteral("\\Software\\Pomble\\");
 const QString Registry::DefaultScoreServer = QStringLiteral("http://127.0.0.1:8642");
 
@@ -395,3 +397,5 @@ QString Registry::ScoreServer() const
         return DefaultScoreServer;
     return v.toString();
 }
+
+} // namespace pomble

@@ -12,6 +12,8 @@
 
 class QLockFile;
 
+namespace pomble {
+
 // The current user's registry: the main key "\Software\Pomble\" and the player keys
 // "\Software\Pomble\1" .. "\Software\Pomble\5", with text, 32-bit integer and boolean values.
 //
@@ -120,3 +122,5 @@ private:
     bool m_damagedNotice = false;
     QString m_damagedPath;
 };
+
+} // namespace pomble

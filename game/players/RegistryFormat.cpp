@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+namespace pomble {
+
 namespace {
 
 const QByteArray Header = "POMBLE REGISTRY 1";
@@ -194,3 +196,5 @@ QByteArray serialise(const ValueMap &map, bool *ok)
 }
 
 } // namespace RegistryFormat
+
+} // namespace pomble

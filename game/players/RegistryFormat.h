@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace pomble {
+
 // The text form of the registry file, a .reg-like text that keeps every value's kind:
 //
 //   POMBLE REGISTRY 1
@@ -31,3 +33,5 @@ bool parse(const QByteArray &text, ValueMap *map);
 QByteArray serialise(const ValueMap &map, bool *ok = nullptr);
 
 } // namespace RegistryFormat
+
+} // namespace pomble

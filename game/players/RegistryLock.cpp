@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <signal.h>
 
+namespace pomble {
+
 namespace {
 
 // A live owner fills the lock file right after creating it; one that stays empty longer
@@ -66,3 +68,5 @@ std::unique_ptr<QLockFile> LockRegistryFile(const QString &lockPath)
     }
     throw RegistryError(QStringLiteral("Plik rejestru jest zablokowany przez inny program: %1").arg(lockPath));
 }
+
+} // namespace pomble

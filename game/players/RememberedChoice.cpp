@@ -1,5 +1,7 @@
 #include "RememberedChoice.h"
 
+namespace pomble {
+
 int RememberedEntry(const QStringList &entries, const std::optional<QString> &name, std::optional<int> position)
 {
     if (entries.isEmpty())
@@ -12,3 +14,5 @@ int RememberedEntry(const QStringList &entries, const std::optional<QString> &na
         return *position;
     return 0;
 }
+
+} // namespace pomble

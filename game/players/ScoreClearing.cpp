@@ -3,6 +3,8 @@
 #include "Registry.h"
 #include "ScoreTable.h"
 
+namespace pomble {
+
 bool KasujWszystkieWyniki(bool confirmed, ScoreTable &grid, Registry &registry, int currentUser)
 {
     if (!confirmed)
@@ -28,3 +30,5 @@ QString ClearLevelQuestion(const QString &message15, int n)
 {
     return message15 + QString::number(n);
 }
+
+} // namespace pomble

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace pomble {
+
 class Registry;
 class ScoreTable;
 
@@ -14,3 +16,5 @@ bool KasujWszystkieWyniki(bool confirmed, ScoreTable &grid, Registry &registry, 
 bool WyborMenuKasuj(int n, bool confirmed, ScoreTable &grid, Registry &registry, int currentUser);
 // The question of the level clearing dialog: message 15 followed by n.
 QString ClearLevelQuestion(const QString &message15, int n);
+
+} // namespace pomble

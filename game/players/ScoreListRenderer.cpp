@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace pomble {
+
 const QColor ScoreListRenderer::HighlightFill = QColor(253, 207, 156);
 const QColor ScoreListRenderer::RowFill = QColor(252, 251, 250);
 
@@ -81,3 +83,5 @@ void ScoreListRenderer::ListaDrawCell(QPainter &painter, int row, int column, co
     painter.setPen(Qt::black);
     painter.drawText(x, cell.top() + metrics.ascent(), text);
 }
+
+} // namespace pomble

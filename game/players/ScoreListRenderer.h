@@ -9,6 +9,9 @@
 #include <functional>
 
 class QPainter;
+
+namespace pomble {
+
 class ScoreTable;
 
 // The flag picture (18 x 12) of a lower-case alpha-2 code; unknown codes get the flag of
@@ -41,3 +44,5 @@ public:
 private:
     FlagLookup m_flags;
 };
+
+} // namespace pomble

@@ -3,6 +3,8 @@
 #include "Registry.h"
 #include "ScoreTable.h"
 
+namespace pomble {
+
 int Zapisz_Wynik(bool &ScoreQualifies, ScoreTable &grid, Registry &registry, int currentUser,
                  int colourCount, const QDate &today, const WebScoreInput &record)
 {
@@ -24,3 +26,5 @@ int Zapisz_Wynik(bool &ScoreQualifies, ScoreTable &grid, Registry &registry, int
     });
     return r;
 }
+
+} // namespace pomble

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+namespace pomble {
+
 class Registry;
 class ScoreTable;
 
@@ -14,3 +16,5 @@ class ScoreTable;
 // Returns the row the score went to, or -1.
 int Zapisz_Wynik(bool &ScoreQualifies, ScoreTable &grid, Registry &registry, int currentUser,
                  int colourCount, const QDate &today, const WebScoreInput &record);
+
+} // namespace pomble

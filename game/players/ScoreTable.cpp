@@ -3,6 +3,8 @@
 #include "Registry.h"
 #include "ScoreText.h"
 
+namespace pomble {
+
 const QString ScoreTable::Placeholder = QStringLiteral("------");
 
 namespace {
@@ -171,3 +173,5 @@ void ScoreTable::Load(Registry &registry, int slot)
     }
     registry.CloseKey();
 }
+
+} // namespace pomble

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+namespace pomble {
+
 class Registry;
 
 // One row of a player's own table, the columns 1..3 of the score grid.
@@ -64,3 +66,5 @@ public:
 private:
     std::array<ScoreRow, RowCount> m_rows;
 };
+
+} // namespace pomble

@@ -1,5 +1,7 @@
 #include "ScoreText.h"
 
+namespace pomble {
+
 namespace ScoreText {
 
 QString Format(qint32 score)
@@ -21,3 +23,5 @@ qint32 Read(const QString &text, bool *ok)
 }
 
 } // namespace ScoreText
+
+} // namespace pomble

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace pomble {
+
 // Scores as the score list writes them: right-aligned in seven characters ("%7.0d").
 namespace ScoreText {
 
@@ -10,3 +12,5 @@ QString Format(qint32 score);
 qint32 Read(const QString &text, bool *ok);
 
 } // namespace ScoreText
+
+} // namespace pomble

@@ -4,6 +4,8 @@
 #include "ScoreTable.h"
 #include "ScoreText.h"
 
+namespace pomble {
+
 namespace {
 
 // Server texts that are no integer never count as below the running score.
@@ -172,3 +174,5 @@ void BtnListClick(ScoreListState &state, int tag, const ScoreCursorInput &input)
     }
     Kursor_Na_Wynik(state, input);
 }
+
+} // namespace pomble

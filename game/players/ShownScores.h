@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+namespace pomble {
+
 class Registry;
 class ScoreTable;
 
@@ -73,3 +75,5 @@ bool OnlineRowsArrived(ScoreListState &state, bool refilled, const ScoreCursorIn
 // `Kursor_Na_Wynik`. Entering the "Online" view fetches once, with empty rows meanwhile, so
 // that nothing from another view passes for server rows; leaving it stops waiting.
 void BtnListClick(ScoreListState &state, int tag, const ScoreCursorInput &input);
+
+} // namespace pomble

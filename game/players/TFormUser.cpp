@@ -28,6 +28,8 @@
 #include <QMouseEvent>
 #include <stdexcept>
 
+namespace pomble {
+
 namespace {
 
 using pomble::layout::LayoutFont;
@@ -468,3 +470,5 @@ void TFormUser::mouseMoveEvent(QMouseEvent *event)
     if (pomble::backgroundMove(*this, *event))
         host_.followWindow(pos());
 }
+
+} // namespace pomble

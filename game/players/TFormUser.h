@@ -12,8 +12,11 @@
 
 class QComboBox;
 class QLabel;
-class PictureLabel;
 class QLineEdit;
+
+namespace pomble {
+
+class PictureLabel;
 class TVqPngButton;
 
 class TFormUser : public QWidget {
@@ -97,3 +100,5 @@ private:
     TVqPngButton *BtnUSetting = nullptr;
     TVqPngButton *BtnUClose = nullptr;
 };
+
+} // namespace pomble

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace pomble {
+
 // One row behind the "ALL" and "Online" views of the score list.
 struct TScore
 {
@@ -14,3 +16,5 @@ struct TScore
     QString spare;
     QString level;     // "7", "5", "3", " ", or "-" in an "ALL" placeholder row
 };
+
+} // namespace pomble

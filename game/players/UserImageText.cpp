@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QPainter>
 
+namespace pomble {
+
 QString UserImagetoStr(const QImage &photo)
 {
     QImage picture(80, 80, QImage::Format_RGB32);
@@ -17,3 +19,5 @@ QString UserImagetoStr(const QImage &photo)
     picture.save(&buffer, "JPEG", -1);
     return QString::fromLatin1(jpeg.toHex().toUpper());
 }
+
+} // namespace pomble

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace pomble {
+
 namespace WebScoreRecord {
 
 QString ValueName(int colourCount)
@@ -55,3 +57,5 @@ qint32 StoredBest(const QString &record)
 }
 
 } // namespace WebScoreRecord
+
+} // namespace pomble

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+namespace pomble {
+
 class Registry;
 
 // What a web score record is made of.
@@ -30,3 +32,5 @@ QString Build(const WebScoreInput &input);
 qint32 StoredBest(const QString &record);
 
 } // namespace WebScoreRecord
+
+} // namespace pomble

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace pomble {
+
 namespace WholeFileWrite {
 
 const QString TemporaryMark = QStringLiteral(".writing-");
@@ -38,3 +40,5 @@ bool write(const QString &path, const QByteArray &bytes, QString *error)
 }
 
 } // namespace WholeFileWrite
+
+} // namespace pomble

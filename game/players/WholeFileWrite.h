@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace pomble {
+
 // Writes `bytes` to a new file beside `path` and renames it over `path`, so a reader finds
 // the old file or the new one, never a part, and a crash leaves the old file. A symbolic
 // link at `path` is replaced by the new regular file: the write never reaches what a link
@@ -15,3 +17,5 @@ extern const QString TemporaryMark;   // ".writing-"
 bool write(const QString &path, const QByteArray &bytes, QString *error);
 
 } // namespace WholeFileWrite
+
+} // namespace pomble

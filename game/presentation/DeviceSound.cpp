@@ -6,6 +6,8 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 
+namespace pomble {
+
 namespace {
 
 class DeviceVoice : public pomble::ClipVoice {
@@ -40,7 +42,9 @@ private:
 
 } // namespace
 
+} // namespace pomble
+
 extern "C" Q_DECL_EXPORT pomble::SoundDevice *pomble_open_sound_device()
 {
-    return new QtSoundDevice;
+    return new pomble::QtSoundDevice;
 }

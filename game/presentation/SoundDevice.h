@@ -32,8 +32,9 @@ public:
     virtual void watchOutputs(std::function<void()> changed) = 0;
 };
 
-} // namespace pomble
-
 // The module's one entry point; nullptr when the sound system cannot be used.
 using PombleOpenSoundDevice = pomble::SoundDevice *(*)();
+
+} // namespace pomble
+
 #define POMBLE_SOUND_ENTRY "pomble_open_sound_device"

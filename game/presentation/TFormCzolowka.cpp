@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+namespace pomble {
+
 TFormCzolowka::TFormCzolowka(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -22,3 +24,5 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
     picture->setPixmap(pomble::PixmapForScreen(
         polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png"), *picture));
 }
+
+} // namespace pomble

@@ -3,8 +3,12 @@
 
 #include <QWidget>
 
+namespace pomble {
+
 class TFormCzolowka : public QWidget {
     Q_OBJECT
 public:
     explicit TFormCzolowka(QWidget *parent = nullptr);
 };
+
+} // namespace pomble

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+namespace pomble {
+
 const QString TFormInfo::WebPage = QStringLiteral("http://www.pomble.pl/");
 
 TFormInfo::TFormInfo(QWidget *parent)
@@ -95,3 +97,5 @@ void TFormInfo::showEvent(QShowEvent *event)
 void TFormInfo::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*event); }
 
 void TFormInfo::mouseMoveEvent(QMouseEvent *event) { pomble::backgroundMove(*this, *event); }
+
+} // namespace pomble

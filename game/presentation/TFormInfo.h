@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QWidget>
 
-class PictureLabel;
 class QLabel;
+
+namespace pomble {
+
+class PictureLabel;
 class TVqPngButton;
 class TVqProMouseRegion;
 
@@ -36,3 +39,5 @@ private:
     TVqProMouseRegion *VqProMouseRegion1 = nullptr;
     TVqPngButton *BtnClose = nullptr;
 };
+
+} // namespace pomble

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+namespace pomble {
+
 Komunikaty::Komunikaty()
 {
     texts_[1] = QCoreApplication::translate("Komunikaty", "Gratulacje!");
@@ -26,3 +28,5 @@ void Komunikaty::setText(int slot, const QString &text)
     if (slot >= 1 && slot <= SlotCount)
         texts_[slot] = text;
 }
+
+} // namespace pomble

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace pomble {
+
 class Komunikaty {
 public:
     static constexpr int SlotCount = 20;
@@ -18,3 +20,5 @@ public:
 private:
     std::array<QString, SlotCount + 1> texts_;
 };
+
+} // namespace pomble

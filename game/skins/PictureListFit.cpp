@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace pomble {
+
 void fitPicturesToText(QComboBox &list, QSize largest)
 {
     QStyleOptionComboBox option;
@@ -20,3 +22,5 @@ void fitPicturesToText(QComboBox &list, QSize largest)
     const int width = std::clamp(room, largest.width() / 2, largest.width());
     list.setIconSize(QSize(width, largest.height() * width / largest.width()));
 }
+
+} // namespace pomble

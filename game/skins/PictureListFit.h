@@ -6,4 +6,8 @@
 
 class QComboBox;
 
+namespace pomble {
+
 void fitPicturesToText(QComboBox &list, QSize largest);
+
+} // namespace pomble

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QString>
 
+namespace pomble {
+
 class SettingsHost {
 public:
     virtual ~SettingsHost() = default;
@@ -25,3 +27,5 @@ public:
     // The settings window closed: the main window takes the keyboard again.
     virtual void returnToMainWindow() = 0;
 };
+
+} // namespace pomble

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+namespace pomble {
+
 using pomble::layout::LayoutFont;
 using pomble::layout::SettingsWindowLayout;
 using pomble::layout::TLayoutItem;
@@ -182,7 +184,7 @@ void TFrmSet::fillBallsList()
     BallsList->clear();
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
-        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), tr("WBUDOWANE"));
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
     const QStringList folders = folders_.both(QStringLiteral("Balls"));
     for (const QString &file : pomble::ListEntries(folders, isBallSetFile)) {
         const QImage strip(pomble::FolderHolding(folders, file, isBallSetFile) + file, "PNG");
@@ -220,7 +222,7 @@ void TFrmSet::BallsListChange()
 {
     const QString text = BallsList->currentText();
     QString path = BuiltInSet;
-    if (text != tr("WBUDOWANE")) {
+    if (text != QCoreApplication::translate("TFrmSet", "WBUDOWANE")) {
         const QStringList folders = folders_.both(QStringLiteral("Balls"));
         const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
         path = (holder.isEmpty() ? folders.first() : holder) + text;
@@ -279,3 +281,5 @@ void TFrmSet::mouseMoveEvent(QMouseEvent *event)
     if (pomble::backgroundMove(*this, *event))
         host_.followSettingsWindow(pos());
 }
+
+} // namespace pomble

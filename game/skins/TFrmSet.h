@@ -9,6 +9,9 @@
 
 class QComboBox;
 class QLabel;
+
+namespace pomble {
+
 class PictureLabel;
 class TVqPngButton;
 
@@ -74,3 +77,5 @@ private:
     TVqPngButton *BtnSClearScoreALL = nullptr;
     TVqPngButton *BtnSendScore = nullptr;
 };
+
+} // namespace pomble

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace pomble {
+
 struct VisibleText {
     QString where; // object name (or class) and what was read
     QString text;
@@ -98,3 +100,5 @@ inline QStringList polishTexts(const QList<VisibleText> &texts)
             found << t.where + QStringLiteral(": ") + t.text;
     return found;
 }
+
+} // namespace pomble

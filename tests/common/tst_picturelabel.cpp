@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 QImage solid(QColor colour)
@@ -110,5 +112,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureLabel)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestPictureLabel)
 #include "tst_picturelabel.moc"

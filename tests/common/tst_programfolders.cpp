@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 void touch(const QString &path)
@@ -101,5 +103,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProgramFolders)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestProgramFolders)
 #include "tst_programfolders.moc"

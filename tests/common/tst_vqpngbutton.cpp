@@ -8,6 +8,8 @@
 
 #include "TVqPngButton.h"
 
+namespace pomble {
+
 using B = TVqPngButton;
 
 namespace {
@@ -1301,5 +1303,7 @@ void TestVqPngButton::tabSkipsButtonsBeingDesigned()
     QCOMPARE(focused(), w.buttons[0]);
 }
 
-QTEST_MAIN(TestVqPngButton)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestVqPngButton)
 #include "tst_vqpngbutton.moc"

@@ -4,6 +4,8 @@
 
 #include "TVqProMouseRegion.h"
 
+namespace pomble {
+
 using R = TVqProMouseRegion;
 
 namespace {
@@ -141,5 +143,7 @@ void TestVqProMouseRegion::enterLeave()
     QCOMPARE(left.count(), 1);
 }
 
-QTEST_MAIN(TestVqProMouseRegion)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestVqProMouseRegion)
 #include "tst_vqpromouseregion.moc"

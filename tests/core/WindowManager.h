@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 class WindowManager {
 public:
     // Returns once the manager runs, or at once when there is none to start.
@@ -46,3 +48,5 @@ private:
     QProcess process_;
     bool running_ = false;
 };
+
+} // namespace pomble

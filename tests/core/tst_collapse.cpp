@@ -5,10 +5,11 @@
 
 #include <algorithm>
 
-using namespace pomble;
 using namespace pomble::testing;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace pomble {
 
 class TestCollapse : public QObject {
     Q_OBJECT
@@ -300,5 +301,7 @@ void TestCollapse::saveDuringCollapseKeepsTheSettledBoard()
     QCOMPARE(shown.Score, 9);
 }
 
-QTEST_APPLESS_MAIN(TestCollapse)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestCollapse)
 #include "tst_collapse.moc"

@@ -3,10 +3,11 @@
 
 #include <QtTest>
 
-using namespace pomble;
 using namespace pomble::testing;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace pomble {
 
 class TestCursor : public QObject {
     Q_OBJECT
@@ -135,5 +136,7 @@ void TestCursor::pressAtCursorIsAClickThere()
     QCOMPARE(keys.game.Punkty, mouse.game.Punkty);
 }
 
-QTEST_APPLESS_MAIN(TestCursor)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestCursor)
 #include "tst_cursor.moc"

@@ -4,8 +4,9 @@
 
 #include <QtTest>
 
-using namespace pomble;
 using namespace pomble::testing;
+
+namespace pomble {
 
 namespace {
 
@@ -273,5 +274,7 @@ void TestFrame::closedSurfaceDoesNothing()
     QCOMPARE(g.AnimPhase, 0);
 }
 
-QTEST_APPLESS_MAIN(TestFrame)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestFrame)
 #include "tst_frame.moc"

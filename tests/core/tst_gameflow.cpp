@@ -3,11 +3,12 @@
 
 #include <QtTest>
 
-using namespace pomble;
 using namespace pomble::testing;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
 Q_DECLARE_METATYPE(std::string)
+
+namespace pomble {
 
 class TestGameFlow : public QObject {
     Q_OBJECT
@@ -203,5 +204,7 @@ void TestGameFlow::restartRecordsQualifyingScore()
     QCOMPARE(g.LRuchVal, std::string("12"));
 }
 
-QTEST_APPLESS_MAIN(TestGameFlow)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestGameFlow)
 #include "tst_gameflow.moc"

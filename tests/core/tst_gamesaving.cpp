@@ -4,8 +4,9 @@
 
 #include <QtTest>
 
-using namespace pomble;
 using namespace pomble::testing;
+
+namespace pomble {
 
 class TestGameSaving : public QObject {
     Q_OBJECT
@@ -80,5 +81,7 @@ void TestGameSaving::undoAtTheTopOfAFullHistoryKeepsItsRedo()
     QCOMPARE(loaded.game.score(), 999);
 }
 
-QTEST_APPLESS_MAIN(TestGameSaving)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestGameSaving)
 #include "tst_gamesaving.moc"

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-using namespace pomble;
 using namespace pomble::testing;
+
+namespace pomble {
 
 namespace {
 
@@ -157,5 +158,7 @@ void TestHint::boardChangeDropsHint()
         QVERIFY2(c.item != 0, describe(c).c_str());
 }
 
-QTEST_APPLESS_MAIN(TestHint)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestHint)
 #include "tst_hint.moc"

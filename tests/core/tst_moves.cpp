@@ -3,10 +3,11 @@
 
 #include <QtTest>
 
-using namespace pomble;
 using namespace pomble::testing;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace pomble {
 
 namespace {
 
@@ -309,5 +310,7 @@ void TestMoves::releaseOffTheGridIgnored()
     QCOMPARE(g.UndoTop, 0);
 }
 
-QTEST_APPLESS_MAIN(TestMoves)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestMoves)
 #include "tst_moves.moc"

@@ -6,8 +6,9 @@
 
 #include <cstdio>
 
-using namespace pomble;
 using namespace pomble::testing;
+
+namespace pomble {
 
 class TestUndo : public QObject {
     Q_OBJECT
@@ -263,5 +264,7 @@ void TestUndo::redoChainSurvivesSavingAtTheBound()
     QVERIFY(!g.BtnNextEnabled);
 }
 
-QTEST_APPLESS_MAIN(TestUndo)
+} // namespace pomble
+
+QTEST_APPLESS_MAIN(pomble::TestUndo)
 #include "tst_undo.moc"

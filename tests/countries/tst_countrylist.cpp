@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QtTest>
 
-using namespace pomble;
+namespace pomble {
 
 namespace {
 
@@ -246,5 +246,7 @@ void CountryListTest::flagIconShowsTheFlag()
     QCOMPARE(QIcon(icon).pixmap(QSize(FlagWidth, FlagHeight), QIcon::Disabled).size(), QSize(FlagWidth, FlagHeight));
 }
 
-QTEST_MAIN(CountryListTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::CountryListTest)
 #include "tst_countrylist.moc"

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+namespace pomble {
+
 namespace fuzz {
 
 void ensureApplication()
@@ -23,3 +25,5 @@ void ensureApplication()
 }
 
 } // namespace fuzz
+
+} // namespace pomble

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace pomble {
+
 namespace fuzz {
 
 // Creates the QApplication (offscreen, no dialogs, no browser) on first use.
@@ -33,3 +35,5 @@ inline void require(bool holds, const char *what)
 }
 
 } // namespace fuzz
+
+} // namespace pomble

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+using namespace pomble;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::ensureApplication();

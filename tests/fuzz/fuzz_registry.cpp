@@ -4,6 +4,8 @@
 #include "FuzzSupport.h"
 #include "RegistryFormat.h"
 
+using namespace pomble;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray text = fuzz::bytes(data, size);

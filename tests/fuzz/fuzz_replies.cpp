@@ -6,6 +6,8 @@
 #include "ScoreFetch.h"
 #include "ScoreSend.h"
 
+using namespace pomble;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace pomble;

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+namespace pomble {
+
 namespace {
 
 bool sameGame(const pomble::SavedGameData &a, const pomble::SavedGameData &b)
@@ -23,6 +25,10 @@ bool sameGame(const pomble::SavedGameData &a, const pomble::SavedGameData &b)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

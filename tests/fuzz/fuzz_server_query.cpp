@@ -13,6 +13,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace pomble {
+
 namespace {
 
 using namespace pomble::server;
@@ -74,6 +76,10 @@ std::size_t count(const std::string &text, const std::string &what)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace pomble {
+
 namespace {
 
 using namespace pomble::server;
@@ -41,6 +43,10 @@ std::size_t listed()
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace pomble {
+
 namespace {
 
 constexpr int MaxSide = 4096;
@@ -58,6 +60,10 @@ struct Rig {
 };
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -5,6 +5,8 @@
 #include "SkinValues.h"
 #include "SplitSkinLine.h"
 
+using namespace pomble;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace pomble::skin;

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+namespace pomble {
+
 namespace {
 
 void write(const QString &path, const QByteArray &bytes)
@@ -59,6 +61,10 @@ bool playOneMove(TForm1 &form)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

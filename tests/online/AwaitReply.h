@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace pomble {
+
 // `start` gets the callback to hand to the request; a result that never comes gives T{}.
 template <typename T, typename Start>
 T awaitCallback(Start start, int limitMs = 30000)
@@ -36,13 +38,15 @@ inline pomble::HttpResult postNow(pomble::HttpClient &client, const QString &url
     return awaitCallback<pomble::HttpResult>([&](auto done) { client.post(url, body, done); });
 }
 
+} // namespace pomble
+
 #include "ScoreFetch.h"
 #include "ScoreSend.h"
 
-namespace pomble {
-
 // Whole requests in one call, for tests that drive the client against a server of their own.
 // The game never waits like this.
+
+namespace pomble {
 
 inline SendScoreOutcome SendScores(HttpClient &client, const QString &server, const TWebScoreRecords &records,
                                    const QString &ComputerId)
@@ -69,3 +73,4 @@ inline ScoreFetchResult ScoreFromNet(HttpClient &client, const QString &server, 
 }
 
 } // namespace pomble
+

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace pomble {
+
 struct ScriptedReply {
     enum Mode { Answer, Silent };
     QByteArray bytes;     // written as they are, then the connection is closed
@@ -93,3 +95,5 @@ private:
     QList<ScriptedReply> script_;
     QList<QByteArray> requests_;
 };
+
+} // namespace pomble

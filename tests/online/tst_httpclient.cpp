@@ -7,10 +7,9 @@
 #include <QTest>
 #include <QUrl>
 
-using pomble::HttpClient;
-using pomble::HttpResult;
+Q_DECLARE_METATYPE(QList<pomble::ScriptedReply>)
 
-Q_DECLARE_METATYPE(QList<ScriptedReply>)
+namespace pomble {
 
 namespace {
 
@@ -350,5 +349,7 @@ void TestHttpClient::clientGoneWithRequestRunning()
     QCOMPARE(calls, 0);
 }
 
-QTEST_GUILESS_MAIN(TestHttpClient)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestHttpClient)
 #include "tst_httpclient.moc"

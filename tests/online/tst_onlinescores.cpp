@@ -13,7 +13,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
-using namespace pomble;
+namespace pomble {
 
 namespace {
 
@@ -452,5 +452,7 @@ void TestOnlineScores::addresses()
     QCOMPARE(address, expected);
 }
 
-QTEST_GUILESS_MAIN(TestOnlineScores)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestOnlineScores)
 #include "tst_onlinescores.moc"

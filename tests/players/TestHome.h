@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 // Points HOME and the XDG folders at a fresh temporary folder before anything reads them,
 // so no test touches the real user's files.
 class TestHome
@@ -27,11 +29,13 @@ private:
     QTemporaryDir m_dir;
 };
 
+} // namespace pomble
+
 // QTEST_MAIN with the temporary home set up first.
 #define POMBLE_TEST_MAIN(TestClass, AppClass)        \
     int main(int argc, char *argv[])                 \
     {                                                \
-        TestHome home;                               \
+        pomble::TestHome home;                       \
         AppClass app(argc, argv);                    \
         TestClass test;                              \
         QTEST_SET_MAIN_SOURCE_PATH                   \

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 class TestDamagedFile : public QObject {
     Q_OBJECT
 
@@ -39,5 +41,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDamagedFile)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestDamagedFile)
 #include "tst_damagedfile.moc"

@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+namespace pomble {
+
 namespace {
 
 QMap<QString, int> plays;
@@ -38,12 +40,14 @@ public:
 
 } // namespace
 
+} // namespace pomble
+
 extern "C" Q_DECL_EXPORT pomble::SoundDevice *pomble_open_sound_device()
 {
-    return new RecordingDevice;
+    return new pomble::RecordingDevice;
 }
 
 extern "C" Q_DECL_EXPORT QMap<QString, int> *fake_sound_plays()
 {
-    return &plays;
+    return &pomble::plays;
 }

@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QUrl>
 
+namespace pomble {
+
 struct VoiceLog {
     QMap<QString, int> made, plays, stops; // by the clip's file name
 };
@@ -44,3 +46,5 @@ inline pomble::ClipVoices fakeVoices(VoiceLog &log)
 {
     return [&log](const QUrl &source) { return std::make_unique<FakeVoice>(source, log); };
 }
+
+} // namespace pomble

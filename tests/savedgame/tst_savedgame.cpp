@@ -4,11 +4,16 @@
 
 #include <stdexcept>
 
-using namespace pomble;
+namespace pomble {
 
 using Bytes = std::vector<std::uint8_t>;
-Q_DECLARE_METATYPE(Bytes)
+
+} // namespace pomble
+
+Q_DECLARE_METATYPE(pomble::Bytes)
 Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace pomble {
 
 namespace {
 
@@ -285,5 +290,7 @@ void SavedGameTest::encodeRefusesWhatLoadWouldRefuse()
     QCOMPARE(encodeSavedGame(whole).size(), savedGameSize(1));
 }
 
-QTEST_MAIN(SavedGameTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::SavedGameTest)
 #include "tst_savedgame.moc"

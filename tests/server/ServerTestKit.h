@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace pomble {
+
 namespace kit {
 
 inline QByteArray jpeg(int width, int height, QColor colour = QColor(40, 160, 220))
@@ -113,3 +115,5 @@ private:
 };
 
 } // namespace kit
+
+} // namespace pomble

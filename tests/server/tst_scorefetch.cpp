@@ -12,6 +12,8 @@
 
 using namespace pomble::server;
 
+namespace pomble {
+
 namespace {
 
 ListedScore row(std::int64_t id, std::int64_t score, const std::string &name, const std::string &cc = "pl")
@@ -106,5 +108,7 @@ void TestScoreFetch::onlineCountsComputersOfTheLastFiveMinutes()
         QCOMPARE(store.noteFetch(0, s.computer, s.at).online, s.expected);
 }
 
-QTEST_GUILESS_MAIN(TestScoreFetch)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestScoreFetch)
 #include "tst_scorefetch.moc"

@@ -13,6 +13,8 @@
 
 using namespace pomble::server;
 
+namespace pomble {
+
 namespace {
 
 const QString Id = QStringLiteral("1A2B3C4D");
@@ -267,5 +269,7 @@ void TestScoreSend::thePhotoIsStoredReencoded()
     QCOMPARE(image.size(), QSize(80, 60));
 }
 
-QTEST_GUILESS_MAIN(TestScoreSend)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestScoreSend)
 #include "tst_scoresend.moc"

@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace pomble {
+
 namespace {
 
 const QString Message3 = QStringLiteral("Liczba osób Online: ");
@@ -170,5 +172,7 @@ void TestServerPostgres::twoServersShareOneStore()
     QCOMPARE(two.stop(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestServerPostgres)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestServerPostgres)
 #include "tst_serverpostgres.moc"

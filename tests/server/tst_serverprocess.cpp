@@ -21,6 +21,8 @@
 #include <atomic>
 #include <thread>
 
+namespace pomble {
+
 namespace {
 
 const QString Message3 = QStringLiteral("Liczba osób Online: ");
@@ -320,5 +322,7 @@ void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy()
     QVERIFY(sendFrom("198.51.100.1", "CCCC", 30).find("error:Za dużo") != std::string::npos);
 }
 
-QTEST_GUILESS_MAIN(TestServerProcess)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestServerProcess)
 #include "tst_serverprocess.moc"

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace pomble {
+
 using pomble::server::ListedScore;
 using pomble::server::PageLanguage;
 
@@ -92,5 +94,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTopListLanguage)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestTopListLanguage)
 #include "tst_toplistlanguage.moc"

@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+namespace pomble {
+
 namespace {
 
 struct Browser {
@@ -189,5 +191,7 @@ void TestTopListPage::screenshots()
     qInfo("screenshot: %s", qPrintable(file));
 }
 
-QTEST_GUILESS_MAIN(TestTopListPage)
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestTopListPage)
 #include "tst_toplistpage.moc"

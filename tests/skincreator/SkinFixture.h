@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+namespace pomble {
+
 struct SkinFixture
 {
     QTemporaryDir dir;
@@ -28,3 +30,5 @@ struct SkinFixture
         image.save(skin(name) + file);
     }
 };
+
+} // namespace pomble

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 const QString ShippedSkins = QStringLiteral(SHIPPED_SKINS "/");
@@ -408,5 +410,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(CreatorToGameTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::CreatorToGameTest)
 #include "tst_creator_to_game.moc"

@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace pomble {
+
 class EditingTest : public QObject
 {
     Q_OBJECT
@@ -96,6 +98,8 @@ private slots:
             QVERIFY2(PropertyInspector::JInspBeforeItemCreate(n), qPrintable(n));
         QVERIFY(!items.contains(QStringLiteral("ButtonStyle")));
         QVERIFY(!items.contains(QStringLiteral("objectName")));
+        // The toolkit's own widget properties stay out, though their names pass the rule.
+        QVERIFY(!items.contains(QStringLiteral("minimumWidth")));
 
         qobject_cast<QSpinBox *>(w->JInsp->Editor(QStringLiteral("Left")))->setValue(123);
         QCOMPARE(b->x(), 123);
@@ -192,5 +196,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditingTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::EditingTest)
 #include "tst_skincreator_editing.moc"

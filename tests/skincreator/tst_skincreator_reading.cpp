@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+namespace pomble {
+
 class ReadingTest : public QObject
 {
     Q_OBJECT
@@ -171,5 +173,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReadingTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::ReadingTest)
 #include "tst_skincreator_reading.moc"

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+namespace pomble {
+
 class WritingTest : public QObject
 {
     Q_OBJECT
@@ -293,5 +295,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(WritingTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::WritingTest)
 #include "tst_skincreator_writing.moc"

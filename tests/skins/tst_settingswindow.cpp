@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 QImage strip()
@@ -98,5 +100,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(SettingsWindowTest)
+} // namespace pomble
+
+QTEST_MAIN(pomble::SettingsWindowTest)
 #include "tst_settingswindow.moc"

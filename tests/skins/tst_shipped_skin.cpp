@@ -21,6 +21,8 @@
 
 using namespace pomble::skin;
 
+namespace pomble {
+
 namespace {
 
 const QString Skins = QStringLiteral(SHIPPED_SKINS "/");
@@ -316,5 +318,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShippedSkin)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestShippedSkin)
 #include "tst_shipped_skin.moc"

@@ -18,6 +18,8 @@
 
 using namespace pomble::skin;
 
+namespace pomble {
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -526,5 +528,7 @@ void TestSkinFormat::pictures()
                     : CanReadPictureByExtension(dir.filePath("missing.png"))));
 }
 
-QTEST_MAIN(TestSkinFormat)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestSkinFormat)
 #include "tst_skinformat.moc"

@@ -19,6 +19,8 @@
 
 using namespace pomble::skin;
 
+namespace pomble {
+
 namespace {
 
 // A slider as the format knows it: a ruler and a thumb bitmap per direction.
@@ -852,5 +854,7 @@ void TestSkinLoader::resetSkinStartsFromTheGamesOwnLook()
     QCOMPARE(w_->BtnRestart->y(), 9);
 }
 
-QTEST_MAIN(TestSkinLoader)
+} // namespace pomble
+
+QTEST_MAIN(pomble::TestSkinLoader)
 #include "tst_skinloader.moc"

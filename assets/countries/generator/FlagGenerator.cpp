@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace pomble {
+
 namespace {
 
 constexpr int Width = 18;
@@ -85,6 +87,10 @@ bool writePng(const QImage &image, const QString &path)
 }
 
 } // namespace
+
+} // namespace pomble
+
+using namespace pomble;
 
 int main(int argc, char **argv)
 {

@@ -7,8 +7,7 @@
 
 namespace pomble {
 
-using TScore = ::TScore;
 // Rows 1..10 of the list live at indices 0..9.
-using TShownScores = std::array<::TScore, 10>;
+using TShownScores = std::array<TScore, 10>;
 
 } // namespace pomble

@@ -12,7 +12,11 @@
 
 #include <functional>
 
+namespace pomble {
+
 class Komunikaty;
+
+} // namespace pomble
 
 namespace pomble::skin {
 

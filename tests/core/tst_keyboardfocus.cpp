@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 enum Window { Main, Player, Settings, Info, Box };
@@ -286,5 +288,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardFocusTest)
-#include "KeyboardFocusTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::KeyboardFocusTest)
+#include "tst_keyboardfocus.moc"

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace pomble {
+
 class TestComputerId : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,8 @@ private slots:
     }
 };
 
-POMBLE_TEST_MAIN(TestComputerId, QCoreApplication)
+} // namespace pomble
 
-#include "test_computerid.moc"
+POMBLE_TEST_MAIN(pomble::TestComputerId, QCoreApplication)
+
+#include "tst_computerid.moc"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 // Where a button's up picture is solid, as a rectangle in window coordinates.
@@ -78,5 +80,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(ButtonLayoutTest)
-#include "ButtonLayoutTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::ButtonLayoutTest)
+#include "tst_buttonlayout.moc"

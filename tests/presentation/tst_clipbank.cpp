@@ -7,7 +7,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-using pomble::ClipBank;
+namespace pomble {
 
 namespace {
 
@@ -166,5 +166,7 @@ void ClipBankTest::firstRequestsWaitForTheModule()
     }
 }
 
-QTEST_MAIN(ClipBankTest)
-#include "ClipBankTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::ClipBankTest)
+#include "tst_clipbank.moc"

@@ -5,10 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using pomble::BallPictureSet;
-using pomble::BallSetError;
-using pomble::cutBallStrip;
-using pomble::loadBallSet;
+namespace pomble {
 
 namespace {
 
@@ -193,5 +190,7 @@ void BallSetTest::smallStripLeavesUncoveredCellsTransparent()
             }
 }
 
-QTEST_MAIN(BallSetTest)
-#include "BallSetTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::BallSetTest)
+#include "tst_ballset.moc"

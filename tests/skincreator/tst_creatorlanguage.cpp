@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 // Names of components and skins, and the replica's player names and country.
@@ -63,5 +65,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(CreatorLanguageTest)
-#include "CreatorLanguageTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::CreatorLanguageTest)
+#include "tst_creatorlanguage.moc"

@@ -6,8 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using pomble::BoardSurface;
-using pomble::FrameFont;
+namespace pomble {
 
 namespace {
 
@@ -362,5 +361,7 @@ void BoardSurfaceTest::mouseEventsAreReportedInSurfaceCoordinates()
     QCOMPARE(released.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
 }
 
-QTEST_MAIN(BoardSurfaceTest)
-#include "BoardSurfaceTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::BoardSurfaceTest)
+#include "tst_boardsurface.moc"

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QtTest>
 
+namespace pomble {
+
 class InfoWindowTest : public QObject {
     Q_OBJECT
 
@@ -39,5 +41,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(InfoWindowTest)
-#include "InfoWindowTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::InfoWindowTest)
+#include "tst_infowindow.moc"

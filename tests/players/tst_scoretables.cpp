@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 const QDate Today(2026, 12, 24);
@@ -594,6 +596,10 @@ private slots:
     }
 };
 
+} // namespace pomble
+
+using namespace pomble;
+
 int main(int argc, char *argv[])
 {
     if (argc == 5 && qstrcmp(argv[1], "--recorder") == 0) {
@@ -608,4 +614,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_scoretables.moc"
+#include "tst_scoretables.moc"

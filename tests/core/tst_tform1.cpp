@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using pomble::Game;
+namespace pomble {
 
 namespace {
 
@@ -331,5 +331,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TForm1Test)
-#include "TForm1Test.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::TForm1Test)
+#include "tst_tform1.moc"

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 class SoundSwitchTest : public QObject {
     Q_OBJECT
     TestHome home;
@@ -51,5 +53,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(SoundSwitchTest)
-#include "SoundSwitchTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::SoundSwitchTest)
+#include "tst_soundswitch.moc"

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 QStringList reported;
@@ -1114,5 +1116,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameWindowsTest)
-#include "GameWindowsTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::GameWindowsTest)
+#include "tst_gamewindows.moc"

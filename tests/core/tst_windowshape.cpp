@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 class WindowShapeTest : public QObject {
     Q_OBJECT
     QTemporaryDir home;
@@ -85,5 +87,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowShapeTest)
-#include "WindowShapeTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::WindowShapeTest)
+#include "tst_windowshape.moc"

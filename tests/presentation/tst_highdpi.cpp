@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 QImage solid(QSize size, QColor colour, QImage::Format format = QImage::Format_ARGB32)
@@ -175,6 +177,10 @@ private slots:
     }
 };
 
+} // namespace pomble
+
+using namespace pomble;
+
 int main(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
@@ -183,4 +189,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "HighDpiTest.moc"
+#include "tst_highdpi.moc"

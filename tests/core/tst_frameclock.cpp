@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+namespace pomble {
+
 class FrameClockTest : public QObject {
     Q_OBJECT
 
@@ -109,5 +111,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrameClockTest)
-#include "FrameClockTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::FrameClockTest)
+#include "tst_frameclock.moc"

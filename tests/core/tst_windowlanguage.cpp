@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 // Data shown in the windows, not texts of the game: player names and years, country
@@ -200,5 +202,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowLanguageTest)
-#include "WindowLanguageTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::WindowLanguageTest)
+#include "tst_windowlanguage.moc"

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+namespace pomble {
+
 namespace {
 
 // Pixels of one cell that carry the given colour.
@@ -150,6 +152,8 @@ private slots:
     }
 };
 
-POMBLE_TEST_MAIN(TestScoreList, QGuiApplication)
+} // namespace pomble
 
-#include "test_scorelist.moc"
+POMBLE_TEST_MAIN(pomble::TestScoreList, QGuiApplication)
+
+#include "tst_scorelist.moc"

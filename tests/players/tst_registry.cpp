@@ -14,6 +14,8 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+namespace pomble {
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -435,6 +437,10 @@ private slots:
     }
 };
 
+} // namespace pomble
+
+using namespace pomble;
+
 int main(int argc, char *argv[])
 {
     if (argc == 5 && qstrcmp(argv[1], "--writer") == 0) {
@@ -447,4 +453,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_registry.moc"
+#include "tst_registry.moc"

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <functional>
 
+namespace pomble {
+
 namespace {
 
 bool near(QRgb a, QRgb b)
@@ -292,5 +294,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(GameWindowsOnScreenTest)
-#include "GameWindowsOnScreenTest.moc"
+} // namespace pomble
+
+QTEST_MAIN(pomble::GameWindowsOnScreenTest)
+#include "tst_gamewindowsonscreen.moc"
