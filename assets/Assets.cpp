@@ -4,9 +4,6 @@
 
 namespace pomble {
 
-bool assetsAvailable()
-{
-    return QFile::exists(QStringLiteral(":/balls/builtin.png"));
-}
+bool assetsAvailable() { return QFile::exists(QStringLiteral(":/balls/builtin.png")); }
 
 } // namespace pomble

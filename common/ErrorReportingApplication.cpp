@@ -13,17 +13,15 @@ namespace {
 void showBox(const QString &text)
 {
     using A = GameMessageBox::Answer;
-    GameMessageBox(GameMessageBox::ownerFor(nullptr), GameMessageBox::programTitle(), text, {A::Ok}, A::Ok).ask();
+    GameMessageBox(GameMessageBox::ownerFor(nullptr), GameMessageBox::programTitle(), text, {A::Ok}, A::Ok)
+        .ask();
 }
 
 ErrorReportingApplication::Reporter currentReporter = showBox;
 
 } // namespace
 
-ErrorReportingApplication::ErrorReportingApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
-{
-}
+ErrorReportingApplication::ErrorReportingApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool ErrorReportingApplication::notify(QObject *receiver, QEvent *event)
 {
@@ -39,6 +37,9 @@ bool ErrorReportingApplication::notify(QObject *receiver, QEvent *event)
 
 void ErrorReportingApplication::reportError(const QString &text) { currentReporter(text); }
 
-void ErrorReportingApplication::setReporter(Reporter reporter) { currentReporter = reporter ? reporter : showBox; }
+void ErrorReportingApplication::setReporter(Reporter reporter)
+{
+    currentReporter = reporter ? reporter : showBox;
+}
 
 } // namespace pomble

@@ -53,10 +53,9 @@ QString buttonName(GameMessageBox::Answer a)
 
 GameMessageBox::GameMessageBox(QWidget *owner, const QString &caption, const QString &text,
                                QList<Answer> buttons, Answer defaultAnswer)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
-    , answer_(buttons.contains(Answer::No) ? Answer::No : defaultAnswer)
-    , default_(defaultAnswer)
-    , escape_(buttons.contains(Answer::No) ? Answer::No : defaultAnswer)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      answer_(buttons.contains(Answer::No) ? Answer::No : defaultAnswer), default_(defaultAnswer),
+      escape_(buttons.contains(Answer::No) ? Answer::No : defaultAnswer)
 {
     setObjectName(QStringLiteral("GameMessageBox"));
     // A window that stays on top would cover a box of the normal layer.

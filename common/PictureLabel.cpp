@@ -28,8 +28,7 @@ QImage premultiplied(QImage image)
 
 } // namespace
 
-PictureLabel::PictureLabel(QWidget *parent)
-    : QLabel(parent)
+PictureLabel::PictureLabel(QWidget *parent) : QLabel(parent)
 {
     setProperty("skinKind", QStringLiteral("picture"));
 }

@@ -21,7 +21,8 @@ QString finerFile(const QString &path, qreal deviceRatio)
 
 } // namespace
 
-QImage ReadForScreen(const QString &path, qreal deviceRatio, const std::function<QImage(const QString &)> &read)
+QImage ReadForScreen(const QString &path, qreal deviceRatio,
+                     const std::function<QImage(const QString &)> &read)
 {
     if (const QString twice = finerFile(path, deviceRatio); !twice.isEmpty()) {
         QImage image = read(twice);

@@ -14,7 +14,8 @@ namespace pomble {
 // The picture at path as a screen of deviceRatio wants it: above 1, the "@2x" file beside it
 // when there is one, at device pixel ratio 2 (the same size on the screen, twice the pixels);
 // else the file itself. read opens a file.
-QImage ReadForScreen(const QString &path, qreal deviceRatio, const std::function<QImage(const QString &)> &read);
+QImage ReadForScreen(const QString &path, qreal deviceRatio,
+                     const std::function<QImage(const QString &)> &read);
 
 // One of the program's own pictures (a resource, say) as a screen of deviceRatio wants it.
 QImage ImageForScreen(const QString &path, qreal deviceRatio);

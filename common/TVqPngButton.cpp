@@ -23,8 +23,7 @@ namespace {
 
 // Watches the open drop-down menu: a left press on the button that opened it only closes
 // the menu. Without this Qt would hand the press on to the button and open the menu again.
-class PressSwallower : public QObject
-{
+class PressSwallower : public QObject {
 public:
     PressSwallower(QMenu *menu, QWidget *button, bool (*inside)(const QWidget *, QPoint))
         : m_menu(menu), m_button(button), m_inside(inside)
@@ -34,12 +33,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_menu
-            && (event->type() == QEvent::MouseButtonPress
-                || event->type() == QEvent::MouseButtonDblClick)) {
+        if (watched == m_menu &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
             auto *me = static_cast<QMouseEvent *>(event);
-            if (me->button() == Qt::LeftButton && m_button
-                && !m_menu->rect().contains(me->position().toPoint())) {
+            if (me->button() == Qt::LeftButton && m_button &&
+                !m_menu->rect().contains(me->position().toPoint())) {
                 const QPoint local = m_button->mapFromGlobal(me->globalPosition().toPoint());
                 if (m_inside(m_button, local))
                     m_menu->setAttribute(Qt::WA_NoMouseReplay, true);
@@ -85,7 +83,8 @@ std::vector<int> insideDistances(const QImage &shape)
         for (int x = 0; x < DW; ++x) {
             int v = qAlpha(line[x]) >= 128 ? far : 0;
             if (v)
-                v = std::min({v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
+                v = std::min(
+                    {v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
             d[index(x, y)] = v;
         }
     }
@@ -93,15 +92,15 @@ std::vector<int> insideDistances(const QImage &shape)
         for (int x = DW - 1; x >= 0; --x) {
             int &v = d[index(x, y)];
             if (v)
-                v = std::min({v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
+                v = std::min(
+                    {v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
         }
     return d;
 }
 
 } // namespace
 
-TVqPngButton::TVqPngButton(QWidget *parent)
-    : QWidget(parent)
+TVqPngButton::TVqPngButton(QWidget *parent) : QWidget(parent)
 {
     setGeometry(0, 0, 40, 40);
     setMouseTracking(true);
@@ -211,12 +210,15 @@ void TVqPngButton::setShadow(bool v)
 
 void TVqPngButton::setGlyphFiles(const QString &prefix)
 {
-    static const std::pair<TGlyphState, const char *> files[] = {
-        {gsUp, "_GlyphUp.png"}, {gsDown, "_GlyphDown.png"}, {gsDisabled, "_GlyphDisable.png"}, {gsOver, "_GlyphOver.png"}};
+    static const std::pair<TGlyphState, const char *> files[] = {{gsUp, "_GlyphUp.png"},
+                                                                 {gsDown, "_GlyphDown.png"},
+                                                                 {gsDisabled, "_GlyphDisable.png"},
+                                                                 {gsOver, "_GlyphOver.png"}};
     for (const auto &[state, suffix] : files) {
         const QString file = prefix + QLatin1String(suffix);
         setGlyphSource(state, [this, file] {
-            return pomble::ReadForScreen(file, devicePixelRatioF(), [](const QString &f) { return QImage(f); });
+            return pomble::ReadForScreen(file, devicePixelRatioF(),
+                                         [](const QString &f) { return QImage(f); });
         });
     }
 }
@@ -318,10 +320,7 @@ QPoint TVqPngButton::DropDownPoint() const
     return right ? QPoint(-1, -1) : QPoint(w, -1);
 }
 
-bool TVqPngButton::isInside(int x, int y) const
-{
-    return insideButton(this, QPoint(x, y));
-}
+bool TVqPngButton::isInside(int x, int y) const { return insideButton(this, QPoint(x, y)); }
 
 // ---- painting ------------------------------------------------------------------------------
 
@@ -358,8 +357,8 @@ void TVqPngButton::paintEvent(QPaintEvent *)
     }
 
     const bool raisedStyle = m_buttonStyle == btSpeed || m_buttonStyle == btNormal;
-    if ((m_border && raisedStyle)
-        || ((m_mouseInControl || m_down) && m_pressState != psDisabled && isFlatStyle(m_buttonStyle)))
+    if ((m_border && raisedStyle) ||
+        ((m_mouseInControl || m_down) && m_pressState != psDisabled && isFlatStyle(m_buttonStyle)))
         DrawEdge(p, m_pressState == psDown || m_pressState == psLatched);
 
     switch (m_glyphState) {
@@ -459,8 +458,8 @@ void TVqPngButton::DrawEdge(QPainter &p, bool sunken)
     const QColor dark = palette().color(QPalette::Dark);
     const QColor &topLeft = sunken ? dark : light;
     const QColor &bottomRight = sunken ? light : dark;
-    p.fillRect(0, 0, 1, h - 1, topLeft);      // left column, bottom pixel belongs to the bottom row
-    p.fillRect(0, 0, w - 1, 1, topLeft);      // top row, last pixel belongs to the right column
+    p.fillRect(0, 0, 1, h - 1, topLeft); // left column, bottom pixel belongs to the bottom row
+    p.fillRect(0, 0, w - 1, 1, topLeft); // top row, last pixel belongs to the right column
     p.fillRect(w - 1, 0, 1, h, bottomRight);
     p.fillRect(0, h - 1, w, 1, bottomRight);
 }
@@ -804,8 +803,8 @@ bool TVqPngButton::event(QEvent *event)
 
 void TVqPngButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space
-        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (event->key() != Qt::Key_Space ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -18,8 +18,7 @@ namespace pomble {
 // The skinnable picture button of every window: four state pictures, an optional caption
 // with shadow, an optional 1-pixel edge and an optional drop-down menu. It never fills its
 // background unless told to, so the window's picture shows through it.
-class TVqPngButton : public QWidget
-{
+class TVqPngButton : public QWidget {
     Q_OBJECT
 
 public:
@@ -195,7 +194,9 @@ protected:
     virtual void MouseLeave();
 
 private:
-    struct TextRect { int left, top, right, bottom; };
+    struct TextRect {
+        int left, top, right, bottom;
+    };
 
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void FinishPress(Qt::MouseButton button, int x, int y);

@@ -7,8 +7,7 @@
 
 namespace pomble {
 
-TVqProMouseRegion::TVqProMouseRegion(QWidget *parent)
-    : QWidget(parent)
+TVqProMouseRegion::TVqProMouseRegion(QWidget *parent) : QWidget(parent)
 {
     setGeometry(0, 0, 105, 105);
     setMouseTracking(true);
@@ -97,15 +96,9 @@ void TVqProMouseRegion::leaveEvent(QEvent *event)
     MouseLeave();
 }
 
-void TVqProMouseRegion::MouseEnter()
-{
-    emit OnMouseEnter();
-}
+void TVqProMouseRegion::MouseEnter() { emit OnMouseEnter(); }
 
-void TVqProMouseRegion::MouseLeave()
-{
-    emit OnMouseLeave();
-}
+void TVqProMouseRegion::MouseLeave() { emit OnMouseLeave(); }
 
 void TVqProMouseRegion::contextMenuEvent(QContextMenuEvent *event)
 {

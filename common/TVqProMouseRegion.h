@@ -9,8 +9,7 @@ namespace pomble {
 
 // An invisible rectangle that only reports the mouse: the window's picture shows through it
 // completely. The skin creator turns on DesignMode to see where it lies.
-class TVqProMouseRegion : public QWidget
-{
+class TVqProMouseRegion : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(bool Visible READ Visible WRITE setVisible STORED false)

@@ -24,13 +24,9 @@ bool ask(QWidget *parent, const QString &caption, const QString &text, Buttons b
     using A = GameMessageBox::Answer;
     QWidget *owner = GameMessageBox::ownerFor(parent);
     switch (buttons) {
-    case Buttons::Ok:
-        GameMessageBox(owner, caption, text, {A::Ok}, A::Ok).ask();
-        return true;
-    case Buttons::OkNo:
-        return GameMessageBox(owner, caption, text, {A::Ok, A::No}, A::No).ask() == A::Ok;
-    case Buttons::YesNo:
-        return GameMessageBox(owner, caption, text, {A::Yes, A::No}, A::No).ask() == A::Yes;
+    case Buttons::Ok: GameMessageBox(owner, caption, text, {A::Ok}, A::Ok).ask(); return true;
+    case Buttons::OkNo: return GameMessageBox(owner, caption, text, {A::Ok, A::No}, A::No).ask() == A::Ok;
+    case Buttons::YesNo: return GameMessageBox(owner, caption, text, {A::Yes, A::No}, A::No).ask() == A::Yes;
     }
     return false;
 }

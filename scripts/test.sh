@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test: widget tests offscreen,
-# tests that need a real X server under xvfb-run.
+# Installs what is needed, checks the layout of the C++ files, builds and runs every test:
+# widget tests offscreen, tests that need a real X server under xvfb-run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${POMBLE_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-format.sh"
 "$root/scripts/build.sh"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -LE xserver -j "$(nproc)"

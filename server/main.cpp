@@ -30,8 +30,9 @@ int listLevel(ScoreStore &store, int level)
     assignPlaces(rows);
     std::printf("%-8s %-6s %-12s %-3s %s\n", "entry", "place", "score", "cc", "name");
     for (const ListedScore &r : rows)
-        std::printf("%-8lld %-6lld %-12lld %-3s %s\n", static_cast<long long>(r.id), static_cast<long long>(r.place),
-                    static_cast<long long>(r.score), r.country.c_str(), r.name.c_str());
+        std::printf("%-8lld %-6lld %-12lld %-3s %s\n", static_cast<long long>(r.id),
+                    static_cast<long long>(r.place), static_cast<long long>(r.score), r.country.c_str(),
+                    r.name.c_str());
     return 0;
 }
 
@@ -105,8 +106,8 @@ int main(int argc, char **argv)
         std::cerr << "PombleScoreServer: cannot listen on " << options.host << ":" << options.port << "\n";
         return 1;
     }
-    std::cout << "PombleScoreServer: listening on http://" << options.host << ":" << port << "/ with " << where
-              << std::endl;
+    std::cout << "PombleScoreServer: listening on http://" << options.host << ":" << port << "/ with "
+              << where << std::endl;
 
     std::thread waiter([&server, stopSignals] {
         int signal = 0;

@@ -15,8 +15,8 @@ void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPictur
     // The game's rule: whole cells of width / 18, and the board drawn in the frame laid out
     // from the rectangle. The rectangle itself keeps whole cells too, so what is picked is
     // what is drawn.
-    const pomble::TBoardLayout laid = pomble::LayOutBoard(Board->x(), Board->y(), qMax(Board->width(), 0),
-                                                          PreviewColumns, PreviewRows);
+    const pomble::TBoardLayout laid =
+        pomble::LayOutBoard(Board->x(), Board->y(), qMax(Board->width(), 0), PreviewColumns, PreviewRows);
     const int cell = laid.CellSize;
     const QSize whole(laid.Width, laid.Height);
     if (Board->size() != whole)

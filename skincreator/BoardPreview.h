@@ -14,9 +14,10 @@ class ReplicaPicture;
 constexpr int PreviewColumns = 18;
 constexpr int PreviewRows = 12;
 // The cell of the designed board.
-constexpr int DesignedPreviewCell = pomble::LayOutBoard(pomble::DesignedBoardLeft, pomble::DesignedBoardTop,
-                                                        pomble::DesignedBoardWidth, PreviewColumns, PreviewRows)
-                                        .CellSize;
+constexpr int DesignedPreviewCell =
+    pomble::LayOutBoard(pomble::DesignedBoardLeft, pomble::DesignedBoardTop, pomble::DesignedBoardWidth,
+                        PreviewColumns, PreviewRows)
+        .CellSize;
 
 void BoardResize(QWidget *Board, ReplicaPicture *ImageBoard, const ReplicaPicture *ImageBgn,
                  const ReplicaPicture *ImageQuad);

@@ -4,9 +4,9 @@
 
 #include "PictureFileDialogs.h"
 #include "PropertyInspector.h"
+#include "SkinKind.h"
 #include "SkinLimits.h"
 #include "SkinPictures.h"
-#include "SkinKind.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -37,15 +37,10 @@ void TFormEdytor::ListSkinClick2(QWidget *page)
         case TSkinKind::StyledLabel:
         case TSkinKind::Bevel:
         case TSkinKind::Edit:
-        case TSkinKind::Picture:
-            w->setProperty(RouteProperty, QStringLiteral("mouse"));
-            break;
+        case TSkinKind::Picture: w->setProperty(RouteProperty, QStringLiteral("mouse")); break;
         case TSkinKind::Combo:
-        case TSkinKind::PictureCombo:
-            w->setProperty(RouteProperty, QStringLiteral("focus"));
-            break;
-        default:
-            continue;
+        case TSkinKind::PictureCombo: w->setProperty(RouteProperty, QStringLiteral("focus")); break;
+        default: continue;
         }
         ComboComp->addItem(w->objectName());
         // Even components the design leaves disabled, such as a background, react to the mouse.
@@ -83,13 +78,9 @@ bool TFormEdytor::routeComponentEvent(QObject *watched, QEvent *event)
         CompMouseMove(w, m->buttons(), m->modifiers(), p.x(), p.y());
         return true;
     }
-    case QEvent::MouseButtonRelease:
-        CompMouseUp(w);
-        return true;
-    case QEvent::MouseButtonDblClick:
-        return true; // a component on a page never acts on its own
-    default:
-        return false;
+    case QEvent::MouseButtonRelease: CompMouseUp(w); return true;
+    case QEvent::MouseButtonDblClick: return true; // a component on a page never acts on its own
+    default: return false;
     }
 }
 
@@ -111,8 +102,8 @@ void TFormEdytor::CompMouseDown(QWidget *component, Qt::MouseButton, Qt::Keyboar
     drag_ = true;
 }
 
-void TFormEdytor::CompMouseMove(QWidget *component, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
-                                int y)
+void TFormEdytor::CompMouseMove(QWidget *component, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift,
+                                int x, int y)
 {
     if (!drag_ || buttons != Qt::LeftButton || shift != Qt::NoModifier) {
         drag_ = false;
@@ -150,8 +141,8 @@ void TFormEdytor::JInspItemEdit(const QString &itemName, const QString &displaye
     if (!target)
         return;
     const bool bitmap = displayedValue == QLatin1String("(TBitmap)");
-    const QString file =
-        PictureFileDialogs::choose(this, bitmap ? PictureFileDialogs::BmpFilter : PictureFileDialogs::PngFilter);
+    const QString file = PictureFileDialogs::choose(this, bitmap ? PictureFileDialogs::BmpFilter
+                                                                 : PictureFileDialogs::PngFilter);
     if (file.isEmpty())
         return;
     QImage picture;
@@ -169,9 +160,10 @@ void TFormEdytor::JInspItemEdit(const QString &itemName, const QString &displaye
         return;
     }
     if (picture.isNull() && pomble::skin::PictureTooLarge(file))
-        throw std::runtime_error(QStringLiteral("The picture %1 is larger than %2 x %2 pixels")
-                                     .arg(QDir::toNativeSeparators(file), QString::number(pomble::skin::LargestSkinSide))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("The picture %1 is larger than %2 x %2 pixels")
+                .arg(QDir::toNativeSeparators(file), QString::number(pomble::skin::LargestSkinSide))
+                .toStdString());
     if (picture.isNull())
         throw std::runtime_error(
             QStringLiteral("Cannot read the picture %1").arg(QDir::toNativeSeparators(file)).toStdString());

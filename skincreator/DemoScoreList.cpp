@@ -11,8 +11,7 @@ namespace {
 constexpr int colWidths[DemoScoreList::ColCount] = {24, 96, 51, 20};
 }
 
-DemoScoreList::DemoScoreList(QWidget *parent)
-    : QWidget(parent)
+DemoScoreList::DemoScoreList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Lista"));
     int width = 0;

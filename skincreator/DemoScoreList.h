@@ -12,8 +12,7 @@ namespace pomble {
 
 class ReplicaPicture;
 
-class DemoScoreList : public QWidget
-{
+class DemoScoreList : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ColCount = 4;

@@ -34,8 +34,7 @@ QString fromEditor(const QString &text)
 
 } // namespace
 
-PropertyInspector::PropertyInspector(QWidget *parent)
-    : QTreeWidget(parent)
+PropertyInspector::PropertyInspector(QWidget *parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("JInsp"));
     setColumnCount(2);
@@ -46,9 +45,9 @@ PropertyInspector::PropertyInspector(QWidget *parent)
 
 bool PropertyInspector::JInspBeforeItemCreate(const QString &name)
 {
-    static const char *parts[] = {"Height", "Width",  "Left",   "Top",   "Border",  "Caption",     "Visible",
-                                  "Enabled", "Text",  "Transparent", "Flat", "Ruler", "Shadow", "Thumb",
-                                  "Color",  "Picture", "Orientation", "Glyph"};
+    static const char *parts[] = {"Height",  "Width",   "Left",  "Top",         "Border",      "Caption",
+                                  "Visible", "Enabled", "Text",  "Transparent", "Flat",        "Ruler",
+                                  "Shadow",  "Thumb",   "Color", "Picture",     "Orientation", "Glyph"};
     for (const char *part : parts) {
         if (name.contains(QLatin1String(part)))
             return true;
@@ -112,7 +111,8 @@ int PropertyInspector::WidthNeeded() const
     for (int depth = 1; !items.isEmpty(); ++depth) {
         QList<const QTreeWidgetItem *> next;
         for (const QTreeWidgetItem *item : items) {
-            names = qMax(names, depth * indentation() + fontMetrics().horizontalAdvance(item->text(0)) + margin);
+            names =
+                qMax(names, depth * indentation() + fontMetrics().horizontalAdvance(item->text(0)) + margin);
             int value = fontMetrics().horizontalAdvance(item->text(1)) + margin;
             if (QWidget *editor = itemWidget(const_cast<QTreeWidgetItem *>(item), 1)) {
                 value = qMax(value, editor->sizeHint().width());
@@ -162,7 +162,8 @@ void PropertyInspector::addItem(QTreeWidgetItem *category, const char *propertyN
         item->setText(1, DisplayedValue(c, propertyName));
     }
     if (editor) {
-        editor->setObjectName(editor->objectName().isEmpty() ? QString::fromLatin1(name) : editor->objectName());
+        editor->setObjectName(editor->objectName().isEmpty() ? QString::fromLatin1(name)
+                                                             : editor->objectName());
         setItemWidget(item, 1, editor);
     }
     if (!refreshers_.isEmpty() && editor)
@@ -283,8 +284,7 @@ void PropertyInspector::addFontItems(QTreeWidgetItem *fontItem, const char *prop
         f.setItalic(on);
         write(name.constData(), f);
     });
-    const struct
-    {
+    const struct {
         const char *label;
         QWidget *editor;
     } parts[] = {{"Name", family}, {"Size", size}, {"Bold", bold}, {"Italic", italic}};

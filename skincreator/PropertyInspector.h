@@ -9,8 +9,7 @@
 
 namespace pomble {
 
-class PropertyInspector : public QTreeWidget
-{
+class PropertyInspector : public QTreeWidget {
     Q_OBJECT
 public:
     explicit PropertyInspector(QWidget *parent = nullptr);

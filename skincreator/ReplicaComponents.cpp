@@ -4,15 +4,13 @@
 
 namespace pomble {
 
-ReplicaLabel::ReplicaLabel(QWidget *parent, const QString &name, bool styled)
-    : QLabel(parent)
+ReplicaLabel::ReplicaLabel(QWidget *parent, const QString &name, bool styled) : QLabel(parent)
 {
     setObjectName(name);
     setProperty("skinKind", styled ? QStringLiteral("styledLabel") : QStringLiteral("label"));
 }
 
-ReplicaPicture::ReplicaPicture(QWidget *parent, const QString &name)
-    : PictureLabel(parent)
+ReplicaPicture::ReplicaPicture(QWidget *parent, const QString &name) : PictureLabel(parent)
 {
     setObjectName(name);
     setScaledContents(true);
@@ -66,22 +64,19 @@ void ReplicaPicture::paintEvent(QPaintEvent *event)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-ReplicaEdit::ReplicaEdit(QWidget *parent, const QString &name)
-    : QLineEdit(parent)
+ReplicaEdit::ReplicaEdit(QWidget *parent, const QString &name) : QLineEdit(parent)
 {
     setObjectName(name);
     setProperty("skinKind", QStringLiteral("edit"));
 }
 
-ReplicaCombo::ReplicaCombo(QWidget *parent, const QString &name, const QString &kind)
-    : QComboBox(parent)
+ReplicaCombo::ReplicaCombo(QWidget *parent, const QString &name, const QString &kind) : QComboBox(parent)
 {
     setObjectName(name);
     setProperty("skinKind", kind);
 }
 
-ReplicaBevel::ReplicaBevel(QWidget *parent, const QString &name)
-    : QFrame(parent)
+ReplicaBevel::ReplicaBevel(QWidget *parent, const QString &name) : QFrame(parent)
 {
     setObjectName(name);
     setProperty("skinKind", QStringLiteral("bevel"));

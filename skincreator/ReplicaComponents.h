@@ -15,8 +15,7 @@
 namespace pomble {
 
 // A plain label ("label") or, with styled = true, a styled label ("styledLabel").
-class ReplicaLabel : public QLabel
-{
+class ReplicaLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ text WRITE setText)
     Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
@@ -49,8 +48,7 @@ public:
 };
 
 // A picture component ("picture"); its picture is drawn stretched over its bounds.
-class ReplicaPicture : public PictureLabel
-{
+class ReplicaPicture : public PictureLabel {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
     Q_PROPERTY(int Top READ y WRITE setTop STORED false)
@@ -87,8 +85,7 @@ private:
 };
 
 // An edit box ("edit").
-class ReplicaEdit : public QLineEdit
-{
+class ReplicaEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString Text READ text WRITE setText)
     Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
@@ -118,8 +115,7 @@ public:
 };
 
 // A drop-down list: kind "combo", "pictureCombo" or "extCombo".
-class ReplicaCombo : public QComboBox
-{
+class ReplicaCombo : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString Text READ currentText WRITE setCurrentText)
     Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
@@ -149,8 +145,7 @@ public:
 };
 
 // A bevel frame ("bevel"): only bounds. The board area of the main page is one.
-class ReplicaBevel : public QFrame
-{
+class ReplicaBevel : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft STORED false)
     Q_PROPERTY(int Top READ y WRITE setTop STORED false)

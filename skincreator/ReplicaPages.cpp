@@ -2,8 +2,8 @@
 
 #include "BoardLayout.h"
 #include "BoardPreview.h"
-#include "DesignedButton.h"
 #include "DemoScoreList.h"
+#include "DesignedButton.h"
 #include "ProgramTranslation.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
@@ -87,7 +87,9 @@ ReplicaCombo *makeCombo(QWidget *page, const TWindowLayout &layout, const char *
 {
     const TLayoutItem &item = layout.Item(name);
     static const char *const kinds[] = {"combo", "pictureCombo", "extCombo"};
-    const char *kind = kinds[item.Kind == TLayoutKind::PictureCombo ? 1 : item.Kind == TLayoutKind::ExtCombo ? 2 : 0];
+    const char *kind = kinds[item.Kind == TLayoutKind::PictureCombo ? 1
+                             : item.Kind == TLayoutKind::ExtCombo   ? 2
+                                                                    : 0];
     auto *c = new ReplicaCombo(page, QString::fromLatin1(name), QString::fromLatin1(kind));
     c->setGeometry(item.Rect);
     c->setFont(LayoutFont(item, c->font()));
@@ -98,7 +100,8 @@ void buildMain(TReplicaPages &pages)
 {
     QWidget *page = pages.PanelMain;
     const TWindowLayout &main = MainWindowLayout;
-    pages.ImageBgn = makePicture(page, main, "ImageBgn", pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")));
+    pages.ImageBgn = makePicture(page, main, "ImageBgn",
+                                 pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")));
     // Hidden in the game; shown here so they can be picked with the mouse, but under every
     // other component so that they never take a press meant for a button. Pictures carry no
     // Visible key, so this does not reach the saved skin.
@@ -144,7 +147,8 @@ void buildMain(TReplicaPages &pages)
 void buildUser(QWidget *page, TReplicaPages &pages)
 {
     const TWindowLayout &user = PlayerWindowLayout;
-    pages.ImageUBgn = makePicture(page, user, "ImageUBgn", pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")));
+    pages.ImageUBgn = makePicture(page, user, "ImageUBgn",
+                                  pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")));
     for (int i = 1; i <= 5; ++i) {
         const QByteArray name = QStringLiteral("BtnUser%1").arg(i).toLatin1();
         auto *b = makeButton(page, "user", user, name.constData());
@@ -175,7 +179,8 @@ void buildUser(QWidget *page, TReplicaPages &pages)
 void buildSettings(QWidget *page, TReplicaPages &pages)
 {
     const TWindowLayout &set = SettingsWindowLayout;
-    pages.ImageSBgn = makePicture(page, set, "ImageSBgn", pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")));
+    pages.ImageSBgn = makePicture(page, set, "ImageSBgn",
+                                  pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")));
     // Empty until a skin brings its preview, as in the game.
     makePicture(page, set, "SkinScreenShot");
     ReplicaCombo *skins = makeCombo(page, set, "SkinList");
@@ -184,10 +189,12 @@ void buildSettings(QWidget *page, TReplicaPages &pages)
     balls->setIconSize(QSize(180, 30));
     for (ReplicaCombo *list : {skins, balls})
         list->setColor(Qt::white);
-    balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)), QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
+    balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)),
+                   QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
 
-    for (const char *name : {"BtnSSound", "BtnSGrafikError", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
-                             "BtnSClearScoreALL", "BtnSendScore", "BtnSInfo", "BtnSSave", "BtnSHide", "BtnSClose"})
+    for (const char *name :
+         {"BtnSSound", "BtnSGrafikError", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
+          "BtnSClearScoreALL", "BtnSendScore", "BtnSInfo", "BtnSSave", "BtnSHide", "BtnSClose"})
         makeButton(page, "set", set, name);
     page->findChild<TVqPngButton *>(QStringLiteral("BtnSSound"))->setDown(true);
 }
@@ -215,13 +222,17 @@ QStringList DefaultMessageLines()
     lines[0] = QCoreApplication::translate("Komunikaty", "Gratulacje!");
     lines[1] = QCoreApplication::translate("Komunikaty", "Czas");
     lines[2] = QCoreApplication::translate("Komunikaty", "Liczba osób Online: ");
-    lines[8] = QCoreApplication::translate("Komunikaty", "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
+    lines[8] =
+        QCoreApplication::translate("Komunikaty", "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
     lines[9] = QCoreApplication::translate("Komunikaty", "Błąd");
     lines[10] = QCoreApplication::translate("Komunikaty", "Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
     lines[11] = QStringLiteral("Info");
-    lines[12] = QCoreApplication::translate("Komunikaty", "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
-    lines[13] = QCoreApplication::translate("Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
-    lines[14] = QCoreApplication::translate("Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
+    lines[12] = QCoreApplication::translate(
+        "Komunikaty", "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
+    lines[13] = QCoreApplication::translate(
+        "Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
+    lines[14] = QCoreApplication::translate(
+        "Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
     return lines;
 }
 

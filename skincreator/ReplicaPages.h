@@ -17,8 +17,7 @@ constexpr int PageWidth = 1024;
 constexpr int PageHeight = 768;
 constexpr int MessageLines = 15;
 
-struct TReplicaPages
-{
+struct TReplicaPages {
     QWidget *PanelMain = nullptr;
     QWidget *PanelUser = nullptr;
     QWidget *PanelSetting = nullptr;

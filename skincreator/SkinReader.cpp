@@ -12,8 +12,7 @@ namespace pomble {
 namespace {
 
 // Components are looked up across all pages; "[Board]" sets the board area itself.
-class PagesPass : public TSkinWalkUser
-{
+class PagesPass : public TSkinWalkUser {
 public:
     explicit PagesPass(TSkinReadTarget &target) : target_(target) {}
 

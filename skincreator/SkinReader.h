@@ -13,8 +13,7 @@ class QWidget;
 
 namespace pomble {
 
-struct TSkinReadTarget
-{
+struct TSkinReadTarget {
     QWidget *Root = nullptr;  // where components are looked up
     QWidget *Board = nullptr; // the board area that "[Board]" sets
     std::function<void(const QString &)> SetAuthor;
@@ -36,4 +35,3 @@ void ReadSkinIntoPages(const QStringList &lines, const QString &skinFolder, cons
                        TSkinReadTarget &target);
 
 } // namespace pomble
-

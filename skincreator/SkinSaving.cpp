@@ -24,9 +24,9 @@ void TFormEdytor::ButtonSaveClick()
         throw std::runtime_error(problem.toStdString());
     const QString folder = skinsFolder_ + name + QLatin1Char('/');
     const QString caption = windowTitle();
-    if (QFileInfo(folder + pomble::skin::SkinFileName).exists()
-        && !UserDialogs::ask(this, caption, QStringLiteral("Skin \"%1\" allready exists, Overwrite?").arg(name),
-                             UserDialogs::Buttons::YesNo))
+    if (QFileInfo(folder + pomble::skin::SkinFileName).exists() &&
+        !UserDialogs::ask(this, caption, QStringLiteral("Skin \"%1\" allready exists, Overwrite?").arg(name),
+                          UserDialogs::Buttons::YesNo))
         return;
     if (!QDir(skinsFolder_).exists() && !QDir().mkpath(skinsFolder_))
         throw std::runtime_error("Cannot create Directory SKINS");

@@ -69,9 +69,10 @@ void AppendKeptSections(const QList<TKeptSection> &sections, const QString &skin
             if (!key || !NamesAFile(*key))
                 continue;
             const QString value = line.mid(eq + 1, MaxSkinValueLength);
-            const QString relative = QDir::cleanPath(QString(value).replace(QLatin1Char('\\'), QLatin1Char('/')));
-            if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative == QLatin1String("..")
-                || relative.startsWith(QLatin1String("../")))
+            const QString relative =
+                QDir::cleanPath(QString(value).replace(QLatin1Char('\\'), QLatin1Char('/')));
+            if (relative.isEmpty() || QDir::isAbsolutePath(relative) || relative == QLatin1String("..") ||
+                relative.startsWith(QLatin1String("../")))
                 continue;
             const QString from = ResolveSkinFile(section.Folder, value);
             const QString to = skinFolder + relative;
@@ -117,7 +118,8 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("Cannot write file %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        fail(QStringLiteral("Cannot write file %1: %2")
+                 .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 void WritePictureAtomically(const QString &path, const QImage &picture, const char *format)
@@ -136,7 +138,9 @@ QString SkinNameProblem(const QString &name)
     if (name.isEmpty())
         return QStringLiteral("Skin name is empty; type a folder name into \"Skin Save as:\".");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return QStringLiteral("Skin name \"%1\" must not contain \"/\" or \"\\\": it names one folder inside Skins.").arg(name);
+        return QStringLiteral(
+                   "Skin name \"%1\" must not contain \"/\" or \"\\\": it names one folder inside Skins.")
+            .arg(name);
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("Skin name \"%1\" does not name a folder inside Skins.").arg(name);
     return {};

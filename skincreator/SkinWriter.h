@@ -19,8 +19,7 @@ void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines
 void AppendBoardSection(const QRect &bounds, QStringList &lines);
 
 // A section read from a skin that the pages cannot hold, and the folder its files lie in.
-struct TKeptSection
-{
+struct TKeptSection {
     QString Name;
     QStringList Lines; // header first
     QString Folder;    // ends with "/"

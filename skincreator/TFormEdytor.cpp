@@ -5,8 +5,8 @@
 #include "PropertyInspector.h"
 #include "ReplicaComponents.h"
 #include "SkinFilePath.h"
-#include "SkinWalker.h"
 #include "SkinReader.h"
+#include "SkinWalker.h"
 #include "SkinsFolder.h"
 #include "UserDialogs.h"
 
@@ -27,8 +27,7 @@
 namespace pomble {
 
 TFormEdytor::TFormEdytor(const QString &sharedFolder, const QString &userFolder, QWidget *parent)
-    : QWidget(parent)
-    , folders_{sharedFolder, userFolder.isEmpty() ? sharedFolder : userFolder}
+    : QWidget(parent), folders_{sharedFolder, userFolder.isEmpty() ? sharedFolder : userFolder}
 {
     setObjectName(QStringLiteral("FormEdytor"));
     setWindowTitle(QStringLiteral("Pomble - Skin Creator 1.0"));

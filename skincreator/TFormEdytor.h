@@ -21,8 +21,7 @@ namespace pomble {
 
 class PropertyInspector;
 
-class TFormEdytor : public QWidget
-{
+class TFormEdytor : public QWidget {
     Q_OBJECT
 public:
     // sharedFolder holds the shipped "Skins/", userFolder the player's own, where skins are
@@ -39,7 +38,8 @@ public:
     void PokazListe();
 
     void CompMouseDown(QWidget *component, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void CompMouseMove(QWidget *component, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void CompMouseMove(QWidget *component, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x,
+                       int y);
     void CompMouseUp(QWidget *component);
     void BallsListEnter(QWidget *component);
     void ComboCompChange();

@@ -14,29 +14,28 @@ const struct {
     const char *path; // without _Glyph<State>.png
     int w, h;
 } Buttons[] = {
-    {"skin/main/PunktyPanel", 147, 33},   {"skin/main/SpeedButton1", 147, 33},
-    {"skin/main/BtnRestart", 173, 100},   {"skin/main/BtnBack", 161, 38},
-    {"skin/main/BtnNext", 107, 37},       {"skin/main/BtnLevel3", 31, 30},
-    {"skin/main/BtnLevel2", 34, 31},      {"skin/main/BtnLevel1", 31, 30},
-    {"skin/main/BtnUserChange", 148, 94}, {"skin/main/BtnSetting", 168, 51},
-    {"skin/main/BtnListOnline", 61, 21},  {"skin/main/BtnListALL", 61, 21},
-    {"skin/main/BtnListOne", 74, 21},     {"skin/main/BtnHide", 34, 35},
-    {"skin/main/BtnFullscreen", 36, 35},  {"skin/main/BtnClose", 33, 35},
-    {"skin/main/BtnHide2", 234, 118},     {"skin/main/BtnEdit", 42, 36},
-    {"skin/main/BtnLoad", 42, 36},        {"skin/main/BtnSave", 42, 36},
-    {"skin/main/VqButton1", 169, 27},
-    {"skin/user/BtnUser1", 260, 48},      {"skin/user/BtnUser2", 260, 41},
-    {"skin/user/BtnUser3", 258, 41},      {"skin/user/BtnUser4", 259, 46},
-    {"skin/user/BtnUser5", 260, 43},      {"skin/user/BtnULevel1", 97, 20},
-    {"skin/user/BtnULevel2", 97, 20},     {"skin/user/BtnULevel3", 97, 20},
-    {"skin/user/BtnUPlay", 110, 118},     {"skin/user/BtnUSetting", 109, 117},
-    {"skin/user/BtnUClose", 33, 35},
-    {"skin/set/BtnSSound", 264, 32},      {"skin/set/BtnSGrafikError", 264, 32},
+    {"skin/main/PunktyPanel", 147, 33},    {"skin/main/SpeedButton1", 147, 33},
+    {"skin/main/BtnRestart", 173, 100},    {"skin/main/BtnBack", 161, 38},
+    {"skin/main/BtnNext", 107, 37},        {"skin/main/BtnLevel3", 31, 30},
+    {"skin/main/BtnLevel2", 34, 31},       {"skin/main/BtnLevel1", 31, 30},
+    {"skin/main/BtnUserChange", 148, 94},  {"skin/main/BtnSetting", 168, 51},
+    {"skin/main/BtnListOnline", 61, 21},   {"skin/main/BtnListALL", 61, 21},
+    {"skin/main/BtnListOne", 74, 21},      {"skin/main/BtnHide", 34, 35},
+    {"skin/main/BtnFullscreen", 36, 35},   {"skin/main/BtnClose", 33, 35},
+    {"skin/main/BtnHide2", 234, 118},      {"skin/main/BtnEdit", 42, 36},
+    {"skin/main/BtnLoad", 42, 36},         {"skin/main/BtnSave", 42, 36},
+    {"skin/main/VqButton1", 169, 27},      {"skin/user/BtnUser1", 260, 48},
+    {"skin/user/BtnUser2", 260, 41},       {"skin/user/BtnUser3", 258, 41},
+    {"skin/user/BtnUser4", 259, 46},       {"skin/user/BtnUser5", 260, 43},
+    {"skin/user/BtnULevel1", 97, 20},      {"skin/user/BtnULevel2", 97, 20},
+    {"skin/user/BtnULevel3", 97, 20},      {"skin/user/BtnUPlay", 110, 118},
+    {"skin/user/BtnUSetting", 109, 117},   {"skin/user/BtnUClose", 33, 35},
+    {"skin/set/BtnSSound", 264, 32},       {"skin/set/BtnSGrafikError", 264, 32},
     {"skin/set/BtnSClearScore7", 240, 32}, {"skin/set/BtnSClearScore5", 240, 32},
     {"skin/set/BtnSClearScore3", 240, 32}, {"skin/set/BtnSClearScoreALL", 240, 32},
-    {"skin/set/BtnSendScore", 470, 44},   {"skin/set/BtnSInfo", 264, 32},
-    {"skin/set/BtnSSave", 264, 44},       {"skin/set/BtnSHide", 250, 130},
-    {"skin/set/BtnSClose", 33, 35},       {"info/BtnClose", 33, 35},
+    {"skin/set/BtnSendScore", 470, 44},    {"skin/set/BtnSInfo", 264, 32},
+    {"skin/set/BtnSSave", 264, 44},        {"skin/set/BtnSHide", 250, 130},
+    {"skin/set/BtnSClose", 33, 35},        {"info/BtnClose", 33, 35},
 };
 const char *const States[] = {"Up", "Down", "Over", "Disable"};
 
@@ -128,7 +127,8 @@ void AssetsCheck::buttonStatesDiffer()
         pictures << load(QStringLiteral(":/%1_Glyph%2.png").arg(name, s));
     for (int i = 0; i < pictures.size(); ++i)
         for (int j = i + 1; j < pictures.size(); ++j)
-            QVERIFY2(pictures[i] != pictures[j], qPrintable(QStringLiteral("%1 and %2 look the same").arg(States[i], States[j])));
+            QVERIFY2(pictures[i] != pictures[j],
+                     qPrintable(QStringLiteral("%1 and %2 look the same").arg(States[i], States[j])));
 }
 
 void AssetsCheck::backgroundShape_data()
@@ -137,34 +137,34 @@ void AssetsCheck::backgroundShape_data()
     QTest::addColumn<QVector<QRect>>("components");
     for (const char *path : {":/skin/main/ImageBgn.png", ":/skin/main/ImageBgnEn.png"})
         QTest::newRow(path) << path
-                          << QVector<QRect>{
-                                 {224, 104, 778, 520}, {64, 165, 93, 29},   {307, 70, 49, 25},
-                                 {6, 64, 147, 33},     {6, 416, 147, 33},   {524, 655, 173, 100},
-                                 {692, 65, 161, 38},   {860, 65, 107, 37},  {46, 700, 31, 30},
-                                 {83, 700, 34, 31},    {123, 700, 31, 30},  {279, 660, 148, 94},
-                                 {20, 571, 168, 51},   {10, 260, 61, 21},   {76, 260, 61, 21},
-                                 {142, 260, 74, 21},   {13, 300, 190, 230}, {881, 16, 34, 35},
-                                 {923, 16, 36, 35},    {969, 16, 33, 35},   {762, 622, 234, 118},
-                             };
+                            << QVector<QRect>{
+                                   {224, 104, 778, 520}, {64, 165, 93, 29},   {307, 70, 49, 25},
+                                   {6, 64, 147, 33},     {6, 416, 147, 33},   {524, 655, 173, 100},
+                                   {692, 65, 161, 38},   {860, 65, 107, 37},  {46, 700, 31, 30},
+                                   {83, 700, 34, 31},    {123, 700, 31, 30},  {279, 660, 148, 94},
+                                   {20, 571, 168, 51},   {10, 260, 61, 21},   {76, 260, 61, 21},
+                                   {142, 260, 74, 21},   {13, 300, 190, 230}, {881, 16, 34, 35},
+                                   {923, 16, 36, 35},    {969, 16, 33, 35},   {762, 622, 234, 118},
+                               };
     for (const char *path : {":/skin/user/ImageUBgn.png", ":/skin/user/ImageUBgnEn.png"})
         QTest::newRow(path) << path
                             << QVector<QRect>{
-                                   {282, 280, 260, 48}, {282, 339, 260, 41}, {284, 393, 258, 41},
-                                   {283, 445, 259, 46}, {282, 501, 260, 43}, {710, 232, 169, 18},
-                                   {711, 297, 97, 18},  {708, 358, 170, 26}, {826, 128, 81, 81},
-                                   {935, 72, 81, 81},   {737, 489, 97, 20},  {737, 511, 97, 20},
+                                   {282, 280, 260, 48}, {282, 339, 260, 41},  {284, 393, 258, 41},
+                                   {283, 445, 259, 46}, {282, 501, 260, 43},  {710, 232, 169, 18},
+                                   {711, 297, 97, 18},  {708, 358, 170, 26},  {826, 128, 81, 81},
+                                   {935, 72, 81, 81},   {737, 489, 97, 20},   {737, 511, 97, 20},
                                    {737, 533, 97, 20},  {824, 544, 110, 118}, {79, 544, 109, 117},
                                    {969, 16, 33, 35},
                                };
     for (const char *path : {":/skin/set/ImageSBgn.png", ":/skin/set/ImageSBgnEn.png"})
         QTest::newRow(path) << path
-                              << QVector<QRect>{
-                                     {120, 210, 260, 26}, {120, 250, 205, 155}, {470, 210, 270, 40},
-                                     {470, 290, 264, 32}, {470, 335, 264, 32},  {120, 440, 240, 32},
-                                     {120, 480, 240, 32}, {120, 520, 240, 32},  {120, 560, 240, 32},
-                                     {120, 620, 470, 44}, {595, 440, 264, 32},  {595, 490, 264, 44},
-                                     {760, 560, 250, 130}, {969, 16, 33, 35},
-                                 };
+                            << QVector<QRect>{
+                                   {120, 210, 260, 26},  {120, 250, 205, 155}, {470, 210, 270, 40},
+                                   {470, 290, 264, 32},  {470, 335, 264, 32},  {120, 440, 240, 32},
+                                   {120, 480, 240, 32},  {120, 520, 240, 32},  {120, 560, 240, 32},
+                                   {120, 620, 470, 44},  {595, 440, 264, 32},  {595, 490, 264, 44},
+                                   {760, 560, 250, 130}, {969, 16, 33, 35},
+                               };
     QTest::newRow("info") << ":/info/ImageBgn.png" << QVector<QRect>{{383, 8, 33, 35}};
 }
 
@@ -179,15 +179,17 @@ void AssetsCheck::backgroundShape()
     for (int y = 0; y < bg.height(); ++y)
         for (int x = 0; x < bg.width(); ++x) {
             const int a = qAlpha(bg.pixel(x, y));
-            QVERIFY2(a == 0 || a == 255, qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
+            QVERIFY2(a == 0 || a == 255,
+                     qPrintable(QStringLiteral("alpha %1 at %2,%3").arg(a).arg(x).arg(y)));
         }
     // Rounded corners and a see-through margin, so the outline shows on the desktop.
-    for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(1, h / 2),
-                          QPoint(w / 2, 1), QPoint(6, 6), QPoint(w - 7, h - 7)})
+    for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1),
+                          QPoint(1, h / 2), QPoint(w / 2, 1), QPoint(6, 6), QPoint(w - 7, h - 7)})
         QCOMPARE(qAlpha(bg.pixel(corner)), 0);
     for (const QRect &r : components)
         for (QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
-            QVERIFY2(qAlpha(bg.pixel(p)) == 255, qPrintable(QStringLiteral("%1,%2 outside the shape").arg(p.x()).arg(p.y())));
+            QVERIFY2(qAlpha(bg.pixel(p)) == 255,
+                     qPrintable(QStringLiteral("%1,%2 outside the shape").arg(p.x()).arg(p.y())));
 }
 
 void AssetsCheck::backgroundTwiceAsFine_data()
@@ -235,12 +237,14 @@ void AssetsCheck::toggleDownIsLit()
 {
     QFETCH(QString, name);
     const auto litPixels = [&](const char *state) {
-        const QImage image = load(QStringLiteral(":/%1_Glyph%2.png").arg(name, state)).convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            load(QStringLiteral(":/%1_Glyph%2.png").arg(name, state)).convertToFormat(QImage::Format_ARGB32);
         int lit = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = QColor::fromRgba(image.pixel(x, y));
-                lit += c.alpha() == 255 && c.green() > 150 && c.green() > c.red() + 50 && c.green() > c.blue() + 50;
+                lit += c.alpha() == 255 && c.green() > 150 && c.green() > c.red() + 50 &&
+                       c.green() > c.blue() + 50;
             }
         return lit;
     };
@@ -300,8 +304,9 @@ void AssetsCheck::ballSet()
             for (int x = 0; x < 45; ++x) {
                 const double dx = x - (cell == 8 ? 21 : 22), dy = y - (cell == 8 ? 24.5 : 22);
                 if (dx * dx + dy * dy <= inner * inner)
-                    QVERIFY2((strip.pixel(45 * cell + x, y) | 0xFF000000u) != key,
-                             qPrintable(QStringLiteral("key inside ball %1 at %2,%3").arg(cell).arg(x).arg(y)));
+                    QVERIFY2(
+                        (strip.pixel(45 * cell + x, y) | 0xFF000000u) != key,
+                        qPrintable(QStringLiteral("key inside ball %1 at %2,%3").arg(cell).arg(x).arg(y)));
             }
         QVERIFY2(ball > 900, qPrintable(QStringLiteral("cell %1 holds almost no ball").arg(cell)));
     }

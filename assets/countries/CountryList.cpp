@@ -59,10 +59,7 @@ QImage flag(int index)
     return blank;
 }
 
-QImage flagFor(const QString &code)
-{
-    return flag(CountryIndexOf(code));
-}
+QImage flagFor(const QString &code) { return flag(CountryIndexOf(code)); }
 
 QString SystemLanguageAbbreviation()
 {
@@ -79,9 +76,6 @@ int CountryIndexForLanguage(const QString &twoLetters)
     return int(rows.size()) - 1;
 }
 
-int DefaultCountryIndex()
-{
-    return CountryIndexForLanguage(SystemLanguageAbbreviation());
-}
+int DefaultCountryIndex() { return CountryIndexForLanguage(SystemLanguageAbbreviation()); }
 
 } // namespace pomble

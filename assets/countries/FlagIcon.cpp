@@ -45,9 +45,6 @@ private:
 
 } // namespace
 
-QIcon flagIcon(int index)
-{
-    return QIcon(new FlagIconEngine(index));
-}
+QIcon flagIcon(int index) { return QIcon(new FlagIconEngine(index)); }
 
 } // namespace pomble

@@ -32,7 +32,8 @@ QImage mainBackground(bool english)
 
     // Tabs on the board's upper edge: the moves counter and the undo/redo pair.
     paintCreamPanel(p, QRectF(226, 58, 142, 52), 10);
-    paintCaption(p, QRectF(234, 68, 70, 27), english ? QStringLiteral("Moves:") : QStringLiteral("Ruchy:"), 19, Qt::AlignVCenter | Qt::AlignLeft);
+    paintCaption(p, QRectF(234, 68, 70, 27), english ? QStringLiteral("Moves:") : QStringLiteral("Ruchy:"),
+                 19, Qt::AlignVCenter | Qt::AlignLeft);
     paintField(p, QRectF(302, 67, 60, 31), 6);
     paintSocket(p, QRectF(686, 60, 288, 48), 14);
 
@@ -42,7 +43,8 @@ QImage mainBackground(bool english)
     // Left column: score, score list with its view tabs, settings, level tokens.
     paintSocket(p, QRectF(4, 61, 153, 39), 12);
     paintCreamPanel(p, QRectF(14, 110, 192, 100), 12);
-    paintCaption(p, QRectF(14, 118, 192, 36), english ? QStringLiteral("Score:") : QStringLiteral("Punkty:"), 22);
+    paintCaption(p, QRectF(14, 118, 192, 36), english ? QStringLiteral("Score:") : QStringLiteral("Punkty:"),
+                 22);
     paintField(p, QRectF(54, 159, 113, 37), 8);
 
     paintSocket(p, QRectF(6, 254, 214, 33), 10);
@@ -52,7 +54,8 @@ QImage mainBackground(bool english)
     paintSocket(p, QRectF(14, 566, 180, 61), 16);
 
     paintCreamPanel(p, QRectF(30, 648, 142, 96), 14);
-    paintCaption(p, QRectF(30, 656, 142, 34), english ? QStringLiteral("Level:") : QStringLiteral("Poziom:"), 19);
+    paintCaption(p, QRectF(30, 656, 142, 34), english ? QStringLiteral("Level:") : QStringLiteral("Poziom:"),
+                 19);
     paintSocket(p, QRectF(41, 696, 118, 39), 18);
 
     // Sockets for the big friendly bottom buttons, and a little cluster of balls between them.
@@ -83,7 +86,8 @@ QImage splashBackground(bool english)
         paintBall(p, QPointF(70 + i * 34, 140), 14, ballColour(row[i]));
     paintCaption(p, QRectF(0, 168, 345, 30),
                  english ? QStringLiteral("A puzzle game for the whole family")
-                         : QStringLiteral("Gra logiczna dla całej rodziny"), 17);
+                         : QStringLiteral("Gra logiczna dla całej rodziny"),
+                 17);
     paintGoldFrame(p, all.adjusted(1, 1, -1, -1), 10, 4);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -105,8 +109,8 @@ QImage infoBackground(bool english)
     paintField(p, QRectF(93, 88, 72, 30), 6);
     paintCaption(p, QRectF(24, 124, 280, 40),
                  english ? QStringLiteral("Clear the board, group by group!")
-                         : QStringLiteral("Zbijaj kulki grupami!"), 17,
-                 Qt::AlignVCenter | Qt::AlignLeft);
+                         : QStringLiteral("Zbijaj kulki grupami!"),
+                 17, Qt::AlignVCenter | Qt::AlignLeft);
 
     paintPyramid(p, QPointF(372, 178), 15);
     // The link's plate keeps clear of the window's gold edge.
@@ -131,12 +135,12 @@ QImage infoBackground(bool english)
 
 bool writeBackgrounds(const QString &outDir)
 {
-    return writePng(outDir + "/skin/main/ImageBgn.png", mainBackground())
-        && writePng(outDir + "/skin/main/ImageBgnEn.png", mainBackground(true))
-        && writePng(outDir + "/splash/ImageBgn.png", splashBackground(false))
-        && writePng(outDir + "/splash/ImageEn.png", splashBackground(true))
-        && writePng(outDir + "/info/ImageBgn.png", infoBackground(false))
-        && writePng(outDir + "/info/ImageEn.png", infoBackground(true));
+    return writePng(outDir + "/skin/main/ImageBgn.png", mainBackground()) &&
+           writePng(outDir + "/skin/main/ImageBgnEn.png", mainBackground(true)) &&
+           writePng(outDir + "/splash/ImageBgn.png", splashBackground(false)) &&
+           writePng(outDir + "/splash/ImageEn.png", splashBackground(true)) &&
+           writePng(outDir + "/info/ImageBgn.png", infoBackground(false)) &&
+           writePng(outDir + "/info/ImageEn.png", infoBackground(true));
 }
 
 } // namespace gen

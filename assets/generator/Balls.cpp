@@ -130,8 +130,7 @@ QPainterPath symbolPath(int kind, QPointF c, double s)
         path.closeSubpath();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return path;
 }
@@ -184,14 +183,14 @@ void settleOnKey(QImage &strip, const QImage &layer, int cellIndex)
 QColor ballColour(int kind)
 {
     switch (kind) {
-    case 1: return QColor(20, 196, 226);  // cyan
-    case 2: return QColor(255, 180, 20);  // yellow-orange
-    case 3: return QColor(226, 34, 40);   // red
-    case 4: return QColor(48, 176, 56);   // green
-    case 5: return QColor(208, 40, 190);  // magenta
-    case 6: return QColor(38, 78, 220);   // blue
-    case 7: return QColor(176, 100, 48);  // copper-brown
-    default: return QColor(78, 80, 88);   // bomb grey
+    case 1: return QColor(20, 196, 226); // cyan
+    case 2: return QColor(255, 180, 20); // yellow-orange
+    case 3: return QColor(226, 34, 40);  // red
+    case 4: return QColor(48, 176, 56);  // green
+    case 5: return QColor(208, 40, 190); // magenta
+    case 6: return QColor(38, 78, 220);  // blue
+    case 7: return QColor(176, 100, 48); // copper-brown
+    default: return QColor(78, 80, 88);  // bomb grey
     }
 }
 
@@ -310,10 +309,10 @@ QImage ballStrip(BallStyle style, int scale)
 
 bool writeBalls(const QString &outDir)
 {
-    return writePng(outDir + "/balls/builtin.png", ballStrip(BallStyle::Glossy))
-        && writePng(outDir + "/balls/builtin@2x.png", ballStrip(BallStyle::Glossy, 2))
-        && writePng(outDir + "/balls/marbles.png", ballStrip(BallStyle::Marble))
-        && writePng(outDir + "/balls/symbols.png", ballStrip(BallStyle::Symbol));
+    return writePng(outDir + "/balls/builtin.png", ballStrip(BallStyle::Glossy)) &&
+           writePng(outDir + "/balls/builtin@2x.png", ballStrip(BallStyle::Glossy, 2)) &&
+           writePng(outDir + "/balls/marbles.png", ballStrip(BallStyle::Marble)) &&
+           writePng(outDir + "/balls/symbols.png", ballStrip(BallStyle::Symbol));
 }
 
 } // namespace gen

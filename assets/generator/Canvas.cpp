@@ -27,11 +27,7 @@ int currentScale = 1;
 
 } // namespace
 
-PaintScale::PaintScale(int scale)
-    : previous_(currentScale)
-{
-    currentScale = scale;
-}
+PaintScale::PaintScale(int scale) : previous_(currentScale) { currentScale = scale; }
 
 PaintScale::~PaintScale() { currentScale = previous_; }
 
@@ -63,10 +59,7 @@ std::uint64_t Rng::next()
     return z ^ (z >> 31);
 }
 
-double Rng::uniform()
-{
-    return double(next() >> 11) * (1.0 / 9007199254740992.0);
-}
+double Rng::uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {

@@ -23,9 +23,10 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed) : m_state(seed) {}
     std::uint64_t next();
-    double uniform();                          // [0, 1)
+    double uniform(); // [0, 1)
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
     int below(int n) { return int(uniform() * n); }
+
 private:
     std::uint64_t m_state;
 };

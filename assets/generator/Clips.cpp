@@ -14,10 +14,7 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-int sampleCount(int rate, double seconds)
-{
-    return int(std::lround(rate * seconds));
-}
+int sampleCount(int rate, double seconds) { return int(std::lround(rate * seconds)); }
 
 // Scales to the given peak and ramps both ends, so no clip starts or stops with a jump.
 void finish(std::vector<double> &s, double peak, int rate)
@@ -59,6 +56,7 @@ public:
         y1 = y;
         return y;
     }
+
 private:
     double b0, b2, a1, a2;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -77,8 +75,8 @@ QByteArray wav8(const std::vector<double> &samples, int rate)
     tag(8, "WAVE");
     tag(12, "fmt ");
     qToLittleEndian<quint32>(16, d + 16);
-    qToLittleEndian<quint16>(1, d + 20);             // PCM
-    qToLittleEndian<quint16>(1, d + 22);             // mono
+    qToLittleEndian<quint16>(1, d + 20); // PCM
+    qToLittleEndian<quint16>(1, d + 22); // mono
     qToLittleEndian<quint32>(quint32(rate), d + 24);
     qToLittleEndian<quint32>(quint32(rate), d + 28); // bytes per second
     qToLittleEndian<quint16>(1, d + 32);             // block align
@@ -189,9 +187,9 @@ std::vector<double> applauseClip(int rate, double seconds)
 
 bool writeClips(const QString &outDir)
 {
-    return writeFile(outDir + "/sounds/SoundClick.wav", wav8(clickClip(22050, 0.057), 22050))
-        && writeFile(outDir + "/sounds/SoundZnik.wav", wav8(vanishClip(4000, 0.166), 4000))
-        && writeFile(outDir + "/sounds/SoundClap.wav", wav8(applauseClip(11025, 2.91), 11025));
+    return writeFile(outDir + "/sounds/SoundClick.wav", wav8(clickClip(22050, 0.057), 22050)) &&
+           writeFile(outDir + "/sounds/SoundZnik.wav", wav8(vanishClip(4000, 0.166), 4000)) &&
+           writeFile(outDir + "/sounds/SoundClap.wav", wav8(applauseClip(11025, 2.91), 11025));
 }
 
 } // namespace gen

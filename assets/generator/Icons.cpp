@@ -165,8 +165,8 @@ bool writeIcons(const QString &themeDir, const QString &gameId, const QString &c
 {
     for (int size : IconSizes) {
         const QString folder = QStringLiteral("%1/%2x%2/apps/").arg(themeDir).arg(size);
-        if (!writePng(folder + gameId + QStringLiteral(".png"), paintIcon(IconKind::Game, size))
-            || !writePng(folder + creatorId + QStringLiteral(".png"), paintIcon(IconKind::Creator, size)))
+        if (!writePng(folder + gameId + QStringLiteral(".png"), paintIcon(IconKind::Game, size)) ||
+            !writePng(folder + creatorId + QStringLiteral(".png"), paintIcon(IconKind::Creator, size)))
             return false;
     }
     return true;

@@ -69,7 +69,8 @@ bool writeDaySkin(const QString &skinDir)
     return writeShippedSkin(skinDir, Look::Day, QColor(Qt::black), QString());
 }
 
-bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation)
+bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
+                      const QString &congratulation)
 {
     const LookScope scope(look);
     // The day look keeps the built-in backgrounds, which the game shows in the system's
@@ -84,14 +85,14 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
         return true;
     };
     QStringList buttons;
-    if (!writeBackgrounds() || !writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons)
-        || !writeSettingsButtons(skinDir, &buttons))
+    if (!writeBackgrounds() || !writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons) ||
+        !writeSettingsButtons(skinDir, &buttons))
         return false;
     {
         // Beside each picture the same at 200 %, which the game takes on such screens.
         const PaintScale twice(2);
-        if ((ownBackgrounds && !writeBackgrounds()) || !writeMainButtons(skinDir, nullptr)
-            || !writeUserButtons(skinDir, nullptr) || !writeSettingsButtons(skinDir, nullptr))
+        if ((ownBackgrounds && !writeBackgrounds()) || !writeMainButtons(skinDir, nullptr) ||
+            !writeUserButtons(skinDir, nullptr) || !writeSettingsButtons(skinDir, nullptr))
             return false;
     }
     // The preview is composed from the pictures just written, so it shows exactly this skin.

@@ -24,7 +24,8 @@ QByteArray skinFileBytes(const QStringList &lines);
 bool writeNightSkin(const QString &skinDir);
 bool writeDaySkin(const QString &skinDir);
 // congratulation: the skin's message 1; empty keeps the built-in message.
-bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk, const QString &congratulation);
+bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
+                      const QString &congratulation);
 
 } // namespace gen
 

@@ -49,8 +49,10 @@ void paintMascot(QPainter &p, QPointF c, double r)
 
     QPainterPath smile;
     smile.moveTo(c + QPointF(-r * 0.34, r * 0.24));
-    smile.cubicTo(c + QPointF(-r * 0.2, r * 0.56), c + QPointF(r * 0.2, r * 0.56), c + QPointF(r * 0.34, r * 0.24));
-    smile.cubicTo(c + QPointF(r * 0.16, r * 0.34), c + QPointF(-r * 0.16, r * 0.34), c + QPointF(-r * 0.34, r * 0.24));
+    smile.cubicTo(c + QPointF(-r * 0.2, r * 0.56), c + QPointF(r * 0.2, r * 0.56),
+                  c + QPointF(r * 0.34, r * 0.24));
+    smile.cubicTo(c + QPointF(r * 0.16, r * 0.34), c + QPointF(-r * 0.16, r * 0.34),
+                  c + QPointF(-r * 0.34, r * 0.24));
     p.setPen(QPen(eyeInk, qMax(1.0, r * 0.045), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(150, 40, 30));
     p.drawPath(smile);

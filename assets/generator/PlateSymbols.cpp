@@ -44,7 +44,8 @@ void paintPerson(QPainter &p, const QPointF &c, double s, const QColor &base)
     body.addEllipse(c + QPointF(0, -s * 0.22), s * 0.2, s * 0.2);
     QPainterPath shoulders;
     shoulders.moveTo(c + QPointF(-s * 0.42, s * 0.5));
-    shoulders.cubicTo(c + QPointF(-s * 0.42, s * 0.02), c + QPointF(s * 0.42, s * 0.02), c + QPointF(s * 0.42, s * 0.5));
+    shoulders.cubicTo(c + QPointF(-s * 0.42, s * 0.02), c + QPointF(s * 0.42, s * 0.02),
+                      c + QPointF(s * 0.42, s * 0.5));
     shoulders.closeSubpath();
     body = body.united(shoulders);
     QRadialGradient fill(c + QPointF(-s * 0.15, -s * 0.3), s * 0.8);

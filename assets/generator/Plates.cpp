@@ -35,15 +35,9 @@ Palette palette(PlateTone tone)
     return {QColor(255, 251, 232), QColor(250, 232, 170), QColor(228, 190, 96), QColor(150, 104, 30)};
 }
 
-double cornerRadius(const QRectF &r)
-{
-    return qMin(qMin(r.width(), r.height()) * 0.32, 16.0);
-}
+double cornerRadius(const QRectF &r) { return qMin(qMin(r.width(), r.height()) * 0.32, 16.0); }
 
-int marginFor(QSize size)
-{
-    return qMin(size.width(), size.height()) >= 30 ? 3 : 2;
-}
+int marginFor(QSize size) { return qMin(size.width(), size.height()) >= 30 ? 3 : 2; }
 
 void paintShadow(QPainter &p, const QRectF &r, double radius, PlateState state)
 {
@@ -229,10 +223,7 @@ QRectF plateBody(QSize size)
     return QRectF(m, m - 1, size.width() - 2 * m, size.height() - 2 * m);
 }
 
-double plateRadius(const QRectF &body)
-{
-    return cornerRadius(body);
-}
+double plateRadius(const QRectF &body) { return cornerRadius(body); }
 
 QImage plateWithSymbol(QSize size, PlateTone tone, PlateState state,
                        const std::function<void(QPainter &, const QRectF &body)> &paintSymbol)
@@ -478,16 +469,17 @@ bool writeMainButtons(const QString &dir, QStringList *names)
             case ButtonPictures::Token: image = tokenImage(size, b.extra, s.state); break;
             case ButtonPictures::IconButton: image = iconImage(size, Icon(b.extra), s.state); break;
             case ButtonPictures::SymbolPlate:
-                image = plateWithSymbol(size, PlateTone::Cream, s.state, [&](QPainter &p, const QRectF &body) {
-                    // Beside the caption, which the button centres on the plate; above it
-                    // where the caption leaves no room at its sides.
-                    const bool above = PlateSymbol(b.extra) == PlateSymbol::Players;
-                    const double side = above ? body.height() * 0.38 : qMin(body.height() * 0.5, 48.0);
-                    const QPointF at = above
-                        ? QPointF(body.center().x(), body.center().y() - 12 - side * 0.46)
-                        : QPointF(body.left() + 10 + side / 2, body.center().y());
-                    paintPlateSymbol(p, PlateSymbol(b.extra), at, side);
-                });
+                image =
+                    plateWithSymbol(size, PlateTone::Cream, s.state, [&](QPainter &p, const QRectF &body) {
+                        // Beside the caption, which the button centres on the plate; above it
+                        // where the caption leaves no room at its sides.
+                        const bool above = PlateSymbol(b.extra) == PlateSymbol::Players;
+                        const double side = above ? body.height() * 0.38 : qMin(body.height() * 0.5, 48.0);
+                        const QPointF at =
+                            above ? QPointF(body.center().x(), body.center().y() - 12 - side * 0.46)
+                                  : QPointF(body.left() + 10 + side / 2, body.center().y());
+                        paintPlateSymbol(p, PlateSymbol(b.extra), at, side);
+                    });
                 break;
             }
             const QString path = dir + "/" + b.name + s.suffix + ".png";
@@ -501,8 +493,8 @@ bool writeMainButtons(const QString &dir, QStringList *names)
 bool writePlates(const QString &outDir)
 {
     // The message boxes' buttons: one plate for OK, Tak and Nie.
-    return writeMainButtons(outDir + "/skin/main", nullptr)
-        && writeButtonStates(outDir + "/dialog/Button",
+    return writeMainButtons(outDir + "/skin/main", nullptr) &&
+           writeButtonStates(outDir + "/dialog/Button",
                              [](PlateState s) { return plateImage(QSize(112, 36), PlateTone::Cream, s); });
 }
 

@@ -84,7 +84,8 @@ QImage userPreview(const QString &folder)
     const struct {
         QRect r;
         const char *text;
-    } fields[] = {{{710, 232, 169, 18}, "Ania"}, {{711, 297, 97, 18}, "2012"}, {{708, 358, 170, 26}, "Poland"}};
+    } fields[] = {
+        {{710, 232, 169, 18}, "Ania"}, {{711, 297, 97, 18}, "2012"}, {{708, 358, 170, 26}, "Poland"}};
     for (const auto &f : fields) {
         p.fillRect(f.r, Qt::white);
         p.setPen(QColor(120, 120, 120));
@@ -241,8 +242,8 @@ QImage mainWindowPicture(const QString &folder, const QColor &desktop)
     }
     const QImage line = lineSegment();
     QPixmap linePm = QPixmap::fromImage(line);
-    linePm.setMask(QBitmap::fromImage(line.convertToFormat(QImage::Format_RGB32)
-                                          .createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor)));
+    linePm.setMask(QBitmap::fromImage(
+        line.convertToFormat(QImage::Format_RGB32).createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor)));
     Rng rng(7);
     const int bx = 224, by = 104, cs = 43;
     for (int col = 0; col < 18; ++col) {
@@ -283,13 +284,14 @@ QImage mainWindowPicture(const QString &folder, const QColor &desktop)
 
 bool writeWindowPreviews(const PreviewFolders &folders, const QString &previewPath)
 {
-    const QImage mainWindow = mainWindowPicture(folders.main, QColor(60, 60, 60)); // a desktop behind the shaped window
+    const QImage mainWindow =
+        mainWindowPicture(folders.main, QColor(60, 60, 60)); // a desktop behind the shaped window
     QString userPath = previewPath;
     userPath.replace(QStringLiteral(".png"), QStringLiteral("-user.png"));
     QString settingsPath = previewPath;
     settingsPath.replace(QStringLiteral(".png"), QStringLiteral("-settings.png"));
-    return writePng(previewPath, mainWindow) && writePng(userPath, userPreview(folders.user))
-        && writePng(settingsPath, settingsPreview(folders.settings, mainWindow, folders.skinName));
+    return writePng(previewPath, mainWindow) && writePng(userPath, userPreview(folders.user)) &&
+           writePng(settingsPath, settingsPreview(folders.settings, mainWindow, folders.skinName));
 }
 
 bool writePreview(const QString &outDir, const QString &previewPath)

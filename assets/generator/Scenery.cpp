@@ -202,7 +202,8 @@ double paintLogo(QPainter &p, const QPointF &baselineLeft, double scale)
         g.setColorAt(0.0, lighter(base, 0.55));
         g.setColorAt(0.55, base);
         g.setColorAt(1.0, darker(base, 0.25));
-        paintOutlinedText(p, QPointF(x, baselineLeft.y()), letter, big, g, QColor(255, 255, 255), 2.6 * scale);
+        paintOutlinedText(p, QPointF(x, baselineLeft.y()), letter, big, g, QColor(255, 255, 255),
+                          2.6 * scale);
         paintOutlinedText(p, QPointF(x, baselineLeft.y()), letter, big, g, Outline, 1.3 * scale);
         x += fm.horizontalAdvance(letter) - 1 * scale;
     }
@@ -315,10 +316,12 @@ void paintBoardPanel(QPainter &p, const QRectF &inner)
     // A faint woven texture keeps the panel from looking like a flat fill.
     p.setPen(QPen(QColor(255, 255, 255, 7), 1.0));
     for (double d = -inner.height(); d < inner.width(); d += 9)
-        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d + inner.height(), inner.bottom()));
+        p.drawLine(QPointF(inner.left() + d, inner.top()),
+                   QPointF(inner.left() + d + inner.height(), inner.bottom()));
     p.setPen(QPen(QColor(0, 0, 0, 10), 1.0));
     for (double d = 0; d < inner.width() + inner.height(); d += 9)
-        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d - inner.height(), inner.bottom()));
+        p.drawLine(QPointF(inner.left() + d, inner.top()),
+                   QPointF(inner.left() + d - inner.height(), inner.bottom()));
     // Inner shadow along the upper edge: the panel lies below the frame.
     QLinearGradient shade(inner.topLeft(), inner.topLeft() + QPointF(0, 16));
     shade.setColorAt(0.0, QColor(0, 0, 0, 90));
@@ -327,8 +330,8 @@ void paintBoardPanel(QPainter &p, const QRectF &inner)
     p.restore();
 }
 
-void paintCaption(QPainter &p, const QRectF &r, const QString &text, int pixelSize,
-                  Qt::Alignment align, const QColor &colour)
+void paintCaption(QPainter &p, const QRectF &r, const QString &text, int pixelSize, Qt::Alignment align,
+                  const QColor &colour)
 {
     p.save();
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -356,7 +359,6 @@ void paintTick(QPainter &p, const QPointF &c, double r)
     p.restore();
 }
 
-
 QPainterPath gearPath(const QPointF &c, double outer, double root, int teeth, double hole)
 {
     QPainterPath path;
@@ -364,7 +366,7 @@ QPainterPath gearPath(const QPointF &c, double outer, double root, int teeth, do
     for (int i = 0; i < teeth; ++i) {
         const double a = i * step - M_PI / 2;
         const double pts[][2] = {
-            {a - step * 0.5, root}, {a - step * 0.2, root}, {a - step * 0.14, outer},
+            {a - step * 0.5, root},   {a - step * 0.2, root}, {a - step * 0.14, outer},
             {a + step * 0.14, outer}, {a + step * 0.2, root},
         };
         for (const auto &pt : pts) {

@@ -17,7 +17,7 @@ namespace pomble {
 
 namespace gen {
 
-const QColor Ink(24, 52, 130);     // words printed on the background
+const QColor Ink(24, 52, 130); // words printed on the background
 const QColor Outline(16, 34, 86);
 
 // Everything outside the rounded shape becomes fully transparent and everything inside

@@ -209,13 +209,15 @@ void paintTrophy(QPainter &p, const QPointF &top, double s)
     QPainterPath bowl;
     bowl.moveTo(top + QPointF(-s * 0.38, 0));
     bowl.lineTo(top + QPointF(s * 0.38, 0));
-    bowl.cubicTo(top + QPointF(s * 0.38, s * 0.42), top + QPointF(s * 0.16, s * 0.6), top + QPointF(s * 0.07, s * 0.64));
+    bowl.cubicTo(top + QPointF(s * 0.38, s * 0.42), top + QPointF(s * 0.16, s * 0.6),
+                 top + QPointF(s * 0.07, s * 0.64));
     bowl.lineTo(top + QPointF(s * 0.07, s * 0.78));
     bowl.lineTo(top + QPointF(s * 0.2, s * 0.86));
     bowl.lineTo(top + QPointF(-s * 0.2, s * 0.86));
     bowl.lineTo(top + QPointF(-s * 0.07, s * 0.78));
     bowl.lineTo(top + QPointF(-s * 0.07, s * 0.64));
-    bowl.cubicTo(top + QPointF(-s * 0.16, s * 0.6), top + QPointF(-s * 0.38, s * 0.42), top + QPointF(-s * 0.38, 0));
+    bowl.cubicTo(top + QPointF(-s * 0.16, s * 0.6), top + QPointF(-s * 0.38, s * 0.42),
+                 top + QPointF(-s * 0.38, 0));
     bowl.closeSubpath();
     p.setPen(rim);
     p.setBrush(gold);
@@ -397,10 +399,7 @@ void paintLamp(QPainter &p, const QPointF &c, double r, bool on)
 
 } // namespace
 
-QImage closeImage(PlateState state)
-{
-    return iconImage(QSize(33, 35), Icon::Close, state);
-}
+QImage closeImage(PlateState state) { return iconImage(QSize(33, 35), Icon::Close, state); }
 
 QImage symbolPlateImage(QSize size, SettingsSymbol symbol, PlateState state)
 {
@@ -408,7 +407,8 @@ QImage symbolPlateImage(QSize size, SettingsSymbol symbol, PlateState state)
         if (symbol == SettingsSymbol::None)
             return;
         // The large hide plate matches the main window's.
-        const double s = symbol == SettingsSymbol::Hide ? qMin(body.height() * 0.5, 48.0) : qMin(body.height() - 8, 30.0);
+        const double s =
+            symbol == SettingsSymbol::Hide ? qMin(body.height() * 0.5, 48.0) : qMin(body.height() - 8, 30.0);
         paintSymbol(p, symbol, QPointF(body.left() + 8 + s / 2, body.center().y()), s);
     });
 }
@@ -449,7 +449,8 @@ QImage settingsBackground(bool english)
 
     // Sound and graphics fit the notch the looks panel leaves.
     paintCreamPanel(p, QRectF(360, 270, 408, 150), 16);
-    paintHeading(p, QRectF(366, 284, 100, 60), english ? QStringLiteral("Sound\n& graphics") : QStringLiteral("Dźwięk\ni grafika"));
+    paintHeading(p, QRectF(366, 284, 100, 60),
+                 english ? QStringLiteral("Sound\n& graphics") : QStringLiteral("Dźwięk\ni grafika"));
     paintTray(p, QRectF(464, 284, 276, 90), 12);
     p.save();
     p.setFont(font("Comic Neue", 14, true));
@@ -468,7 +469,8 @@ QImage settingsBackground(bool english)
     paintSockets(p, {QRectF(587, 432, 280, 108), QRectF(755, 553, 260, 142)}, 16);
     paintPyramid(p, QPointF(680, 690), 16);
 
-    paintBubble(p, QRectF(800, 150, 196, 50), QPointF(884, 222), english ? QStringLiteral("What to change?") : QStringLiteral("Co zmieniamy?"));
+    paintBubble(p, QRectF(800, 150, 196, 50), QPointF(884, 222),
+                english ? QStringLiteral("What to change?") : QStringLiteral("Co zmieniamy?"));
     paintMascot(p, QPointF(892, 300), 56);
     paintLogo(p, QPointF(351 - logoWidth(0.9) / 2, 744), 0.9);
 
@@ -515,10 +517,10 @@ bool writeSettingsButtons(const QString &folder, QStringList *names)
 
 bool writeSettingsWindow(const QString &outDir)
 {
-    return writePng(outDir + "/skin/set/ImageSBgn.png", settingsBackground())
-        && writePng(outDir + "/skin/set/ImageSBgnEn.png", settingsBackground(true))
-        && writeSettingsButtons(outDir + "/skin/set", nullptr)
-        && writeButtonStates(outDir + "/info/BtnClose", closeImage);
+    return writePng(outDir + "/skin/set/ImageSBgn.png", settingsBackground()) &&
+           writePng(outDir + "/skin/set/ImageSBgnEn.png", settingsBackground(true)) &&
+           writeSettingsButtons(outDir + "/skin/set", nullptr) &&
+           writeButtonStates(outDir + "/info/BtnClose", closeImage);
 }
 
 } // namespace gen

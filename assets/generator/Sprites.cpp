@@ -3,8 +3,8 @@
 #include "Balls.h"
 #include "Canvas.h"
 
-#include <QLinearGradient>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtEndian>
@@ -141,9 +141,9 @@ QByteArray indexedBmp(const QImage &indexed)
     u32(22, quint32(h)); // positive: rows bottom-up
     u16(26, 1);
     u16(28, 8);
-    u32(30, 0);          // no compression
+    u32(30, 0); // no compression
     u32(34, quint32(stride * h));
-    u32(38, 2835);       // 72 dpi
+    u32(38, 2835); // 72 dpi
     u32(42, 2835);
     u32(46, 256);
     u32(50, 0);
@@ -161,8 +161,8 @@ QByteArray indexedBmp(const QImage &indexed)
 
 bool writeSprites(const QString &outDir)
 {
-    return writeFile(outDir + "/sprites/linia.bmp", indexedBmp(lineSegment()))
-        && writePng(outDir + "/sprites/placeholder.png", placeholderSprite());
+    return writeFile(outDir + "/sprites/linia.bmp", indexedBmp(lineSegment())) &&
+           writePng(outDir + "/sprites/placeholder.png", placeholderSprite());
 }
 
 } // namespace gen

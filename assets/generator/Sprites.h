@@ -7,7 +7,7 @@ namespace pomble {
 
 namespace gen {
 
-QImage lineSegment();      // 60 x 28, 8-bit indexed, black = transparent
+QImage lineSegment();       // 60 x 28, 8-bit indexed, black = transparent
 QImage placeholderSprite(); // 16 x 16
 
 // An uncompressed 8-bit BMP; Qt's own writer may not keep an indexed picture indexed.

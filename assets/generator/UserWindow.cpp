@@ -22,7 +22,8 @@ namespace {
 void paintAvatar(QPainter &p, const QPointF &c, double r, bool guest, PlateState state)
 {
     p.save();
-    const QColor base = guest ? QColor(150, 140, 200) : (state == PlateState::Down ? QColor(255, 160, 30) : QColor(70, 150, 230));
+    const QColor base = guest ? QColor(150, 140, 200)
+                              : (state == PlateState::Down ? QColor(255, 160, 30) : QColor(70, 150, 230));
     QRadialGradient fill(c + QPointF(-r * 0.35, -r * 0.4), r * 1.5);
     fill.setColorAt(0.0, lighter(base, 0.55));
     fill.setColorAt(1.0, darker(base, 0.15));
@@ -60,15 +61,16 @@ void paintLabel(QPainter &p, const QRectF &r, const QString &text)
 
 QImage userPlateImage(QSize size, bool guest, PlateState state)
 {
-    return plateWithSymbol(size, guest ? PlateTone::Sky : PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
-        const double r = qBound(9.0, (body.height() - 12) / 2, 14.0);
-        const double sink = state == PlateState::Down ? 0.5 : 0.0;
-        paintAvatar(p, QPointF(body.left() + 8 + r, body.center().y() + sink), r, guest, state);
-        if (state == PlateState::Down) {
-            paintChosenRing(p, body, 2.6);
-            paintTick(p, QPointF(body.right() - 9 - r, body.center().y() + sink), r);
-        }
-    });
+    return plateWithSymbol(
+        size, guest ? PlateTone::Sky : PlateTone::Cream, state, [&](QPainter &p, const QRectF &body) {
+            const double r = qBound(9.0, (body.height() - 12) / 2, 14.0);
+            const double sink = state == PlateState::Down ? 0.5 : 0.0;
+            paintAvatar(p, QPointF(body.left() + 8 + r, body.center().y() + sink), r, guest, state);
+            if (state == PlateState::Down) {
+                paintChosenRing(p, body, 2.6);
+                paintTick(p, QPointF(body.right() - 9 - r, body.center().y() + sink), r);
+            }
+        });
 }
 
 QImage levelTabImage(QSize size, int dots, PlateState state)
@@ -122,7 +124,8 @@ QImage playImage(QSize size, PlateState state)
     // transparentImage follows the paint scale, so the 200 % picture gets its pixels too.
     QImage image = transparentImage(size.width(), size.height());
     QPainter p(&image);
-    p.drawImage(QPointF(0, PlayPlateDrop), playPlate(QSize(size.width(), size.height() - PlayPlateDrop), state));
+    p.drawImage(QPointF(0, PlayPlateDrop),
+                playPlate(QSize(size.width(), size.height() - PlayPlateDrop), state));
     p.end();
     return image;
 }
@@ -168,7 +171,8 @@ QImage userBackground(bool english)
     // One card holds the chooser on the left and the chosen player's details on the right.
     const QRectF card(244, 100, 716, 480);
     paintCreamPanel(p, card, 18);
-    paintTitle(p, QPointF(412, 170), english ? QStringLiteral("Choose Player") : QStringLiteral("Wybierz Gracza"), 44);
+    paintTitle(p, QPointF(412, 170),
+               english ? QStringLiteral("Choose Player") : QStringLiteral("Wybierz Gracza"), 44);
     paintBoardPanel(p, QRectF(270, 270, 284, 284));
 
     QLinearGradient rule(QPointF(0, 130), QPointF(0, 556));
@@ -187,7 +191,8 @@ QImage userBackground(bool english)
     p.setFont(font("Comic Neue", 14, true));
     p.setPen(QColor(70, 90, 150));
     p.drawText(QRectF(600, 140, 190, 44), Qt::AlignRight | Qt::AlignVCenter,
-               english ? QStringLiteral("Click to\nchange the photo") : QStringLiteral("Kliknij, aby\nzmienić zdjęcie"));
+               english ? QStringLiteral("Click to\nchange the photo")
+                       : QStringLiteral("Kliknij, aby\nzmienić zdjęcie"));
     QPainterPath arrow;
     arrow.moveTo(742, 190);
     arrow.quadTo(760, 204, 800, 190);
@@ -204,7 +209,8 @@ QImage userBackground(bool english)
     // The fields with their labels before them.
     paintLabel(p, QRectF(592, 226, 108, 30), english ? QStringLiteral("Name:") : QStringLiteral("Imię:"));
     paintField(p, QRectF(706, 228, 177, 26), 5);
-    paintLabel(p, QRectF(592, 291, 112, 30), english ? QStringLiteral("Year of birth:") : QStringLiteral("Rok urodzenia:"));
+    paintLabel(p, QRectF(592, 291, 112, 30),
+               english ? QStringLiteral("Year of birth:") : QStringLiteral("Rok urodzenia:"));
     paintField(p, QRectF(707, 293, 105, 26), 5);
     paintLabel(p, QRectF(592, 356, 108, 30), english ? QStringLiteral("Country:") : QStringLiteral("Kraj:"));
     paintField(p, QRectF(704, 354, 178, 34), 6);
@@ -219,12 +225,15 @@ QImage userBackground(bool english)
     paintLabel(p, QRectF(592, 506, 136, 30), english ? QStringLiteral("Level:") : QStringLiteral("Poziom:"));
 
     // The level tabs and the big play button share one recess; settings sits in the left column.
-    paintSockets(p, {QRectF(731, 484, 109, 74), QRectF(816, 537 + PlayPlateDrop, 126, 134 - PlayPlateDrop)}, 14);
+    paintSockets(p, {QRectF(731, 484, 109, 74), QRectF(816, 537 + PlayPlateDrop, 126, 134 - PlayPlateDrop)},
+                 14);
     paintSkyWord(p, QPointF(879, 698), english ? QStringLiteral("Play!") : QStringLiteral("Graj!"), 22);
     paintSocket(p, QRectF(71, 537, 125, 133), 22);
-    paintSkyWord(p, QPointF(133, 698), english ? QStringLiteral("Settings") : QStringLiteral("Ustawienia"), 22);
+    paintSkyWord(p, QPointF(133, 698), english ? QStringLiteral("Settings") : QStringLiteral("Ustawienia"),
+                 22);
 
-    paintBubble(p, QRectF(26, 190, 206, 50), QPointF(150, 262), english ? QStringLiteral("Who is playing?") : QStringLiteral("Kto dziś gra?"));
+    paintBubble(p, QRectF(26, 190, 206, 50), QPointF(150, 262),
+                english ? QStringLiteral("Who is playing?") : QStringLiteral("Kto dziś gra?"));
     paintMascot(p, QPointF(130, 340), 62);
     paintLogo(p, QPointF((1024 - logoWidth(1.0)) / 2, 712), 1.0);
 
@@ -252,7 +261,8 @@ bool writeUserButtons(const QString &folder, QStringList *names)
     }
     for (const auto &b : players) {
         const bool guest = QByteArray(b.name) == "BtnUser5";
-        if (!writeButtonStates(dir + b.name, [&](PlateState s) { return userPlateImage(QSize(b.w, b.h), guest, s); }))
+        if (!writeButtonStates(dir + b.name,
+                               [&](PlateState s) { return userPlateImage(QSize(b.w, b.h), guest, s); }))
             return false;
     }
     const int dots[] = {7, 5, 3};
@@ -261,16 +271,18 @@ bool writeUserButtons(const QString &folder, QStringList *names)
                                [&](PlateState s) { return levelTabImage(QSize(97, 20), dots[i], s); }))
             return false;
     }
-    return writeButtonStates(dir + "BtnUPlay", [](PlateState s) { return playImage(QSize(110, 118), s); })
-        && writeButtonStates(dir + "BtnUSetting", [](PlateState s) { return settingsImage(QSize(109, 117), s); })
-        && writeButtonStates(dir + "BtnUClose", [](PlateState s) { return iconImage(QSize(33, 35), Icon::Close, s); });
+    return writeButtonStates(dir + "BtnUPlay", [](PlateState s) { return playImage(QSize(110, 118), s); }) &&
+           writeButtonStates(dir + "BtnUSetting",
+                             [](PlateState s) { return settingsImage(QSize(109, 117), s); }) &&
+           writeButtonStates(dir + "BtnUClose",
+                             [](PlateState s) { return iconImage(QSize(33, 35), Icon::Close, s); });
 }
 
 bool writeUserWindow(const QString &outDir)
 {
-    return writePng(outDir + "/skin/user/ImageUBgn.png", userBackground())
-        && writePng(outDir + "/skin/user/ImageUBgnEn.png", userBackground(true))
-        && writeUserButtons(outDir + "/skin/user", nullptr);
+    return writePng(outDir + "/skin/user/ImageUBgn.png", userBackground()) &&
+           writePng(outDir + "/skin/user/ImageUBgnEn.png", userBackground(true)) &&
+           writeUserButtons(outDir + "/skin/user", nullptr);
 }
 
 } // namespace gen

@@ -32,8 +32,10 @@ int main(int argc, char **argv)
         args.remove(at, 2);
     }
     if (args.size() == 2 && args.first() == QLatin1String("--icons")) {
-        if (!gen::writeIcons(args.at(1), QStringLiteral("pl.pomble.Pomble"), QStringLiteral("pl.pomble.PombleSkinCreator"))) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the icons into %s\n", qPrintable(args.at(1)));
+        if (!gen::writeIcons(args.at(1), QStringLiteral("pl.pomble.Pomble"),
+                             QStringLiteral("pl.pomble.PombleSkinCreator"))) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the icons into %s\n",
+                         qPrintable(args.at(1)));
             return 1;
         }
         return 0;
@@ -52,18 +54,22 @@ int main(int argc, char **argv)
     const QString out = args.first();
     if (daySkin) {
         if (!gen::writeDaySkin(out)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the day skin into %s\n", qPrintable(out));
+            std::fprintf(stderr, "pomble_asset_generator: could not write the day skin into %s\n",
+                         qPrintable(out));
             return 1;
         }
         return 0;
     }
     if (nightSkin) {
         if (!gen::writeNightSkin(out)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the night skin into %s\n", qPrintable(out));
+            std::fprintf(stderr, "pomble_asset_generator: could not write the night skin into %s\n",
+                         qPrintable(out));
             return 1;
         }
-        if (!preview.isEmpty() && !gen::writeWindowPreviews({out, out, out, QStringLiteral("Nocna")}, preview)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the preview %s\n", qPrintable(preview));
+        if (!preview.isEmpty() &&
+            !gen::writeWindowPreviews({out, out, out, QStringLiteral("Nocna")}, preview)) {
+            std::fprintf(stderr, "pomble_asset_generator: could not write the preview %s\n",
+                         qPrintable(preview));
             return 1;
         }
         return 0;
@@ -93,8 +99,8 @@ int main(int argc, char **argv)
         // Every window background and button picture once more at 200 %, as "<name>@2x.png"
         // beside it.
         const gen::PaintScale twice(2);
-        if (!gen::writeBackgrounds(out) || !gen::writeMainButtons(out + "/skin/main", nullptr)
-            || !gen::writeUserWindow(out) || !gen::writeSettingsWindow(out)) {
+        if (!gen::writeBackgrounds(out) || !gen::writeMainButtons(out + "/skin/main", nullptr) ||
+            !gen::writeUserWindow(out) || !gen::writeSettingsWindow(out)) {
             std::fprintf(stderr, "pomble_asset_generator: could not write the pictures at 200 %% into %s\n",
                          qPrintable(out));
             return 1;

@@ -68,8 +68,7 @@ void run(int columns, int colours)
     const double checks = opsPerSecond([&g] { g.CzyJestRuch(); });
     std::printf("%2d x 12, %d colours: full-board group search %10.0f /s (%10.0f searches/s), "
                 "CzyJestRuch %10.0f /s, moves %s\n",
-                columns, colours, searches, searches * columns * GridRows, checks,
-                g.LRuchVal.c_str());
+                columns, colours, searches, searches * columns * GridRows, checks, g.LRuchVal.c_str());
 }
 
 } // namespace

@@ -36,9 +36,9 @@ QImage windowBackground()
 // Glossy discs on a key-coloured square, as a ball set gives them.
 std::array<QImage, 9> ballPictures()
 {
-    const QColor colours[9] = {QColor(128, 128, 128), Qt::cyan, QColor(250, 180, 20), Qt::red,
-                               QColor(40, 190, 60), Qt::magenta, QColor(40, 80, 240),
-                               QColor(170, 100, 50), QColor(70, 70, 70)};
+    const QColor colours[9] = {QColor(128, 128, 128), Qt::cyan,    QColor(250, 180, 20), Qt::red,
+                               QColor(40, 190, 60),   Qt::magenta, QColor(40, 80, 240),  QColor(170, 100, 50),
+                               QColor(70, 70, 70)};
     std::array<QImage, 9> pictures;
     for (int i = 0; i < 9; ++i) {
         QImage image(45, 45, QImage::Format_ARGB32);
@@ -135,7 +135,8 @@ int main(int argc, char **argv)
     const std::vector<double> withPaint = measure(true);
     std::printf("frames: %d\n", frames);
     std::printf("frame (background, 240 stretched, 240 resting, 3 texts, flip): median %.3f ms, "
-                "min %.3f ms\n", median(drawOnly), *std::min_element(drawOnly.begin(), drawOnly.end()));
+                "min %.3f ms\n",
+                median(drawOnly), *std::min_element(drawOnly.begin(), drawOnly.end()));
     std::printf("frame plus paint to the window:                                median %.3f ms\n",
                 median(withPaint));
 
@@ -150,8 +151,8 @@ int main(int argc, char **argv)
         frame();
         zoom.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    std::printf("GAME OVER zoom over 127 frames (size 11 to %d): median %.3f ms, worst %.3f ms\n",
-                size, median(zoom), *std::max_element(zoom.begin(), zoom.end()));
+    std::printf("GAME OVER zoom over 127 frames (size 11 to %d): median %.3f ms, worst %.3f ms\n", size,
+                median(zoom), *std::max_element(zoom.begin(), zoom.end()));
     if (argc > 2)
         surface.shownFrame().save(QString::fromLocal8Bit(argv[2]));
     return 0;

@@ -72,8 +72,8 @@ int main(int argc, char **argv)
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     std::sort(times.begin(), times.end());
-    std::printf("frames %d  median %.3f ms  p90 %.3f ms  max %.3f ms  (surface %dx%d, cell %d)\n",
-                frames, times[times.size() / 2], times[times.size() * 9 / 10], times.back(),
-                surface.surfaceWidth(), surface.surfaceHeight(), g.CellSize);
+    std::printf("frames %d  median %.3f ms  p90 %.3f ms  max %.3f ms  (surface %dx%d, cell %d)\n", frames,
+                times[times.size() / 2], times[times.size() * 9 / 10], times.back(), surface.surfaceWidth(),
+                surface.surfaceHeight(), g.CellSize);
     return 0;
 }

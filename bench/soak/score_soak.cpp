@@ -121,8 +121,8 @@ int main(int argc, char *argv[])
     const qint32 best = WebScoreRecord::StoredBest(registry.ReadString(WebScoreRecord::ValueName(Colours)));
     registry.CloseKey();
 
-    std::printf("%d scores stored by two copies at once in %.0f ms: %.2f ms per store overall\n",
-                2 * count, elapsed, elapsed / (2 * count));
+    std::printf("%d scores stored by two copies at once in %.0f ms: %.2f ms per store overall\n", 2 * count,
+                elapsed, elapsed / (2 * count));
     std::printf("stored table: %d of the 10 best scores kept (%d from copy 0, %d from copy 1), "
                 "%d lost; web score record %d, best %d\n",
                 kept, fromCopy[0], fromCopy[1], ScoreTable::RowCount - kept, best, all.front());

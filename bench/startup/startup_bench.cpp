@@ -16,11 +16,11 @@
 #include "ErrorReportingApplication.h"
 #include "StartUp.h"
 
-#include <QCursor>
-#include <QProcess>
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 
@@ -60,8 +60,8 @@ double peakRssMb()
 // wakes up, so a short timer wakes it.
 void movePointer(QPoint at)
 {
-    if (QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) != 0) {
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                                      QString::number(at.y())}) != 0) {
         QCursor::setPos(at);
         QTimer::singleShot(50, [] {});
     }
@@ -136,7 +136,8 @@ int main(int argc, char **argv)
                     row = r;
                 }
         const int cs = g.CellSize;
-        movePointer(form.surface()->mapToGlobal(QPoint(8 + (column - 1) * cs + cs / 2, 8 + (row - 1) * cs + cs / 2)));
+        movePointer(
+            form.surface()->mapToGlobal(QPoint(8 + (column - 1) * cs + cs / 2, 8 + (row - 1) * cs + cs / 2)));
         framesAtStart = frames;
     });
     QTimer::singleShot(18000, &app, [&] {

@@ -5,8 +5,7 @@
 
 namespace pomble {
 
-struct TBoardLayout
-{
+struct TBoardLayout {
     int CellSize = 0;
     // The board frame: one pixel up and left of the rectangle, its cells plus a 4-pixel edge.
     int Left = 0;

@@ -13,6 +13,7 @@ using K = TLayoutKind;
 
 constexpr TLayoutFont Comic(int pixels, bool bold) { return {"Comic Sans MS", pixels, bold}; }
 
+// clang-format off
 const TLayoutItem MainItems[] = {
     {"ImageBgn", K::Picture, {0, 0, 1024, 768}},
     {"Punkty", K::StyledLabel, {64, 165, 93, 29}, "0", nullptr, Comic(19, true)},
@@ -103,6 +104,7 @@ const TLayoutItem PlayerItems[] = {
     {"BtnUSetting", K::Button, {79, 544, 109, 117}},
     {"BtnUClose", K::Button, {969, 16, 33, 35}},
 };
+// clang-format on
 
 QString translated(const char *context, const char *text)
 {

@@ -14,18 +14,26 @@
 
 namespace pomble::layout {
 
-enum class TLayoutKind { Picture, Button, SpeedButton, Label, StyledLabel, Edit, Combo, PictureCombo, ExtCombo };
+enum class TLayoutKind {
+    Picture,
+    Button,
+    SpeedButton,
+    Label,
+    StyledLabel,
+    Edit,
+    Combo,
+    PictureCombo,
+    ExtCombo
+};
 
 // A font of the layout; no family: the kind's own designed font.
-struct TLayoutFont
-{
+struct TLayoutFont {
     const char *Family = nullptr;
     int PixelSize = 0;
     bool Bold = false;
 };
 
-struct TLayoutItem
-{
+struct TLayoutItem {
     const char *Name;
     TLayoutKind Kind;
     QRect Rect;
@@ -34,8 +42,7 @@ struct TLayoutItem
     TLayoutFont Font = {};
 };
 
-struct TWindowLayout
-{
+struct TWindowLayout {
     const char *Context; // the window's class, for translation
     const TLayoutItem *Items;
     std::size_t Count;

@@ -37,7 +37,8 @@ QColor SkinFontColour(const QWidget *w)
 {
     if (auto *b = qobject_cast<const TVqPngButton *>(w))
         return b->FontColor();
-    return w->palette().color(QPalette::Active, qobject_cast<const QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
+    return w->palette().color(QPalette::Active,
+                              qobject_cast<const QLabel *>(w) ? QPalette::WindowText : QPalette::Text);
 }
 
 void SetSkinFontColour(QWidget *w, const QColor &colour)
@@ -57,7 +58,8 @@ void SetSkinFontColour(QWidget *w, const QColor &colour)
 
 QColor SkinBackgroundColour(const QWidget *w)
 {
-    return w->palette().color(QPalette::Active, qobject_cast<const QLabel *>(w) ? QPalette::Window : QPalette::Base);
+    return w->palette().color(QPalette::Active,
+                              qobject_cast<const QLabel *>(w) ? QPalette::Window : QPalette::Base);
 }
 
 void SetSkinBackgroundColour(QWidget *w, const QColor &colour)
@@ -69,10 +71,7 @@ void SetSkinBackgroundColour(QWidget *w, const QColor &colour)
     w->setPalette(pal);
 }
 
-int SkinFontOrientation(const QWidget *w)
-{
-    return w->property("fontOrientation").toInt();
-}
+int SkinFontOrientation(const QWidget *w) { return w->property("fontOrientation").toInt(); }
 
 void SetSkinFontOrientation(QWidget *w, int tenthsOfDegree)
 {
@@ -80,10 +79,7 @@ void SetSkinFontOrientation(QWidget *w, int tenthsOfDegree)
 }
 
 namespace {
-bool hasPictureProperty(const QWidget *w)
-{
-    return w->metaObject()->indexOfProperty("Picture") >= 0;
-}
+bool hasPictureProperty(const QWidget *w) { return w->metaObject()->indexOfProperty("Picture") >= 0; }
 } // namespace
 
 QImage SkinPicture(const QWidget *w)

@@ -7,8 +7,7 @@
 
 namespace pomble::skin {
 
-class SkinError : public std::runtime_error
-{
+class SkinError : public std::runtime_error {
 public:
     // line counts from 1; 0 when the fault is not tied to a line.
     SkinError(const QString &skinName, const QString &filePath, int line, const QString &problem);

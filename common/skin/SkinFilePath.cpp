@@ -25,8 +25,8 @@ QString ResolveSkinFile(const QString &skinFolder, const QString &value)
         if (part == QLatin1String(".") || part == QLatin1String("..")) {
             found = part;
         } else {
-            const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                                      | QDir::System);
+            const QStringList entries =
+                dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
             for (const QString &entry : entries) {
                 if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                     found = entry;

@@ -12,8 +12,8 @@ QString sw(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 bool IsFontStyleKey(const QString &key)
 {
-    return key == QLatin1String("FontItalic") || key == QLatin1String("FontUnderline")
-           || key == QLatin1String("FontStrikeOut");
+    return key == QLatin1String("FontItalic") || key == QLatin1String("FontUnderline") ||
+           key == QLatin1String("FontStrikeOut");
 }
 
 void SetSkinFontStyle(QFont &font, const QString &key, bool on)

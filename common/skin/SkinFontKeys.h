@@ -12,8 +12,7 @@
 
 namespace pomble::skin {
 
-struct TSkinFontKey
-{
+struct TSkinFontKey {
     const char *Key;
     QString Value;
 };

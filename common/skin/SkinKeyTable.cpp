@@ -1,7 +1,7 @@
 #include "SkinKeyTable.h"
 
-#include "SkinComponent.h"
 #include "ScreenPicture.h"
+#include "SkinComponent.h"
 #include "SkinFontKeys.h"
 #include "SkinPictures.h"
 #include "SkinSlider.h"
@@ -28,8 +28,8 @@ constexpr unsigned bits(std::initializer_list<K> kinds)
 }
 
 constexpr unsigned Combos = bits({K::Combo, K::PictureCombo, K::ExtCombo});
-constexpr unsigned AllKinds = bits({K::Picture, K::Button, K::Slider, K::Label, K::StyledLabel, K::Edit, K::Bevel})
-                              | Combos;
+constexpr unsigned AllKinds =
+    bits({K::Picture, K::Button, K::Slider, K::Label, K::StyledLabel, K::Edit, K::Bevel}) | Combos;
 constexpr unsigned Button = SkinKindBit(K::Button);
 constexpr unsigned Slider = SkinKindBit(K::Slider);
 // Plain labels take the font's face, size and colour, not its style or angle.
@@ -45,13 +45,13 @@ TVqPngButton *button(QWidget *w) { return static_cast<TVqPngButton *>(w); }
 const TVqPngButton *button(const QWidget *w) { return static_cast<const TVqPngButton *>(w); }
 SkinSlider *slider(QWidget *w) { return dynamic_cast<SkinSlider *>(w); }
 
-template<typename Enum>
+template <typename Enum>
 QString enumName(Enum value)
 {
     return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
 }
 
-template<typename Enum>
+template <typename Enum>
 Enum enumValue(const QString &name)
 {
     return Enum(QMetaEnum::fromType<Enum>().keyToValue(name.toLatin1().constData()));
@@ -111,7 +111,8 @@ std::optional<TSkinWritten> glyph(const QWidget *w, const char *key)
     const QImage picture = w->property(key).value<QImage>();
     if (picture.isNull())
         return std::nullopt;
-    return TSkinWritten{w->objectName() + QLatin1Char('_') + QLatin1String(key) + QStringLiteral(".png"), picture};
+    return TSkinWritten{w->objectName() + QLatin1Char('_') + QLatin1String(key) + QStringLiteral(".png"),
+                        picture};
 }
 
 // The bitmap lands in the direction the slider has right now; the writer saves the pair of
@@ -124,6 +125,7 @@ std::optional<TSkinWritten> sliderBitmap(const QWidget *w, const char *key, cons
                         w->property(property).value<QImage>(), "bmp"};
 }
 
+// clang-format off
 #define GLYPH(NAME, STATE)                                                                                           \
     {NAME, V::ButtonState, Button, 0, N::PngButton, NAME, nullptr,                                                   \
      [](QWidget *w, const TSkinValue &v) { setGlyph(w, NAME, TVqPngButton::STATE, v); },                             \
@@ -250,8 +252,9 @@ const char *const ListWritten[] = {"Left", "Top", "Width", "Height", "Visible", 
                                    "FontColor", "FontSize", "FontPixelSize", "FontOrientation", "FontBold",
                                    "FontItalic", "FontUnderline", "FontStrikeOut"};
 const char *const PictureWritten[] = {"Left", "Top", "Width", "Height", "Hint", "Image"};
+// clang-format on
 
-template<size_t Size>
+template <size_t Size>
 QList<const TSkinKey *> rows(const char *const (&names)[Size])
 {
     QList<const TSkinKey *> list;
@@ -278,8 +281,8 @@ const TSkinKey *SkinKeyFor(TSkinSide side, const QWidget *component, TSkinKind k
     const unsigned kinds = row->Kinds | (side == TSkinSide::Creator ? row->CreatorAlso : 0);
     if (!(kinds & SkinKindBit(kind)) || !SkinKeyReaches(*row, component))
         return nullptr;
-    if (side == TSkinSide::Game && row->Value == V::Picture
-        && component->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
+    if (side == TSkinSide::Game && row->Value == V::Picture &&
+        component->objectName().compare(QLatin1String("ImageScore"), Qt::CaseInsensitive) == 0)
         return nullptr;
     return row;
 }

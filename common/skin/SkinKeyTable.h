@@ -34,8 +34,7 @@ enum class TSkinValueKind {
 // A value as the walker has read it: the field its kind uses is set. A button state or a
 // picture comes as the path of a file found readable from its header; the program reading
 // decides when to read it.
-struct TSkinValue
-{
+struct TSkinValue {
     TSkinSide Side = TSkinSide::Game;
     QString Text;
     int Number = 0;
@@ -46,8 +45,7 @@ struct TSkinValue
 };
 
 // What a writer puts down for one key; File, when set, is saved under Value.
-struct TSkinWritten
-{
+struct TSkinWritten {
     QString Value;
     std::optional<QImage> File;
     const char *Format = "png";
@@ -56,12 +54,11 @@ struct TSkinWritten
 // A key's setter needs a component of this class, not just of the kind.
 enum class TSkinKeyNeeds { Widget, PngButton, Slider };
 
-struct TSkinKey
-{
+struct TSkinKey {
     const char *Name;
     TSkinValueKind Value;
-    unsigned Kinds;         // bits of TSkinKind that take the key in both programs
-    unsigned CreatorAlso;   // bits that take it in the skin creator only
+    unsigned Kinds;       // bits of TSkinKind that take the key in both programs
+    unsigned CreatorAlso; // bits that take it in the skin creator only
     TSkinKeyNeeds Needs;
     // The aspect a key changes, as the game's own look keeps it (DesignLook); a picture
     // button may keep it under one of its properties instead. Null: not kept.

@@ -19,15 +19,18 @@ TSkinKind SkinKindOf(const QWidget *widget)
             return TSkinKind::None;
         return TSkinKind::Picture;
     }
-    static const struct
-    {
+    static const struct {
         const char *name;
         TSkinKind kind;
     } kinds[] = {
-        {"button", TSkinKind::Button},          {"slider", TSkinKind::Slider},
-        {"label", TSkinKind::Label},            {"styledLabel", TSkinKind::StyledLabel},
-        {"edit", TSkinKind::Edit},              {"combo", TSkinKind::Combo},
-        {"pictureCombo", TSkinKind::PictureCombo}, {"extCombo", TSkinKind::ExtCombo},
+        {"button", TSkinKind::Button},
+        {"slider", TSkinKind::Slider},
+        {"label", TSkinKind::Label},
+        {"styledLabel", TSkinKind::StyledLabel},
+        {"edit", TSkinKind::Edit},
+        {"combo", TSkinKind::Combo},
+        {"pictureCombo", TSkinKind::PictureCombo},
+        {"extCombo", TSkinKind::ExtCombo},
         {"bevel", TSkinKind::Bevel},
     };
     for (const auto &k : kinds) {

@@ -13,15 +13,13 @@ namespace {
 // One reader on one open file: the header read for the size limit is the one the picture is
 // then decoded from. A skin is checked picture by picture as it applies, so this is paid for
 // every button state at start-up.
-struct PictureFile
-{
+struct PictureFile {
     QFile file;
     QImageReader reader;
     bool readable = false;
     QSize size;
 
-    PictureFile(const QString &path, const char *format)
-        : file(path)
+    PictureFile(const QString &path, const char *format) : file(path)
     {
         if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
             return;
@@ -57,13 +55,12 @@ namespace {
 const char *formatForExtension(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    static const struct
-    {
+    static const struct {
         const char *suffix;
         const char *format;
     } formats[] = {
-        {"png", "png"}, {"bmp", "bmp"},   {"jpg", "jpeg"},  {"jpeg", "jpeg"}, {"gif", "gif"},
-        {"ico", "ico"}, {"tif", "tiff"},  {"tiff", "tiff"}, {"emf", "emf"},   {"wmf", "wmf"},
+        {"png", "png"}, {"bmp", "bmp"},  {"jpg", "jpeg"},  {"jpeg", "jpeg"}, {"gif", "gif"},
+        {"ico", "ico"}, {"tif", "tiff"}, {"tiff", "tiff"}, {"emf", "emf"},   {"wmf", "wmf"},
     };
     for (const auto &f : formats) {
         if (suffix == QLatin1String(f.suffix))

@@ -7,8 +7,7 @@
 
 namespace pomble::skin {
 
-class SkinSlider
-{
+class SkinSlider {
 public:
     virtual ~SkinSlider() = default;
 

@@ -30,10 +30,7 @@ std::optional<int> ParseWholeNumber(const QString &value)
     return int(n);
 }
 
-bool ParseSwitch(const QString &value)
-{
-    return value != QLatin1String("0");
-}
+bool ParseSwitch(const QString &value) { return value != QLatin1String("0"); }
 
 QColor SkinColour(qint32 value)
 {
@@ -107,9 +104,6 @@ QString FlatValueForButtonStyle(const QString &buttonStyle)
                : QStringLiteral("0");
 }
 
-bool ParseOrientationHorizontal(const QString &value)
-{
-    return value == QLatin1String("1");
-}
+bool ParseOrientationHorizontal(const QString &value) { return value == QLatin1String("1"); }
 
 } // namespace pomble::skin

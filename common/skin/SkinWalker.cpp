@@ -1,8 +1,8 @@
 #include "SkinWalker.h"
 
 #include "SkinError.h"
-#include "SkinFileText.h"
 #include "SkinFilePath.h"
+#include "SkinFileText.h"
 #include "SkinLimits.h"
 #include "SkinPictures.h"
 #include "SkinValues.h"
@@ -28,26 +28,35 @@ QString sectionName(const QString &header)
 
 QString notANumber(const TSkinKeyLine &line)
 {
-    return QCoreApplication::translate("SkinLoader", "wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą").arg(line.Value, line.Key);
+    return QCoreApplication::translate("SkinLoader", "wartość \"%1\" klucza \"%2\" nie jest liczbą całkowitą")
+        .arg(line.Value, line.Key);
 }
 
 std::optional<QString> boardFrameProblem(const QRect &frame)
 {
     switch (CheckBoardFrame(frame.left(), frame.top(), frame.width(), frame.height())) {
     case TBoardFrameFault::OutsideWindow:
-        return QCoreApplication::translate("SkinLoader", "plansza %1 x %2 w punkcie (%3, %4) nie mieści się w oknie %5 x %6 i została pominięta")
-            .arg(frame.width()).arg(frame.height()).arg(frame.left()).arg(frame.top())
-            .arg(SkinWindowSize.width()).arg(SkinWindowSize.height());
+        return QCoreApplication::translate(
+                   "SkinLoader",
+                   "plansza %1 x %2 w punkcie (%3, %4) nie mieści się w oknie %5 x %6 i została pominięta")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(frame.left())
+            .arg(frame.top())
+            .arg(SkinWindowSize.width())
+            .arg(SkinWindowSize.height());
     case TBoardFrameFault::CellsTooSmall:
-        return QCoreApplication::translate("SkinLoader", "plansza szeroka na %1 pikseli daje pola mniejsze niż %2 pikseli i została pominięta")
-            .arg(frame.width()).arg(SmallestBoardCell);
+        return QCoreApplication::translate(
+                   "SkinLoader",
+                   "plansza szeroka na %1 pikseli daje pola mniejsze niż %2 pikseli i została pominięta")
+            .arg(frame.width())
+            .arg(SmallestBoardCell);
     case TBoardFrameFault::None: break;
     }
     return std::nullopt;
 }
 
-class Walk
-{
+class Walk {
 public:
     Walk(const QStringList &lines, const TSkinWalk &walk, TSkinWalkUser &user)
         : lines_(lines), walk_(walk), user_(user),
@@ -98,7 +107,8 @@ private:
             const TSkinKeyLine line = SplitSkinLine(lines_, i);
             const std::optional<int> slot = ParseWholeNumber(line.Key);
             if (!slot)
-                fail(at, QCoreApplication::translate("SkinLoader", "\"%1\" nie jest numerem komunikatu").arg(line.Key));
+                fail(at, QCoreApplication::translate("SkinLoader", "\"%1\" nie jest numerem komunikatu")
+                             .arg(line.Key));
             user_.Message(*slot, line.Value);
         }
     }
@@ -126,7 +136,8 @@ private:
         if (given.isEmpty())
             return;
         // The frame is taken whole or not at all, so a refused one leaves the board as it was.
-        if (const std::optional<QString> problem = boardFrameProblem(QRect(frame[0], frame[1], frame[2], frame[3]))) {
+        if (const std::optional<QString> problem =
+                boardFrameProblem(QRect(frame[0], frame[1], frame[2], frame[3]))) {
             refuse(header, *problem);
             return;
         }
@@ -177,7 +188,8 @@ private:
     {
         const std::optional<QString> path = ResolveSkinFileInside(walk_.SkinFolder, value);
         if (path && PictureTooLarge(*path)) {
-            refuse(at, QCoreApplication::translate("SkinLoader", "obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")
+            refuse(at, QCoreApplication::translate(
+                           "SkinLoader", "obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")
                            .arg(QDir::toNativeSeparators(*path), QString::number(LargestSkinSide)));
             return std::nullopt;
         }
@@ -197,7 +209,8 @@ private:
             if (!n)
                 fail(at, notANumber(line));
             if (key.Value == TSkinValueKind::Size && !FitsSkinLimit(*n)) {
-                refuse(at, QCoreApplication::translate("SkinLoader", "%1=%2 przekracza %3 pikseli i zostało pominięte")
+                refuse(at, QCoreApplication::translate("SkinLoader",
+                                                       "%1=%2 przekracza %3 pikseli i zostało pominięte")
                                .arg(line.Key, line.Value, QString::number(LargestSkinSide)));
                 return std::nullopt;
             }
@@ -226,7 +239,8 @@ private:
             else
                 v.Picture = LoadPictureAs(*path, "bmp");
             if (state ? !CanReadPictureAs(*path, "png") : v.Picture.isNull())
-                fail(at, QCoreApplication::translate("SkinLoader", "nie można wczytać obrazka \"%1\"").arg(QDir::toNativeSeparators(*path)));
+                fail(at, QCoreApplication::translate("SkinLoader", "nie można wczytać obrazka \"%1\"")
+                             .arg(QDir::toNativeSeparators(*path)));
             break;
         }
         case TSkinValueKind::Picture: {
@@ -259,7 +273,8 @@ QStringList ReadSkinFile(const QString &skinName, const QString &skinFolder)
     const QString filePath = skinFolder + SkinFileName;
     const std::optional<QStringList> lines = ReadSkinLines(filePath);
     if (!lines)
-        throw SkinError(skinName, QDir::toNativeSeparators(filePath), 0, QCoreApplication::translate("SkinLoader", "nie można odczytać pliku"));
+        throw SkinError(skinName, QDir::toNativeSeparators(filePath), 0,
+                        QCoreApplication::translate("SkinLoader", "nie można odczytać pliku"));
     return *lines;
 }
 
@@ -272,7 +287,8 @@ TSkinHeader ReadSkinHeader(const QStringList &lines)
         if (i < 5 && line.startsWith(QLatin1String("Autor=")))
             header.Author = line.mid(6, MaxSkinValueLength);
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!resetSeen && eq > 0 && line.left(eq).trimmed().compare(QLatin1String("Reset"), Qt::CaseInsensitive) == 0) {
+        if (!resetSeen && eq > 0 &&
+            line.left(eq).trimmed().compare(QLatin1String("Reset"), Qt::CaseInsensitive) == 0) {
             header.Reset = ParseSwitch(line.mid(eq + 1).trimmed());
             resetSeen = true;
         }

@@ -18,8 +18,7 @@ namespace pomble::skin {
 
 enum class TBoardBound { Left, Top, Width, Height };
 
-class TSkinWalkUser
-{
+class TSkinWalkUser {
 public:
     virtual ~TSkinWalkUser() = default;
     // The component a section names, looked up without regard to case; none when there is none.
@@ -30,14 +29,25 @@ public:
     virtual QRect BoardFrame() const = 0;
     virtual void SetBoardBound(TBoardBound bound, int value) = 0;
     // A section this side does not apply, header line included.
-    virtual void SectionNotHeld(const QString &name, const QStringList &lines) { Q_UNUSED(name) Q_UNUSED(lines) }
+    virtual void SectionNotHeld(const QString &name, const QStringList &lines)
+    {
+        Q_UNUSED(name)
+        Q_UNUSED(lines)
+    }
     // Before a component's section is applied, and before each key it takes.
-    virtual void BeforeSection(QWidget *component, TSkinKind kind) { Q_UNUSED(component) Q_UNUSED(kind) }
-    virtual void BeforeKey(QWidget *component, const TSkinKey &key) { Q_UNUSED(component) Q_UNUSED(key) }
+    virtual void BeforeSection(QWidget *component, TSkinKind kind)
+    {
+        Q_UNUSED(component)
+        Q_UNUSED(kind)
+    }
+    virtual void BeforeKey(QWidget *component, const TSkinKey &key)
+    {
+        Q_UNUSED(component)
+        Q_UNUSED(key)
+    }
 };
 
-struct TSkinWalk
-{
+struct TSkinWalk {
     TSkinSide Side = TSkinSide::Game;
     QString SkinName;
     QString SkinFolder; // ends with "/"; the files the keys name are found in it
@@ -56,8 +66,7 @@ QStringList ReadSkinFile(const QString &skinName, const QString &skinFolder);
 
 // The lines before the first section: the author ("Autor=" among the first five lines) and
 // whether the skin starts from the game's own look ("Reset=1").
-struct TSkinHeader
-{
+struct TSkinHeader {
     std::optional<QString> Author;
     bool Reset = false;
 };

@@ -21,10 +21,7 @@ QString SkinsFolder(const QString &programFolder)
     return withSlash(programFolder) + QStringLiteral("Skins/");
 }
 
-bool HoldsSkinFile(const QString &folder)
-{
-    return QFileInfo(withSlash(folder) + SkinFileName).isFile();
-}
+bool HoldsSkinFile(const QString &folder) { return QFileInfo(withSlash(folder) + SkinFileName).isFile(); }
 
 QStringList ListSkins(const QString &skinsFolder)
 {
@@ -33,9 +30,8 @@ QStringList ListSkins(const QString &skinsFolder)
     if (!dir.exists())
         return names;
     // Files count too: only the test for "<entry>/skin.all" decides.
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                                  | QDir::System,
-                                              QDir::Unsorted);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString &entry : entries) {
         if (HoldsSkinFile(dir.filePath(entry)))
             names << entry;
@@ -52,10 +48,7 @@ bool holdsSkin(const QString &skinsFolder, const QString &name)
 
 } // namespace
 
-QStringList ListSkinsOf(const QStringList &skinsFolders)
-{
-    return ListEntries(skinsFolders, holdsSkin);
-}
+QStringList ListSkinsOf(const QStringList &skinsFolders) { return ListEntries(skinsFolders, holdsSkin); }
 
 QString SkinsFolderHolding(const QStringList &skinsFolders, const QString &name)
 {

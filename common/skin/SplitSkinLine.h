@@ -8,8 +8,7 @@ namespace pomble::skin {
 
 inline constexpr int MaxSkinValueLength = 255;
 
-struct TSkinKeyLine
-{
+struct TSkinKeyLine {
     QString Key;   // everything before the first "=", blanks kept; empty without "="
     QString Value; // the first line's part cut to 255 characters, plus continuation lines
 };

@@ -31,7 +31,8 @@ void Game::ZrobPlansze(bool resize)
 {
     CellSize = Board.Width / (ColumnCount > 0 ? ColumnCount : 1);
     if (resize) {
-        const TBoardLayout laid = LayOutBoard(BoardRect.Left, BoardRect.Top, BoardRect.Width, ColumnCount, RowCount);
+        const TBoardLayout laid =
+            LayOutBoard(BoardRect.Left, BoardRect.Top, BoardRect.Width, ColumnCount, RowCount);
         CellSize = laid.CellSize;
         Board = {laid.Left, laid.Top, laid.Width, laid.Height};
         host_.PokazWsp();

@@ -27,7 +27,8 @@ void BoardView::restart(pomble::Game &g, const QImage &background)
     const QRect board(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
     DXDraw->close();
     DXDraw->initialize(background, board, BallPictures_, g.CellSize);
-    g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0), DXDraw->spriteHeight(0));
+    g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0),
+                DXDraw->spriteHeight(0));
     g.invalidateFrame();
 }
 
@@ -35,7 +36,10 @@ void BoardView::close() { DXDraw->close(); }
 
 void BoardView::show() { DXDraw->show(); }
 
-void BoardView::placeFrame(const pomble::TRect &rect) { Board->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height); }
+void BoardView::placeFrame(const pomble::TRect &rect)
+{
+    Board->setGeometry(rect.Left, rect.Top, rect.Width, rect.Height);
+}
 
 void BoardView::setFrameBound(pomble::skin::TBoardBound bound, int value)
 {

@@ -111,8 +111,7 @@ void Game::runCollapse()
     CollapseRun &run = collapse_;
     for (;;) {
         switch (run.stage) {
-        case CollapseStage::Idle:
-            return;
+        case CollapseStage::Idle: return;
         case CollapseStage::Falling:
             if (nextFall(run.fall)) {
                 run.pause = CollapsePause::Fall;

@@ -44,8 +44,7 @@ bool Game::frameIsIdle() const
         return false;
     for (int i = 1; i <= CellCount; ++i) {
         const TBall &c = Cells[i];
-        if (c.Kind != drawnKinds_[i] || c.Hinted || c.Scale > 0 || c.Selected ||
-            FlyingBalls[i].Kind > 0)
+        if (c.Kind != drawnKinds_[i] || c.Hinted || c.Scale > 0 || c.Selected || FlyingBalls[i].Kind > 0)
             return false;
     }
     return true;
@@ -153,8 +152,8 @@ bool Game::drawCells(bool &vanished)
         if (c.Scale > 0) {
             vanished = true;
             transient = true;
-            painter_.drawSpriteStretched(c.Kind & 0xF, gx + CellSize - c.Scale,
-                                         gy + CellSize - c.Scale, gx + c.Scale, gy + c.Scale);
+            painter_.drawSpriteStretched(c.Kind & 0xF, gx + CellSize - c.Scale, gy + CellSize - c.Scale,
+                                         gx + c.Scale, gy + c.Scale);
             c.Scale = 0;
             c.Kind = 0;
             c.Selected = 0;
@@ -190,8 +189,7 @@ void Game::drawCursor()
 {
     drawnCursor_ = 0;
     if (CursorVisible) {
-        painter_.drawCursorRing((CursorCol - 1) * CellSize + 1, (CursorRow - 1) * CellSize + 1,
-                                CellSize);
+        painter_.drawCursorRing((CursorCol - 1) * CellSize + 1, (CursorRow - 1) * CellSize + 1, CellSize);
         drawnCursor_ = KtorySpeed(CursorCol, CursorRow);
     }
 }

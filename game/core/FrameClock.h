@@ -14,9 +14,9 @@ namespace pomble {
 class FrameClock : public QObject {
 public:
     struct Board {
-        std::function<void()> tick;          // one frame of the board
-        std::function<bool()> idle;          // the last frame had nothing to draw
-        std::function<bool()> keepsPace;     // runs on while the game is in the background
+        std::function<void()> tick;      // one frame of the board
+        std::function<bool()> idle;      // the last frame had nothing to draw
+        std::function<bool()> keepsPace; // runs on while the game is in the background
     };
 
     explicit FrameClock(Board board, QObject *parent = nullptr);

@@ -11,7 +11,7 @@ namespace pomble {
 struct FrameFont {
     enum Family { TimesNewRoman, Default };
     Family family = TimesNewRoman;
-    int size = 12;             // points, or pixels when sizeInPixels
+    int size = 12; // points, or pixels when sizeInPixels
     bool sizeInPixels = false;
     bool bold = true;
 };

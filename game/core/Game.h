@@ -19,7 +19,7 @@ namespace pomble {
 constexpr int GridColumns = 20;
 constexpr int GridRows = 12;
 constexpr int CellCount = GridColumns * GridRows; // 240
-constexpr int HistorySize = 201;                   // entries 0..200
+constexpr int HistorySize = 201;                  // entries 0..200
 // How long a preview shakes, in frames (2 s at 50 frames a second): long enough to see the
 // group, short enough that a resting pointer leaves the board at rest.
 constexpr int HintFrames = 100;
@@ -103,8 +103,8 @@ public:
     bool ShowFps = false;
     TKom Kom;
 
-    int Punkty = 0;                  // running score
-    std::string LRuchVal = "???";    // moves label caption
+    int Punkty = 0;                       // running score
+    std::string LRuchVal = "???";         // moves label caption
     std::vector<std::string> ListBoxRuch; // move log, oldest first
     std::string MemoRuch;
 
@@ -114,10 +114,10 @@ public:
 
     bool BtnBackEnabled = false;
     bool BtnNextEnabled = false;
-    int LevelButtonDown = 2;               // 1..3: which level button shows down
+    int LevelButtonDown = 2; // 1..3: which level button shows down
     std::array<int, 12> RowLabelTag{0, 0, 0, 0, 0, 0, 0, 7, 8, 9, 10, 11}; // LRow7..LRow11 at [7]..[11]
-    int EKolValue = 18, ERowValue = 12;    // the hidden spin edits
-    int LastScore = 0;                     // the score handed to Zapisz_Wynik
+    int EKolValue = 18, ERowValue = 12;                                    // the hidden spin edits
+    int LastScore = 0;                                                     // the score handed to Zapisz_Wynik
 
     // While the editor palette is shown a release on the board edits the cell instead of playing.
     bool PanelEditVisible = false;
@@ -239,7 +239,7 @@ public:
     void setEditorShown(bool shown) { PanelEditVisible = shown; }
 
 private:
-    std::array<THitEntry, 601> HitQueue{};          // entries 1..600
+    std::array<THitEntry, 601> HitQueue{};             // entries 1..600
     std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
     static int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 1); }
     int HoverRow = -1;
@@ -269,7 +269,7 @@ private:
     struct CollapseRun {
         CollapseStage stage = CollapseStage::Idle;
         CollapsePause pause = CollapsePause::None;
-        int elapsedMs = 0;       // of the pause under way, carried over from the last one
+        int elapsedMs = 0; // of the pause under way, carried over from the last one
         FallScan fall;
         bool fallAfterPass = false; // this gravity pass follows a closing pass
         bool fell = false;          // ... and moved a ball

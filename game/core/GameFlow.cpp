@@ -109,8 +109,7 @@ bool Game::CzyJestRuch()
     for (int c = 1; c <= GridColumns; ++c) {
         for (int r = 1; r <= GridRows; ++r) {
             const int kind = kindAt(c, r);
-            ScratchGrid[scratchIndex(c, r)] =
-                kind == KindLine ? 0 : static_cast<std::uint8_t>(kind & 0xF);
+            ScratchGrid[scratchIndex(c, r)] = kind == KindLine ? 0 : static_cast<std::uint8_t>(kind & 0xF);
         }
     }
 

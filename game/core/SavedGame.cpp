@@ -1,8 +1,8 @@
 #include "SavedGame.h"
 
 #include <cstring>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace pomble {
 
@@ -22,7 +22,7 @@ std::size_t baseSize(int undoMark)
 std::string byteCount(std::size_t n)
 {
     const std::size_t tens = n % 100, ones = n % 10;
-    const char *word = n == 1 ? " bajt"
+    const char *word = n == 1                                                 ? " bajt"
                        : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? " bajty"
                                                                               : " bajtów";
     return std::to_string(n) + word;
@@ -35,8 +35,8 @@ std::string headerProblem(int level, int top, int mark, int columns, int rows)
     if (level < 0 || level > 2)
         return "nieznany poziom gry " + n(level) + " (dozwolone 0–2).";
     if (mark > SavedGameMaxUndoMark)
-        return "za długa historia ruchów (ostatnia pozycja " + n(mark) + ", dozwolone najwyżej "
-               + n(SavedGameMaxUndoMark) + ").";
+        return "za długa historia ruchów (ostatnia pozycja " + n(mark) + ", dozwolone najwyżej " +
+               n(SavedGameMaxUndoMark) + ").";
     if (top < 0 || top > mark)
         return "bieżąca pozycja " + n(top) + " leży poza historią ruchów (0–" + n(mark) + ").";
     if (columns < 3 || columns > GridColumns)
@@ -58,8 +58,8 @@ std::string boardProblem(const TUndoEntry &e, int t)
 {
     for (std::size_t i = 0; i < e.BoardCodes.size(); ++i)
         if (!knownCode(e.BoardCodes[i]))
-            return "nieznany kod pola " + std::to_string(e.BoardCodes[i]) + " (pole " + std::to_string(i + 1)
-                   + " pozycji " + std::to_string(t) + ").";
+            return "nieznany kod pola " + std::to_string(e.BoardCodes[i]) + " (pole " +
+                   std::to_string(i + 1) + " pozycji " + std::to_string(t) + ").";
     return {};
 }
 
@@ -72,8 +72,8 @@ void putScore(std::vector<std::uint8_t> &out, std::int32_t score)
 
 std::int32_t getScore(const std::uint8_t *p)
 {
-    const std::uint32_t u = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8
-                            | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    const std::uint32_t u = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                            std::uint32_t(p[3]) << 24;
     return static_cast<std::int32_t>(u);
 }
 
@@ -93,8 +93,8 @@ std::size_t savedGameSize(int undoMark)
 
 std::vector<std::uint8_t> encodeSavedGame(const SavedGameData &game)
 {
-    std::string problem = headerProblem(game.LevelIndex, game.UndoTop, game.UndoMark,
-                                        game.ColumnCount, game.RowCount);
+    std::string problem =
+        headerProblem(game.LevelIndex, game.UndoTop, game.UndoMark, game.ColumnCount, game.RowCount);
     if (problem.empty() && game.entries.size() < std::size_t(game.UndoMark) + 1)
         problem = "brakuje pozycji historii ruchów.";
     for (int t = 0; problem.empty() && t <= game.UndoMark; ++t)
@@ -111,7 +111,8 @@ std::vector<std::uint8_t> encodeSavedGame(const SavedGameData &game)
         const TUndoEntry &e = game.entries[std::size_t(t)];
         out.push_back(static_cast<std::uint8_t>(e.Score));
         for (int i = 0; i < MoveBytes; ++i)
-            out.push_back(std::size_t(i) < e.Move.size() ? static_cast<std::uint8_t>(e.Move[std::size_t(i)]) : 0);
+            out.push_back(std::size_t(i) < e.Move.size() ? static_cast<std::uint8_t>(e.Move[std::size_t(i)])
+                                                         : 0);
         out.insert(out.end(), e.BoardCodes.begin(), e.BoardCodes.end());
     }
     out.insert(out.end(), std::begin(SavedGameScoreTag), std::end(SavedGameScoreTag));
@@ -131,16 +132,16 @@ SavedGameResult decodeSavedGame(const std::vector<std::uint8_t> &bytes)
     game.UndoMark = bytes[2];
     game.ColumnCount = bytes[3];
     game.RowCount = bytes[4];
-    const std::string problem = headerProblem(game.LevelIndex, game.UndoTop, game.UndoMark,
-                                              game.ColumnCount, game.RowCount);
+    const std::string problem =
+        headerProblem(game.LevelIndex, game.UndoTop, game.UndoMark, game.ColumnCount, game.RowCount);
     if (!problem.empty())
         return refuse(problem);
 
     const std::size_t plain = baseSize(game.UndoMark);
     const std::size_t full = savedGameSize(game.UndoMark);
     if (bytes.size() != plain && bytes.size() != full)
-        return refuse("plik ma " + byteCount(bytes.size()) + ", a powinien mieć "
-                      + byteCount(plain) + " albo " + byteCount(full) + ".");
+        return refuse("plik ma " + byteCount(bytes.size()) + ", a powinien mieć " + byteCount(plain) +
+                      " albo " + byteCount(full) + ".");
     const bool trailer = bytes.size() == full;
     if (trailer && std::memcmp(bytes.data() + plain, SavedGameScoreTag, TagSize) != 0)
         return refuse("nieznane zakończenie pliku.");
@@ -157,8 +158,7 @@ SavedGameResult decodeSavedGame(const std::vector<std::uint8_t> &bytes)
             // The byte in the entry is the same score cut to 8 bits; disagreement means the
             // file was changed by something that knew only one of the two.
             if (static_cast<std::uint8_t>(score) != p[0])
-                return refuse("wynik pozycji " + std::to_string(t)
-                              + " nie zgadza się z zakończeniem pliku.");
+                return refuse("wynik pozycji " + std::to_string(t) + " nie zgadza się z zakończeniem pliku.");
             e.Score = score;
         }
         int length = MoveBytes;

@@ -17,8 +17,8 @@
 
 #include "Game.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -26,10 +26,12 @@ void SavedGameFiles::save(pomble::Game &game, int slot) const
 
     // Never through a link planted in the data folder: the link is replaced.
     QString why;
-    if (!WholeFileWrite::write(file, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &why))
-        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można zapisać gry do pliku „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(file), why)
-                                     .toStdString());
+    if (!WholeFileWrite::write(
+            file, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())), &why))
+        throw std::runtime_error(
+            QCoreApplication::translate("TForm1", "Nie można zapisać gry do pliku „%1”: %2")
+                .arg(QDir::toNativeSeparators(file), why)
+                .toStdString());
 }
 
 void SavedGameFiles::load(pomble::Game &game, int slot) const
@@ -41,9 +43,10 @@ void SavedGameFiles::load(pomble::Game &game, int slot) const
     }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QCoreApplication::translate("TForm1", "Nie można odczytać zapisanej gry z pliku „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(file), f.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TForm1", "Nie można odczytać zapisanej gry z pliku „%1”: %2")
+                .arg(QDir::toNativeSeparators(file), f.errorString())
+                .toStdString());
     // No saved game is longer than a full history; a link to an endless file stops there too.
     const QByteArray raw = f.read(qint64(pomble::savedGameSize(pomble::SavedGameMaxUndoMark)) + 1);
     f.close();

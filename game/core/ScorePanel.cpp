@@ -22,13 +22,8 @@ namespace pomble {
 
 ScorePanel::ScorePanel(QWidget &window, Widgets widgets, pomble::Game &game, Registry &registry,
                        const Komunikaty &messages)
-    : window_(window)
-    , w_(widgets)
-    , game_(game)
-    , registry_(registry)
-    , komunikaty_(messages)
-    , ComputerId(ComputerId::GetMAC())
-    , renderer_([](const QString &code) { return pomble::flagFor(code); })
+    : window_(window), w_(widgets), game_(game), registry_(registry), komunikaty_(messages),
+      ComputerId(ComputerId::GetMAC()), renderer_([](const QString &code) { return pomble::flagFor(code); })
 {
     scoreState_.highlightedRow = 9;
 }
@@ -47,8 +42,10 @@ ScoreCursorInput ScorePanel::cursorInput()
     in.grid = &Lista;
     in.registry = &registry_;
     for (int j = 1; j <= 5; ++j)
-        in.slotNames[std::size_t(j - 1)] = FormUser ? FormUser->UserSlots[std::size_t(j)].name
-                                                    : (j == 5 ? QCoreApplication::translate("TFormUser", "Gość") : QStringLiteral("Player%1").arg(j));
+        in.slotNames[std::size_t(j - 1)] = FormUser
+                                               ? FormUser->UserSlots[std::size_t(j)].name
+                                               : (j == 5 ? QCoreApplication::translate("TFormUser", "Gość")
+                                                         : QStringLiteral("Player%1").arg(j));
     in.fetch = [this] { return ScoreFromNet(); };
     return in;
 }
@@ -92,8 +89,8 @@ void ScorePanel::Zapisz_Wynik(int lastScore, int slot)
         record.photo = FormUser->shownPhoto();
     }
     game_.LastScore = lastScore;
-    pomble::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.ColourCount, QDate::currentDate(),
-                   record);
+    pomble::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.ColourCount,
+                         QDate::currentDate(), record);
 }
 
 QImage ScorePanel::scorePicture() const { return renderer_.PokazListe(Lista, scoreState_); }
@@ -108,8 +105,9 @@ bool ScorePanel::ScoreFromNet()
         return false;
     w_.onlineCount->setText(QStringLiteral("Pobieranie listy..."));
     const int level = game_.LevelIndex;
-    onlineFetch_.start(registry_.ScoreServer(), level, ComputerId,
-                       [this, level](const pomble::FetchedLines &lines) { OnlineReplyArrived(level, lines); });
+    onlineFetch_.start(
+        registry_.ScoreServer(), level, ComputerId,
+        [this, level](const pomble::FetchedLines &lines) { OnlineReplyArrived(level, lines); });
     return true;
 }
 
@@ -125,8 +123,8 @@ void ScorePanel::OnlineReplyArrived(int level, const pomble::FetchedLines &lines
     bool refilled = false;
     if (lines) {
         // Around the running score as it is now, not as it was when the fetch began.
-        const auto result = pomble::FillOnlineRows(*lines, game_.Punkty, komunikaty_.text(3),
-                                                   scoreState_.shown.Rows());
+        const auto result =
+            pomble::FillOnlineRows(*lines, game_.Punkty, komunikaty_.text(3), scoreState_.shown.Rows());
         if (result.LOnline)
             w_.onlineCount->setText(*result.LOnline);
         refilled = result.refilled;
@@ -146,15 +144,17 @@ void ScorePanel::ImageScoreClick()
 
 void ScorePanel::KasujWszystkieWyniki1Click(int slot)
 {
-    const bool ok = UserDialogs::ask(&window_, QStringLiteral("Info"), komunikaty_.text(14), UserDialogs::Buttons::OkNo);
+    const bool ok =
+        UserDialogs::ask(&window_, QStringLiteral("Info"), komunikaty_.text(14), UserDialogs::Buttons::OkNo);
     if (pomble::KasujWszystkieWyniki(ok, Lista, registry_, slot))
         Kursor_Na_Wynik();
 }
 
 void ScorePanel::WyborMenuKasuj(int colourCount, int slot)
 {
-    const bool ok = UserDialogs::ask(&window_, QStringLiteral("Info"), ClearLevelQuestion(komunikaty_.text(15), colourCount),
-                                     UserDialogs::Buttons::OkNo);
+    const bool ok =
+        UserDialogs::ask(&window_, QStringLiteral("Info"),
+                         ClearLevelQuestion(komunikaty_.text(15), colourCount), UserDialogs::Buttons::OkNo);
     if (pomble::WyborMenuKasuj(colourCount, ok, Lista, registry_, slot))
         Kursor_Na_Wynik();
 }

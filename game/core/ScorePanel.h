@@ -7,8 +7,8 @@
 #include "ScoreFetch.h"
 #include "ScoreListRenderer.h"
 #include "ScoreSend.h"
-#include "ShownScores.h"
 #include "ScoreTable.h"
+#include "ShownScores.h"
 
 #include <QImage>
 #include <QString>
@@ -32,8 +32,8 @@ public:
         TVqPngButton *online = nullptr; // the three view buttons
         TVqPngButton *all = nullptr;
         TVqPngButton *one = nullptr;
-        QLabel *picture = nullptr;      // "ImageScore"
-        QLabel *onlineCount = nullptr;  // "LOnline"
+        QLabel *picture = nullptr;     // "ImageScore"
+        QLabel *onlineCount = nullptr; // "LOnline"
     };
 
     // window: owner of the questions and messages. The player and settings windows come later.

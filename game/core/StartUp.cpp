@@ -28,8 +28,7 @@ void centreOnScreen(QWidget &w)
 } // namespace
 
 GameWindows::GameWindows(const QString &sharedFolder, const QString &userFolder)
-    : FrmSet(Form1, foldersFor(sharedFolder, userFolder))
-    , FormUser(Form1)
+    : FrmSet(Form1, foldersFor(sharedFolder, userFolder)), FormUser(Form1)
 {
     Form1.setSettingsWindow(&FrmSet);
     Form1.setInfoWindow(&FormInfo);

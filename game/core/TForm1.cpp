@@ -4,16 +4,16 @@
 
 #include "BallSet.h"
 #include "BoardSurface.h"
-#include "DataFolder.h"
 #include "ClipBank.h"
+#include "DataFolder.h"
 #include "DesignedButton.h"
 #include "ErrorReportingApplication.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
 #include "ScreenPicture.h"
-#include "StepFailures.h"
 #include "SkinFont.h"
+#include "StepFailures.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
 #include "TVqPngButton.h"
@@ -68,8 +68,8 @@ PictureLabel *makePicture(QWidget *parent, const char *name)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint)
-    , clock_({[this] { game_->DXTimerTimer(); }, [this] { return game_->frameIsIdle(); },
+    : QWidget(parent, Qt::FramelessWindowHint),
+      clock_({[this] { game_->DXTimerTimer(); }, [this] { return game_->frameIsIdle(); },
               [this] { return game_->collapseRunning(); }})
 {
     setObjectName(QStringLiteral("Form1"));
@@ -79,7 +79,8 @@ TForm1::TForm1(QWidget *parent)
     clips_ = std::make_unique<pomble::ClipBank>();
     hidden_ = std::make_unique<pomble::HiddenGame>(*this);
     for (const char *clip : {"SoundClick", "SoundZnik", "SoundClap"})
-        clips_->addClip(QString::fromLatin1(clip), QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
+        clips_->addClip(QString::fromLatin1(clip),
+                        QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
     buildComponents();
     game_ = std::make_unique<pomble::Game>(*this, *board_->surface());
     game_->onEditorRelease = [this](int column, int row) {
@@ -91,22 +92,20 @@ TForm1::TForm1(QWidget *parent)
     setFocus();
 }
 
-TForm1::~TForm1()
-{
-    pomble::skin::UsunCzcionkeSkorki(skinContext_);
-}
+TForm1::~TForm1() { pomble::skin::UsunCzcionkeSkorki(skinContext_); }
 
 TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString &caption,
                                  const QString &hint)
 {
-    return makeDesignedButton(client_, QString::fromLatin1(name), QStringLiteral(":/skin/main/") + QLatin1String(name),
-                              geometry, caption, hint);
+    return makeDesignedButton(client_, QString::fromLatin1(name),
+                              QStringLiteral(":/skin/main/") + QLatin1String(name), geometry, caption, hint);
 }
 
 TVqPngButton *TForm1::makeButton(const char *name)
 {
     const pomble::layout::TLayoutItem &item = MainWindowLayout.Item(name);
-    TVqPngButton *b = makeButton(name, item.Rect, MainWindowLayout.Caption(item), MainWindowLayout.Hint(item));
+    TVqPngButton *b =
+        makeButton(name, item.Rect, MainWindowLayout.Caption(item), MainWindowLayout.Hint(item));
     if (item.Kind == pomble::layout::TLayoutKind::SpeedButton)
         b->setButtonStyle(TVqPngButton::btSpeed);
     return b;
@@ -127,7 +126,8 @@ void TForm1::buildComponents()
     // the windows are made and the skin applies. The shipped skins keep the built-in one.
     ImageBgn->setReadAhead(true);
     ImageBgn->setPictureSource([](qreal deviceRatio) {
-        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")), deviceRatio);
+        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/main/ImageBgn.png")),
+                                      deviceRatio);
     });
 
     board_ = std::make_unique<BoardView>(client_);
@@ -348,16 +348,20 @@ void TForm1::FormCreate()
     dataFolder_ = DataFolder();
     savedGames_ = SavedGameFiles(dataFolder_);
     registry_ = std::make_unique<Registry>();
-    scores_ = std::make_unique<ScorePanel>(*this, ScorePanel::Widgets{BtnListOnline, BtnListALL, BtnListOne, ImageScore, LOnline},
-                                           *game_, *registry_, komunikaty_);
+    scores_ = std::make_unique<ScorePanel>(
+        *this, ScorePanel::Widgets{BtnListOnline, BtnListALL, BtnListOne, ImageScore, LOnline}, *game_,
+        *registry_, komunikaty_);
     scores_->setPlayerWindow(FormUser);
     scores_->setSettingsWindow(FrmSet);
     if (registry_->TakeDamagedNotice()) {
         const QString aside = registry_->DamagedFilePath();
         QTimer::singleShot(0, this, [aside] {
             ErrorReportingApplication::reportError(
-                QCoreApplication::translate("TForm1", "Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
-                                                      "a gra zaczyna bez zapisanych ustawień.").arg(QDir::toNativeSeparators(aside)));
+                QCoreApplication::translate(
+                    "TForm1",
+                    "Plik z ustawieniami i wynikami gry był uszkodzony. Został zachowany jako „%1”, "
+                    "a gra zaczyna bez zapisanych ustawień.")
+                    .arg(QDir::toNativeSeparators(aside)));
         });
     }
     // The built-in set cannot fail to load: it is compiled into the program.
@@ -389,8 +393,10 @@ void TForm1::FormClose()
             Registry &reg = *registry_;
             reg.OpenKey(Registry::MainKey, true);
             for (int i = 1; i <= 4; ++i) {
-                reg.WriteString(QStringLiteral("User%1Name").arg(i), FormUser->UserSlots[std::size_t(i)].name);
-                reg.WriteString(QStringLiteral("User%1Year").arg(i), FormUser->UserSlots[std::size_t(i)].year);
+                reg.WriteString(QStringLiteral("User%1Name").arg(i),
+                                FormUser->UserSlots[std::size_t(i)].name);
+                reg.WriteString(QStringLiteral("User%1Year").arg(i),
+                                FormUser->UserSlots[std::size_t(i)].year);
             }
             reg.WriteBool(QStringLiteral("GrafikError"), FrmSet && FrmSet->grafikError());
             reg.WriteString(QStringLiteral("ECountry"), FormUser->countryName());

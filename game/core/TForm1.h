@@ -174,8 +174,7 @@ private:
     void connectButtons();
     // The vanishing, preview and first-drawing timers.
     void setUpTimers();
-    TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption,
-                             const QString &hint);
+    TVqPngButton *makeButton(const char *name, QRect geometry, const QString &caption, const QString &hint);
     // A button as the layout has it.
     TVqPngButton *makeButton(const char *name);
     void SpeedButtonMouseDown();

@@ -44,8 +44,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         // The arrows play the board wherever Tab left the keyboard.
         if (focusWidget() != this)
             setFocus(Qt::OtherFocusReason);
-        g.moveCursor(key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0,
-                     key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0);
+        g.moveCursor(key == Qt::Key_Left    ? -1
+                     : key == Qt::Key_Right ? 1
+                                            : 0,
+                     key == Qt::Key_Up     ? -1
+                     : key == Qt::Key_Down ? 1
+                                           : 0);
         if (shift)
             g.pressAtCursor(pomble::MouseButton::Right);
         wakeFrameTimer();

@@ -28,7 +28,7 @@ QStringList entriesOf(const QComboBox *list)
 }
 
 // A value that is missing, of the wrong kind or unreadable reads as nothing.
-template<typename Read>
+template <typename Read>
 auto stored(bool present, const QString &name, Read read) -> std::optional<decltype(read(name))>
 {
     if (!present)
@@ -146,11 +146,16 @@ void TForm1::noteWrongKindValues()
         return;
     for (QString &name : names)
         name = QStringLiteral("„%1”").arg(name);
-    const QString text = names.size() == 1
-        ? QCoreApplication::translate("TForm1", "Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
-                                                "domyślnej.").arg(names.first())
-        : QCoreApplication::translate("TForm1", "Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
-                                                "domyślnych.").arg(names.join(QStringLiteral(", ")));
+    const QString text =
+        names.size() == 1
+            ? QCoreApplication::translate(
+                  "TForm1", "Wartość rejestru %1 ma niewłaściwy typ. Gra używa zamiast niej wartości "
+                            "domyślnej.")
+                  .arg(names.first())
+            : QCoreApplication::translate(
+                  "TForm1", "Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
+                            "domyślnych.")
+                  .arg(names.join(QStringLiteral(", ")));
     pendingNotices_ << text;
     // After the operation that read them, and not before the game's windows are on screen.
     if (isVisible())
@@ -192,8 +197,10 @@ void TForm1::ZapiszUsera()
         reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
         reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
         // The names find the same entries again when folders or set files come and go.
-        reg.WriteString(QStringLiteral("UserBallsName"), FrmSet ? FrmSet->ballsList()->currentText() : QString());
-        reg.WriteString(QStringLiteral("UserSkinName"), FrmSet ? FrmSet->skinList()->currentText() : QString());
+        reg.WriteString(QStringLiteral("UserBallsName"),
+                        FrmSet ? FrmSet->ballsList()->currentText() : QString());
+        reg.WriteString(QStringLiteral("UserSkinName"),
+                        FrmSet ? FrmSet->skinList()->currentText() : QString());
         if (isEnabled())
             reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
         reg.CloseKey();

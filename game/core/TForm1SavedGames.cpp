@@ -25,9 +25,10 @@ void TForm1::BtnEditClick()
 void TForm1::buildEditor()
 {
     // Palette colours as designed: blue, yellow, red, lime, fuchsia, aqua, maroon, black, white.
-    const QColor colours[10] = {QColor(0, 0, 0, 0), QColor(0, 0, 255), QColor(255, 255, 0), QColor(255, 0, 0),
-                                QColor(0, 255, 0), QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0),
-                                QColor(0, 0, 0), QColor(255, 255, 255)};
+    const QColor colours[10] = {QColor(0, 0, 0, 0),   QColor(0, 0, 255), QColor(255, 255, 0),
+                                QColor(255, 0, 0),    QColor(0, 255, 0), QColor(255, 0, 255),
+                                QColor(0, 255, 255),  QColor(128, 0, 0), QColor(0, 0, 0),
+                                QColor(255, 255, 255)};
     for (int i = 0; i <= 9; ++i) {
         auto *b = new TVqPngButton(PanelEdit);
         b->setObjectName(QStringLiteral("B%1").arg(i));
@@ -47,7 +48,8 @@ void TForm1::buildEditor()
         B[std::size_t(i)] = b;
     }
     setPaletteDown(0);
-    VqButton1 = makeButton("VqButton1", QRect(4, 34, 169, 27), QCoreApplication::translate("TForm1", "Czyść Planszę"), {});
+    VqButton1 = makeButton("VqButton1", QRect(4, 34, 169, 27),
+                           QCoreApplication::translate("TForm1", "Czyść Planszę"), {});
     VqButton1->setParent(PanelEdit);
     VqButton1->setGeometry(4, 34, 169, 27);
     VqButton1->show();

@@ -4,11 +4,11 @@
 
 #include "HiddenGame.h"
 #include "PictureLabel.h"
-#include "WczytajSkorke.h"
 #include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
 #include "UserDialogs.h"
+#include "WczytajSkorke.h"
 
 namespace pomble {
 

@@ -27,25 +27,22 @@ QByteArray readWhole(const QString &path, bool *exists)
     if (!*exists)
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw RegistryError(QCoreApplication::translate("Registry", "Nie można odczytać rejestru %1: %2").arg(path, file.errorString()));
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można odczytać rejestru %1: %2")
+                                .arg(path, file.errorString()));
     return file.readAll();
 }
 
 } // namespace
 
-QString Registry::PlayerKey(int slot)
-{
-    return MainKey + QString::number(slot);
-}
+QString Registry::PlayerKey(int slot) { return MainKey + QString::number(slot); }
 
 QString Registry::DefaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Pomble/registry.reg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Pomble/registry.reg");
 }
 
-Registry::Registry(const QString &filePath)
-    : m_filePath(filePath)
+Registry::Registry(const QString &filePath) : m_filePath(filePath)
 {
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     // Files are replaced whole, so reading needs no lock; a damaged one is judged again
@@ -108,7 +105,9 @@ QMap<QString, QVariant> Registry::readFileLocked()
         return values;
     const QString target = MoveDamagedFileAside(m_filePath);
     if (target.isEmpty())
-        throw RegistryError(QCoreApplication::translate("Registry", "Nie można odłożyć uszkodzonego pliku rejestru %1").arg(m_filePath));
+        throw RegistryError(
+            QCoreApplication::translate("Registry", "Nie można odłożyć uszkodzonego pliku rejestru %1")
+                .arg(m_filePath));
     m_damagedPath = target;
     m_damagedNotice = true;
     return {};
@@ -140,7 +139,8 @@ void Registry::writeFileLocked(const QMap<QString, QVariant> &values)
     const QByteArray text = RegistryFormat::serialise(values, &ok);
     QString why = QCoreApplication::translate("Registry", "niepoprawna wartość");
     if (!ok || !WholeFileWrite::write(target, text, &why))
-        throw RegistryError(QCoreApplication::translate("Registry", "Nie można zapisać rejestru %1: %2").arg(m_filePath, why));
+        throw RegistryError(QCoreApplication::translate("Registry", "Nie można zapisać rejestru %1: %2")
+                                .arg(m_filePath, why));
 }
 
 void Registry::applyChanges(QMap<QString, QVariant> &values) const
@@ -286,10 +286,7 @@ void Registry::CloseKey()
         sync();
 }
 
-QString Registry::CurrentPath() const
-{
-    return m_open ? m_current : QString();
-}
+QString Registry::CurrentPath() const { return m_open ? m_current : QString(); }
 
 void Registry::requireOpenKey() const
 {
@@ -301,14 +298,12 @@ QString Registry::valueKey(const QString &name) const
 {
     requireOpenKey();
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        throw RegistryError(QCoreApplication::translate("Registry", "Niepoprawna nazwa wartości rejestru: %1").arg(name));
+        throw RegistryError(
+            QCoreApplication::translate("Registry", "Niepoprawna nazwa wartości rejestru: %1").arg(name));
     return groupOf(m_current) + QLatin1Char('/') + name;
 }
 
-QVariant Registry::value(const QString &name) const
-{
-    return m_values.value(valueKey(name));
-}
+QVariant Registry::value(const QString &name) const { return m_values.value(valueKey(name)); }
 
 void Registry::noteWrongKind(const QString &name) const
 {
@@ -319,10 +314,7 @@ void Registry::noteWrongKind(const QString &name) const
     }
 }
 
-bool Registry::ValueExists(const QString &name) const
-{
-    return m_values.contains(valueKey(name));
-}
+bool Registry::ValueExists(const QString &name) const { return m_values.contains(valueKey(name)); }
 
 bool Registry::HasString(const QString &name) const
 {
@@ -354,10 +346,7 @@ qint32 Registry::ReadInteger(const QString &name) const
     return v.typeId() == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toInt();
 }
 
-bool Registry::ReadBool(const QString &name) const
-{
-    return ReadInteger(name) != 0;
-}
+bool Registry::ReadBool(const QString &name) const { return ReadInteger(name) != 0; }
 
 void Registry::WriteString(const QString &name, const QString &value)
 {

@@ -34,13 +34,12 @@ namespace pomble {
 // Like the Windows registry object it has one current key: OpenKey() selects it, the value
 // operations work on it. Writes are collected and reach the file at CloseKey() (or at
 // destruction).
-class Registry
-{
+class Registry {
 public:
-    static const QString MainKey;               // "\Software\Pomble\"
-    static QString PlayerKey(int slot);         // "\Software\Pomble\" + slot
-    static const QString DefaultScoreServer;    // "http://127.0.0.1:8642"
-    static QString DefaultFilePath();           // <GenericConfigLocation>/Pomble/registry.reg
+    static const QString MainKey;            // "\Software\Pomble\"
+    static QString PlayerKey(int slot);      // "\Software\Pomble\" + slot
+    static const QString DefaultScoreServer; // "http://127.0.0.1:8642"
+    static QString DefaultFilePath();        // <GenericConfigLocation>/Pomble/registry.reg
 
     explicit Registry(const QString &filePath = DefaultFilePath());
     ~Registry();
@@ -54,7 +53,7 @@ public:
     // No key is open afterwards.
     void CloseKey();
     bool KeyExists(const QString &key) const;
-    QString CurrentPath() const;   // "\Software\Pomble\1"; empty while no key is open
+    QString CurrentPath() const; // "\Software\Pomble\1"; empty while no key is open
 
     // Of any kind.
     bool ValueExists(const QString &name) const;
@@ -109,12 +108,12 @@ private:
     void sync();
 
     QString m_filePath;
-    QMap<QString, QVariant> m_values;   // "Software/Pomble/1/N0" -> QString, int or bool
-    QMap<QString, QVariant> m_changes;  // not yet written; an invalid QVariant deletes
+    QMap<QString, QVariant> m_values;  // "Software/Pomble/1/N0" -> QString, int or bool
+    QMap<QString, QVariant> m_changes; // not yet written; an invalid QVariant deletes
     std::unique_ptr<QLockFile> m_lock;
     int m_lockDepth = 0;
-    int m_updateDepth = 0;      // inside Update(): CloseKey() leaves the write to its end
-    QString m_current;          // absolute, "\Software\Pomble\1" form, no trailing '\'
+    int m_updateDepth = 0; // inside Update(): CloseKey() leaves the write to its end
+    QString m_current;     // absolute, "\Software\Pomble\1" form, no trailing '\'
     bool m_open = false;
     mutable QStringList m_wrongKind;
     mutable QSet<QString> m_wrongKindSeen;

@@ -7,11 +7,9 @@ namespace pomble {
 
 // A registry operation that cannot do what it was asked (missing value, wrong kind,
 // unwritable file). Reaches the application's general error report unless caught.
-class RegistryError : public std::runtime_error
-{
+class RegistryError : public std::runtime_error {
 public:
-    explicit RegistryError(const QString &message)
-        : std::runtime_error(message.toStdString()) {}
+    explicit RegistryError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
 } // namespace pomble

@@ -163,21 +163,16 @@ QByteArray serialise(const ValueMap &map, bool *ok)
         QByteArray data;
         const QVariant &v = it.value();
         switch (v.typeId()) {
-        case QMetaType::Bool:
-            data = v.toBool() ? "bool:1" : "bool:0";
-            break;
+        case QMetaType::Bool: data = v.toBool() ? "bool:1" : "bool:0"; break;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            data = "dword:" + QByteArray::number(static_cast<quint32>(v.toLongLong()), 16)
-                                  .rightJustified(8, '0');
+            data = "dword:" +
+                   QByteArray::number(static_cast<quint32>(v.toLongLong()), 16).rightJustified(8, '0');
             break;
-        case QMetaType::QString:
-            data = quoted(v.toString());
-            break;
-        default:
-            data.clear();
+        case QMetaType::QString: data = quoted(v.toString()); break;
+        default: data.clear();
         }
         if (data.isEmpty() || !validSection(section) || !validValueName(name)) {
             if (ok)

@@ -20,10 +20,7 @@ namespace {
 constexpr qint64 FillTimeMs = 500;
 constexpr int GiveUpMs = 60000;
 
-bool processGone(qint64 pid)
-{
-    return ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
-}
+bool processGone(qint64 pid) { return ::kill(pid_t(pid), 0) == -1 && errno == ESRCH; }
 
 } // namespace
 
@@ -66,7 +63,8 @@ std::unique_ptr<QLockFile> LockRegistryFile(const QString &lockPath)
                 QFile::remove(lockPath);
         }
     }
-    throw RegistryError(QStringLiteral("Plik rejestru jest zablokowany przez inny program: %1").arg(lockPath));
+    throw RegistryError(
+        QStringLiteral("Plik rejestru jest zablokowany przez inny program: %1").arg(lockPath));
 }
 
 } // namespace pomble

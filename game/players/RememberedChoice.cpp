@@ -2,7 +2,8 @@
 
 namespace pomble {
 
-int RememberedEntry(const QStringList &entries, const std::optional<QString> &name, std::optional<int> position)
+int RememberedEntry(const QStringList &entries, const std::optional<QString> &name,
+                    std::optional<int> position)
 {
     if (entries.isEmpty())
         return -1;

@@ -12,6 +12,7 @@ namespace pomble {
 
 // The entry to select: the named one while it is listed; with no name (or an empty one) the
 // position while it lies in the list; else the first entry. -1 only for an empty list.
-int RememberedEntry(const QStringList &entries, const std::optional<QString> &name, std::optional<int> position);
+int RememberedEntry(const QStringList &entries, const std::optional<QString> &name,
+                    std::optional<int> position);
 
 } // namespace pomble

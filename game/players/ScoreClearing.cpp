@@ -26,9 +26,6 @@ bool WyborMenuKasuj(int n, bool confirmed, ScoreTable &grid, Registry &registry,
     return true;
 }
 
-QString ClearLevelQuestion(const QString &message15, int n)
-{
-    return message15 + QString::number(n);
-}
+QString ClearLevelQuestion(const QString &message15, int n) { return message15 + QString::number(n); }
 
 } // namespace pomble

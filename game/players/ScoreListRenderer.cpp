@@ -32,10 +32,7 @@ int ScoreListRenderer::TextLeft(const QRect &cell, int textWidth)
     return cell.left() + cell.width() / 2 - (textWidth - 1) / 2;
 }
 
-ScoreListRenderer::ScoreListRenderer(FlagLookup flags)
-    : m_flags(std::move(flags))
-{
-}
+ScoreListRenderer::ScoreListRenderer(FlagLookup flags) : m_flags(std::move(flags)) {}
 
 QImage ScoreListRenderer::PokazListe(const ScoreTable &grid, const ScoreListState &state) const
 {
@@ -60,13 +57,19 @@ void ScoreListRenderer::ListaDrawCell(QPainter &painter, int row, int column, co
 
     QString text = grid.Cell(row, column);
     if (state.view == ScoreView::All) {
-        if (column == 1) text = shown.name;
-        if (column == 2) text = shown.score;
-        if (column == 3) text = shown.level;
+        if (column == 1)
+            text = shown.name;
+        if (column == 2)
+            text = shown.score;
+        if (column == 3)
+            text = shown.level;
     } else if (state.view == ScoreView::Online) {
-        if (column == 0) text = shown.place;
-        if (column == 1) text = shown.name;
-        if (column == 2) text = shown.score;
+        if (column == 0)
+            text = shown.place;
+        if (column == 1)
+            text = shown.name;
+        if (column == 2)
+            text = shown.score;
         if (column == 3) {
             // A row without a country (a row not from the server) shows no flag.
             if (m_flags && !shown.country.isEmpty()) {

@@ -5,8 +5,8 @@
 
 namespace pomble {
 
-int Zapisz_Wynik(bool &ScoreQualifies, ScoreTable &grid, Registry &registry, int currentUser,
-                 int colourCount, const QDate &today, const WebScoreInput &record)
+int Zapisz_Wynik(bool &ScoreQualifies, ScoreTable &grid, Registry &registry, int currentUser, int colourCount,
+                 const QDate &today, const WebScoreInput &record)
 {
     ScoreQualifies = false;
     int r = -1;

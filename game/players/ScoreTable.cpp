@@ -11,30 +11,21 @@ namespace {
 const QString ClearMark = QStringLiteral("-");
 }
 
-QString ScoreTable::PlaceText(int row)
-{
-    return QStringLiteral(" %1.").arg(row + 1);
-}
+QString ScoreTable::PlaceText(int row) { return QStringLiteral(" %1.").arg(row + 1); }
 
 ScoreRow ScoreTable::DefaultRow(int row)
 {
     return {Placeholder, ScoreText::Format(450 - 50 * row), QStringLiteral(" ")};
 }
 
-ScoreRow ScoreTable::ClearedRow()
-{
-    return {Placeholder, ScoreText::Format(0), QStringLiteral(" ")};
-}
+ScoreRow ScoreTable::ClearedRow() { return {Placeholder, ScoreText::Format(0), QStringLiteral(" ")}; }
 
 QString ScoreTable::DateText(const QDate &day)
 {
     return QLatin1Char(' ') + day.toString(QStringLiteral("dd-MM-yyyy"));
 }
 
-ScoreTable::ScoreTable()
-{
-    SetDefault();
-}
+ScoreTable::ScoreTable() { SetDefault(); }
 
 void ScoreTable::SetDefault()
 {
@@ -165,8 +156,8 @@ void ScoreTable::Load(Registry &registry, int slot)
         ScoreRow row;
         // A date of the wrong kind leaves a placeholder; a missing one reads as "".
         row.name = registry.ValueExists(nameValue) && !registry.HasString(nameValue)
-            ? Placeholder
-            : registry.ReadString(nameValue);
+                       ? Placeholder
+                       : registry.ReadString(nameValue);
         row.score = ScoreText::Format(score);
         row.level = registry.HasString(levelValue) ? registry.ReadString(levelValue) : QStringLiteral(" ");
         m_rows[i] = row;

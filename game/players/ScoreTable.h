@@ -9,11 +9,10 @@ namespace pomble {
 class Registry;
 
 // One row of a player's own table, the columns 1..3 of the score grid.
-struct ScoreRow
-{
-    QString name;    // " dd-MM-yyyy", or "------" for a placeholder row
-    QString score;   // "%7.0d"
-    QString level;   // "7", "5", "3", or " " for a placeholder row
+struct ScoreRow {
+    QString name;  // " dd-MM-yyyy", or "------" for a placeholder row
+    QString score; // "%7.0d"
+    QString level; // "7", "5", "3", or " " for a placeholder row
 
     bool operator==(const ScoreRow &o) const
     {
@@ -22,18 +21,17 @@ struct ScoreRow
 };
 
 // A player's top-ten table, the contents of the score grid `Lista` (rows 0..9).
-class ScoreTable
-{
+class ScoreTable {
 public:
     static constexpr int RowCount = 10;
-    static const QString Placeholder;   // "------"
+    static const QString Placeholder; // "------"
 
-    static QString PlaceText(int row);          // " 1." .. " 10."
-    static ScoreRow DefaultRow(int row);        // "------", 450 - 50 row, " "
-    static ScoreRow ClearedRow();               // "------", 0, " "
-    static QString DateText(const QDate &day);  // " dd-MM-yyyy"
+    static QString PlaceText(int row);         // " 1." .. " 10."
+    static ScoreRow DefaultRow(int row);       // "------", 450 - 50 row, " "
+    static ScoreRow ClearedRow();              // "------", 0, " "
+    static QString DateText(const QDate &day); // " dd-MM-yyyy"
 
-    ScoreTable();   // the default table
+    ScoreTable(); // the default table
 
     const ScoreRow &Row(int row) const { return m_rows.at(row); }
     ScoreRow &Row(int row) { return m_rows.at(row); }

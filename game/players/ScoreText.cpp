@@ -4,10 +4,7 @@ namespace pomble {
 
 namespace ScoreText {
 
-QString Format(qint32 score)
-{
-    return QStringLiteral("%1").arg(score, 7);
-}
+QString Format(qint32 score) { return QStringLiteral("%1").arg(score, 7); }
 
 qint32 Read(const QString &text, bool *ok)
 {

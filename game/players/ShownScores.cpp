@@ -72,12 +72,12 @@ void ShownScores::FillAll(Registry &registry, const std::array<QString, 5> &slot
                 const QString n = QString::number(i);
                 const QString nameValue = QStringLiteral("N") + n, levelValue = QStringLiteral("NP") + n;
                 // A text of the wrong kind spoils its row only.
-                if ((registry.ValueExists(nameValue) && !registry.HasString(nameValue))
-                    || (registry.ValueExists(levelValue) && !registry.HasString(levelValue)))
+                if ((registry.ValueExists(nameValue) && !registry.HasString(nameValue)) ||
+                    (registry.ValueExists(levelValue) && !registry.HasString(levelValue)))
                     continue;
                 const QString name = registry.ReadString(nameValue);
-                const QString level = registry.ValueExists(levelValue) ? registry.ReadString(levelValue)
-                                                                       : QStringLiteral(" ");
+                const QString level =
+                    registry.ValueExists(levelValue) ? registry.ReadString(levelValue) : QStringLiteral(" ");
                 if (name == ScoreTable::Placeholder)
                     continue;
                 bool ok = false;
@@ -133,8 +133,8 @@ void Kursor_Na_Wynik(ScoreListState &state, const ScoreCursorInput &in)
     if (state.view == ScoreView::Online) {
         qint32 first = 0;
         qint32 last = 0;
-        const bool inside = scoreOf(state.shown.Row(1), &first) && scoreOf(state.shown.Row(10), &last)
-            && first >= R && last < R;
+        const bool inside = scoreOf(state.shown.Row(1), &first) && scoreOf(state.shown.Row(10), &last) &&
+                            first >= R && last < R;
         if (!inside) {
             if (in.fetch && in.fetch())
                 state.fetching = true;

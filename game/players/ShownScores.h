@@ -15,20 +15,19 @@ class ScoreTable;
 enum class ScoreView { Online = 1, All = 2, One = 3 };
 
 // `ShownScores`: rows 1..10 behind the "ALL" and "Online" views.
-class ShownScores
-{
+class ShownScores {
 public:
     static constexpr int RowCount = 10;
 
-    ShownScores();   // place i, "------", 500 - 50 i, level "-"
+    ShownScores(); // place i, "------", 500 - 50 i, level "-"
 
-    TScore &Row(int i) { return m_rows.at(i - 1); }              // i = 1..10
+    TScore &Row(int i) { return m_rows.at(i - 1); } // i = 1..10
     const TScore &Row(int i) const { return m_rows.at(i - 1); }
     std::array<TScore, RowCount> &Rows() { return m_rows; }
     const std::array<TScore, RowCount> &Rows() const { return m_rows; }
 
-    // The best ten rows of all five slots (leaves no registry key open); on equal scores later slots (and later rows of
-    // one slot) stand higher. slotNames[j - 1] is the name of slot j.
+    // The best ten rows of all five slots (leaves no registry key open); on equal scores later slots (and
+    // later rows of one slot) stand higher. slotNames[j - 1] is the name of slot j.
     void FillAll(Registry &registry, const std::array<QString, 5> &slotNames);
     void FillOne(const ScoreTable &grid);
 
@@ -42,22 +41,20 @@ private:
 using OnlineFetch = std::function<bool()>;
 
 // What the score list shows and marks.
-struct ScoreListState
-{
+struct ScoreListState {
     ScoreView view = ScoreView::One;
     ShownScores shown;
-    int highlightedRow = 9;        // 0..9
+    int highlightedRow = 9; // 0..9
     bool ScoreQualifies = false;
-    bool fetching = false;         // the "Online" view waits for the server
+    bool fetching = false; // the "Online" view waits for the server
 };
 
-struct ScoreCursorInput
-{
-    qint32 runningScore = 0;                   // R
-    const ScoreTable *grid = nullptr;          // the own table
+struct ScoreCursorInput {
+    qint32 runningScore = 0;          // R
+    const ScoreTable *grid = nullptr; // the own table
     Registry *registry = nullptr;
-    std::array<QString, 5> slotNames;          // `UserSlots` names
-    OnlineFetch fetch;                         // empty: every fetch fails
+    std::array<QString, 5> slotNames; // `UserSlots` names
+    OnlineFetch fetch;                // empty: every fetch fails
 };
 
 // `Kursor_Na_Wynik` without the rendering: builds the rows, sets the highlighted row and

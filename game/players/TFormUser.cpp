@@ -3,14 +3,14 @@
 #include "CodePageText.h"
 #include "CountryList.h"
 #include "DamagedFile.h"
-#include "FlagIcon.h"
 #include "DesignedButton.h"
+#include "FlagIcon.h"
 #include "PictureLabel.h"
 #include "PlayerPhoto.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
-#include "ScreenPicture.h"
 #include "Registry.h"
+#include "ScreenPicture.h"
 #include "TVqPngButton.h"
 #include "TabOrder.h"
 #include "UserDialogs.h"
@@ -54,16 +54,16 @@ void writeWhole(const QString &path, const QByteArray &bytes)
 {
     QString why;
     if (!WholeFileWrite::write(path, bytes, &why))
-        throw std::runtime_error(QCoreApplication::translate("TFormUser", "Nie można zapisać zdjęcia „%1”: %2")
-                                     .arg(QDir::toNativeSeparators(path), why)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("TFormUser", "Nie można zapisać zdjęcia „%1”: %2")
+                .arg(QDir::toNativeSeparators(path), why)
+                .toStdString());
 }
 
 } // namespace
 
 TFormUser::TFormUser(PlayerWindowHost &host, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , host_(host)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), host_(host)
 {
     setObjectName(QStringLiteral("FormUser"));
     setWindowTitle(QCoreApplication::translate("TFormUser", "Wybierz Gracza"));
@@ -86,7 +86,8 @@ void TFormUser::buildComponents()
     // Shaped by each skin, and shown at start, as the main window is.
     ImageUBgn->setReadAhead(true);
     ImageUBgn->setPictureSource([](qreal deviceRatio) {
-        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")), deviceRatio);
+        return pomble::ImageForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/user/ImageUBgn.png")),
+                                      deviceRatio);
     });
     ImageUBgn->setScaledContents(true);
     ImageUBgn->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -172,15 +173,12 @@ void TFormUser::buildLevelAndPlayButtons()
 
     // As seen: the close button at the top, the players, their fields and level, then the
     // bottom row. The name takes the keyboard when the window opens.
-    setTabOrderOf({BtnUClose, BtnUser[1], BtnUser[2], BtnUser[3], BtnUser[4], BtnUser[5], EUserName, EUserYear,
-                   ECountry, BtnULevel[1], BtnULevel[2], BtnULevel[3], BtnUSetting, BtnUPlay});
+    setTabOrderOf({BtnUClose, BtnUser[1], BtnUser[2], BtnUser[3], BtnUser[4], BtnUser[5], EUserName,
+                   EUserYear, ECountry, BtnULevel[1], BtnULevel[2], BtnULevel[3], BtnUSetting, BtnUPlay});
     EUserName->setFocus();
 }
 
-QImage TFormUser::defaultPhoto()
-{
-    return QImage(QStringLiteral(":/players/default-photo.jpg"));
-}
+QImage TFormUser::defaultPhoto() { return QImage(QStringLiteral(":/players/default-photo.jpg")); }
 
 void TFormUser::FormCreate()
 {
@@ -321,8 +319,9 @@ void TFormUser::warnIfNameCannotBeSent()
         return;
     nameWarned_ = true;
     UserDialogs::inform(this, QStringLiteral("Info"),
-                        QCoreApplication::translate("TFormUser", "Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
-                                                                 "Internetową zostanie ona wysłana jako „%2”.")
+                        QCoreApplication::translate(
+                            "TFormUser", "Serwer wyników nie zna niektórych znaków nazwy „%1”: na Top Listę "
+                                         "Internetową zostanie ona wysłana jako „%2”.")
                             .arg(CurrentUserName, pomble::AsSentToServer(CurrentUserName)));
 }
 
@@ -400,8 +399,9 @@ void TFormUser::UserImageChangeClick()
 {
     if (host_.CurrentUser() > 4)
         return;
-    const QString file = UserDialogs::chooseFile(this, QCoreApplication::translate("TFormUser", "Wybierz zdjęcie"),
-                                                 QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    const QString file =
+        UserDialogs::chooseFile(this, QCoreApplication::translate("TFormUser", "Wybierz zdjęcie"),
+                                QStringLiteral("JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     if (!file.isEmpty())
         setPhotoFromFile(file);
 }

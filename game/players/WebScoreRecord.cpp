@@ -9,20 +9,11 @@ namespace pomble {
 
 namespace WebScoreRecord {
 
-QString ValueName(int colourCount)
-{
-    return QStringLiteral("WWWScore") + QString::number(colourCount);
-}
+QString ValueName(int colourCount) { return QStringLiteral("WWWScore") + QString::number(colourCount); }
 
-qint32 CheckA(qint32 score)
-{
-    return static_cast<qint32>(~(static_cast<quint32>(score) << 4));
-}
+qint32 CheckA(qint32 score) { return static_cast<qint32>(~(static_cast<quint32>(score) << 4)); }
 
-qint32 CheckB(qint32 score)
-{
-    return static_cast<qint32>(~(static_cast<quint32>(score) * 8u));
-}
+qint32 CheckB(qint32 score) { return static_cast<qint32>(~(static_cast<quint32>(score) * 8u)); }
 
 QString FieldText(const QString &text)
 {

@@ -15,7 +15,7 @@ const QString TemporaryMark = QStringLiteral(".writing-");
 bool write(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QString temporary = path + TemporaryMark + QString::number(QCoreApplication::applicationPid());
-    QFile::remove(temporary);   // our own, left by an earlier failure
+    QFile::remove(temporary); // our own, left by an earlier failure
     QFile file(temporary);
     const auto fail = [&](const QString &why) {
         if (error)

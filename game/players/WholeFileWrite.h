@@ -12,7 +12,7 @@ namespace pomble {
 // process id. Returns false with the reason in *error.
 namespace WholeFileWrite {
 
-extern const QString TemporaryMark;   // ".writing-"
+extern const QString TemporaryMark; // ".writing-"
 
 bool write(const QString &path, const QByteArray &bytes, QString *error);
 

@@ -20,7 +20,8 @@ constexpr int RgbAlpha = 6;
 
 QString message(const QString &fileName, const QString &reason)
 {
-    return QCoreApplication::translate("BallSet", "Nie można wczytać zestawu kulek „%1”: %2.").arg(fileName, reason);
+    return QCoreApplication::translate("BallSet", "Nie można wczytać zestawu kulek „%1”: %2.")
+        .arg(fileName, reason);
 }
 
 QImage readSetFile(const QString &path)
@@ -33,15 +34,14 @@ QImage readSetFile(const QString &path)
     // The colour type is read from the header itself: a decoded picture reports alpha for a
     // palette with a transparency chunk too, and such a set is allowed.
     const QByteArray header = file.peek(ColourTypeOffset + 1);
-    if (header.size() < ColourTypeOffset + 1
-        || !header.startsWith(QByteArray(PngSignature, PngSignatureSize))
-        || header.mid(12, 4) != "IHDR")
+    if (header.size() < ColourTypeOffset + 1 ||
+        !header.startsWith(QByteArray(PngSignature, PngSignatureSize)) || header.mid(12, 4) != "IHDR")
         throw BallSetError(shownName, QCoreApplication::translate("BallSet", "plik nie jest obrazem PNG"));
     const int colourType = static_cast<unsigned char>(header.at(ColourTypeOffset));
     if (colourType == GreyAlpha || colourType == RgbAlpha)
-        throw BallSetError(shownName,
-                           QCoreApplication::translate("BallSet", "obraz ma kanał alfa, a zestaw kulek musi być bez "
-                                                                  "przezroczystości"));
+        throw BallSetError(shownName, QCoreApplication::translate(
+                                          "BallSet", "obraz ma kanał alfa, a zestaw kulek musi być bez "
+                                                     "przezroczystości"));
 
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
@@ -54,9 +54,7 @@ QImage readSetFile(const QString &path)
 } // namespace
 
 BallSetError::BallSetError(const QString &fileName, const QString &reason)
-    : std::runtime_error(message(fileName, reason).toStdString()),
-      fileName_(fileName),
-      reason_(reason)
+    : std::runtime_error(message(fileName, reason).toStdString()), fileName_(fileName), reason_(reason)
 {
 }
 

@@ -45,10 +45,7 @@ BoardSurface::BoardSurface(QWidget *parent) : QWidget(parent)
     sprites_[0] = transparentSquare(16);
 }
 
-BoardSurface::~BoardSurface()
-{
-    endFrame();
-}
+BoardSurface::~BoardSurface() { endFrame(); }
 
 QImage BoardSurface::makeBuffer(QSize size) const
 {
@@ -102,8 +99,8 @@ QImage BoardSurface::backgroundInPlace(const QImage &window, QRect boardRect) co
 {
     // An opaque window picture covering the board at one pixel per pixel is the board's
     // background where it lies: a window-sized picture is not copied for it.
-    if (dpr_ != 1 || window.devicePixelRatio() != 1.0 || window.isNull() || !window.rect().contains(boardRect)
-        || boardRect.isEmpty())
+    if (dpr_ != 1 || window.devicePixelRatio() != 1.0 || window.isNull() ||
+        !window.rect().contains(boardRect) || boardRect.isEmpty())
         return QImage();
     if (window.format() != QImage::Format_RGB32 && window.format() != QImage::Format_ARGB32_Premultiplied)
         return QImage();
@@ -150,25 +147,13 @@ const QImage &BoardSurface::sprite(int item) const
     return item >= 0 && item <= 8 ? sprites_[static_cast<std::size_t>(item)] : none;
 }
 
-bool BoardSurface::canDraw() const
-{
-    return open_;
-}
+bool BoardSurface::canDraw() const { return open_; }
 
-int BoardSurface::surfaceWidth() const
-{
-    return back_.width() / dpr_;
-}
+int BoardSurface::surfaceWidth() const { return back_.width() / dpr_; }
 
-int BoardSurface::surfaceHeight() const
-{
-    return back_.height() / dpr_;
-}
+int BoardSurface::surfaceHeight() const { return back_.height() / dpr_; }
 
-int BoardSurface::spriteWidth(int item) const
-{
-    return qRound(sprite(item).deviceIndependentSize().width());
-}
+int BoardSurface::spriteWidth(int item) const { return qRound(sprite(item).deviceIndependentSize().width()); }
 
 int BoardSurface::spriteHeight(int item) const
 {
@@ -247,8 +232,7 @@ void BoardSurface::drawCursorRing(int x, int y, int cellSize)
     p.restore();
 }
 
-void BoardSurface::drawText(const std::string &utf8, int x, int y, const FrameFont &font,
-                            std::uint32_t rgb)
+void BoardSurface::drawText(const std::string &utf8, int x, int y, const FrameFont &font, std::uint32_t rgb)
 {
     if (!open_ || utf8.empty())
         return;

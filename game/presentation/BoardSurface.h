@@ -53,8 +53,7 @@ public:
     void drawSpriteStretched(int item, int left, int top, int right, int bottom) override;
     void drawLinePicture(int x, int y) override;
     void drawCursorRing(int x, int y, int cellSize) override;
-    void drawText(const std::string &utf8, int x, int y, const FrameFont &font,
-                  std::uint32_t rgb) override;
+    void drawText(const std::string &utf8, int x, int y, const FrameFont &font, std::uint32_t rgb) override;
     std::pair<int, int> textExtent(const std::string &utf8, const FrameFont &font) override;
     void flip() override;
 

@@ -24,7 +24,8 @@ QUrl clipUrl(const QString &source)
 
 QString ClipBank::defaultSoundModule()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" POMBLE_MODULES_FROM_BIN "/pomble-sound.so"));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" POMBLE_MODULES_FROM_BIN "/pomble-sound.so"));
 }
 
 ClipBank::ClipBank(QObject *parent, const QString &soundModule)
@@ -39,10 +40,7 @@ ClipBank::~ClipBank()
     clips_.clear();
 }
 
-void ClipBank::updateDevice()
-{
-    hasDevice_ = voices_ || (device_ && device_->hasOutput());
-}
+void ClipBank::updateDevice() { hasDevice_ = voices_ || (device_ && device_->hasOutput()); }
 
 void ClipBank::remakeCopies()
 {
@@ -84,7 +82,8 @@ void ClipBank::openDevice()
     opener_ = QThread::create([this, path = soundModule_] {
         QLibrary module(path);
         const auto open = reinterpret_cast<PombleOpenSoundDevice>(module.resolve(POMBLE_SOUND_ENTRY));
-        QMetaObject::invokeMethod(this, [this, open] { deviceOpened(open); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, open] { deviceOpened(open); }, Qt::QueuedConnection);
     });
     opener_->setParent(this);
     opener_->start();

@@ -50,7 +50,10 @@ public:
     bool hasDevice() const { return hasDevice_; }
     // The sound module has been opened, or failed to open, and the requests made meanwhile
     // have been played.
-    bool deviceSettled() const { return deviceState_ == DeviceState::Open || deviceState_ == DeviceState::Failed; }
+    bool deviceSettled() const
+    {
+        return deviceState_ == DeviceState::Open || deviceState_ == DeviceState::Failed;
+    }
 
     // Where the program looks for its sound module.
     static QString defaultSoundModule();

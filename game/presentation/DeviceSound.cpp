@@ -12,7 +12,10 @@ namespace {
 
 class DeviceVoice : public pomble::ClipVoice {
 public:
-    DeviceVoice(const QUrl &source, QObject *owner) : effect_(new QSoundEffect(owner)) { effect_->setSource(source); }
+    DeviceVoice(const QUrl &source, QObject *owner) : effect_(new QSoundEffect(owner))
+    {
+        effect_->setSource(source);
+    }
     // A copy may still be sounding, or loading, when its clip is replaced.
     ~DeviceVoice() override { effect_->deleteLater(); }
     bool failed() const override { return effect_->status() == QSoundEffect::Error; }
@@ -44,7 +47,4 @@ private:
 
 } // namespace pomble
 
-extern "C" Q_DECL_EXPORT pomble::SoundDevice *pomble_open_sound_device()
-{
-    return new pomble::QtSoundDevice;
-}
+extern "C" Q_DECL_EXPORT pomble::SoundDevice *pomble_open_sound_device() { return new pomble::QtSoundDevice; }

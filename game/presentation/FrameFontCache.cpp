@@ -24,7 +24,7 @@ void FrameFontCache::reset(QPaintDevice *device)
 QFont FrameFontCache::makeFont(const FrameFont &frameFont)
 {
     QFont font = frameFont.family == FrameFont::TimesNewRoman ? QFont(QStringLiteral("Times New Roman"))
-                                                             : QGuiApplication::font();
+                                                              : QGuiApplication::font();
     if (frameFont.sizeInPixels)
         font.setPixelSize(std::clamp(frameFont.size, 1, MaxPixelSize));
     else

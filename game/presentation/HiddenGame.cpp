@@ -5,11 +5,7 @@
 
 namespace pomble {
 
-HiddenGame::HiddenGame(QWidget &mainWindow)
-    : main_(mainWindow)
-{
-    main_.installEventFilter(this);
-}
+HiddenGame::HiddenGame(QWidget &mainWindow) : main_(mainWindow) { main_.installEventFilter(this); }
 
 void HiddenGame::watch(QWidget *window)
 {

@@ -3,8 +3,8 @@
 #include <QVector>
 #include <QtMath>
 
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 namespace pomble {
 

@@ -34,7 +34,8 @@ TFormInfo::TFormInfo(QWidget *parent)
     // window first opens.
     const bool polish = pomble::SystemLanguageAbbreviation() == QStringLiteral("PL");
     ImageBgn->setPictureSource([polish](qreal deviceRatio) {
-        return pomble::ImageForScreen(polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png"),
+        return pomble::ImageForScreen(polish ? QStringLiteral(":/info/ImageBgn.png")
+                                             : QStringLiteral(":/info/ImageEn.png"),
                                       deviceRatio);
     });
 

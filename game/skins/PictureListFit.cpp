@@ -13,7 +13,8 @@ void fitPicturesToText(QComboBox &list, QSize largest)
     QStyleOptionComboBox option;
     option.initFrom(&list);
     option.editable = list.isEditable();
-    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+    const QRect field =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
     int text = 0;
     for (int i = 0; i < list.count(); ++i)
         text = std::max(text, list.fontMetrics().horizontalAdvance(list.itemText(i)));

@@ -40,9 +40,8 @@ const QSize PreviewSize(180, 30);
 } // namespace
 
 TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , host_(host)
-    , folders_(folders)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), host_(host),
+      folders_(folders)
 {
     setObjectName(QStringLiteral("FrmSet"));
     setWindowTitle(QCoreApplication::translate("TFrmSet", "Ustawienia"));
@@ -109,8 +108,9 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
         connect(b, &TVqPngButton::OnClick, this, &TFrmSet::BtnSCloseClick);
 
     // Panel by panel as seen; the skin list takes the keyboard when the window opens.
-    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnSClearScore7, BtnSClearScore5,
-                   BtnSClearScore3, BtnSClearScoreALL, BtnSendScore, BtnSInfo, BtnSSave, BtnSHide});
+    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnSClearScore7,
+                   BtnSClearScore5, BtnSClearScore3, BtnSClearScoreALL, BtnSendScore, BtnSInfo, BtnSSave,
+                   BtnSHide});
     SkinList->setFocus();
 }
 
@@ -184,7 +184,8 @@ void TFrmSet::fillBallsList()
     BallsList->clear();
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
-        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))), QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))),
+                           QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
     const QStringList folders = folders_.both(QStringLiteral("Balls"));
     for (const QString &file : pomble::ListEntries(folders, isBallSetFile)) {
         const QImage strip(pomble::FolderHolding(folders, file, isBallSetFile) + file, "PNG");
@@ -261,8 +262,8 @@ void TFrmSet::ensureBackground()
     // The window is rarely opened: its built-in background is read only then, unless a skin
     // gave it one already (or put the built-in look back while the window is open).
     if (ImageSBgn->picture().isNull())
-        ImageSBgn->setPixmap(
-            pomble::PixmapForScreen(pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")), *ImageSBgn));
+        ImageSBgn->setPixmap(pomble::PixmapForScreen(
+            pomble::LocalisedPicture(QStringLiteral(":/skin/set/ImageSBgn.png")), *ImageSBgn));
 }
 
 void TFrmSet::applyWindowShape()

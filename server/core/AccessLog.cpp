@@ -27,7 +27,8 @@ void appendQuoted(std::string &out, const std::string &text)
 } // namespace
 
 std::string accessLogLine(const std::string &client, long long when, const std::string &method,
-                          const std::string &target, const std::string &version, int status, std::size_t bytes)
+                          const std::string &target, const std::string &version, int status,
+                          std::size_t bytes)
 {
     const std::time_t t = std::time_t(when);
     std::tm tm{};

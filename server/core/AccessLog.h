@@ -7,7 +7,8 @@
 namespace pomble::server {
 
 std::string accessLogLine(const std::string &client, long long when, const std::string &method,
-                          const std::string &target, const std::string &version, int status, std::size_t bytes);
+                          const std::string &target, const std::string &version, int status,
+                          std::size_t bytes);
 
 void writeLogLine(const std::string &line);
 

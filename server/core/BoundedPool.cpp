@@ -2,16 +2,14 @@
 
 namespace pomble::server {
 
-BoundedPool::BoundedPool(std::size_t threads, std::size_t maxQueued) : maxQueued_(maxQueued < 1 ? 1 : maxQueued)
+BoundedPool::BoundedPool(std::size_t threads, std::size_t maxQueued)
+    : maxQueued_(maxQueued < 1 ? 1 : maxQueued)
 {
     for (std::size_t i = 0; i < (threads < 1 ? 1 : threads); ++i)
         threads_.emplace_back([this] { work(); });
 }
 
-BoundedPool::~BoundedPool()
-{
-    shutdown();
-}
+BoundedPool::~BoundedPool() { shutdown(); }
 
 void BoundedPool::enqueue(std::function<void()> fn)
 {

@@ -18,7 +18,8 @@ public:
     using Reusable = std::function<bool(Connection *)>;
 
     ConnectionPool(int max, Open open, Close close, Reusable reusable = {})
-        : max_(max < 1 ? 1 : max), open_(std::move(open)), close_(std::move(close)), reusable_(std::move(reusable))
+        : max_(max < 1 ? 1 : max), open_(std::move(open)), close_(std::move(close)),
+          reusable_(std::move(reusable))
     {
     }
     ~ConnectionPool()

@@ -69,7 +69,8 @@ const std::vector<const Country *> &countriesByPolishName()
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Collator> polish(icu::Collator::createInstance(icu::Locale("pl"), status));
         if (U_FAILURE(status) || !polish) {
-            std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->polishName < b->polishName; });
+            std::sort(rows.begin(), rows.end(),
+                      [](auto *a, auto *b) { return a->polishName < b->polishName; });
             return rows;
         }
         std::sort(rows.begin(), rows.end(), [&](const Country *a, const Country *b) {

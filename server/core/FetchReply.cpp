@@ -79,7 +79,8 @@ std::shared_ptr<const std::string> FetchCache::lines(ScoreStore &store, int leve
             return e.lines;
     }
     // Built outside the lock; two threads may both build after a change, which is harmless.
-    auto built = std::make_shared<const std::string>(scoreLines(store.top(level, FetchScoreLines, std::string())));
+    auto built =
+        std::make_shared<const std::string>(scoreLines(store.top(level, FetchScoreLines, std::string())));
     std::lock_guard<std::mutex> lock(mutex_);
     Entry &e = entries_[level];
     if (!e.valid || e.version <= version) {

@@ -11,10 +11,10 @@ namespace pomble::server {
 struct Options {
     std::string host = "127.0.0.1";
     int port = 8642;
-    std::string db;                 // empty: the default SQLite file
+    std::string db; // empty: the default SQLite file
     int threads = 8;
-    int sendsPerMinute = 10;        // 0 turns the limit off
-    std::string trustedProxy;       // a load balancer whose X-Forwarded-For is believed
+    int sendsPerMinute = 10;  // 0 turns the limit off
+    std::string trustedProxy; // a load balancer whose X-Forwarded-For is believed
     std::optional<std::int64_t> remove;
     std::optional<int> list;
     bool help = false;

@@ -2,8 +2,8 @@
 
 #include "Text.h"
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -13,7 +13,6 @@ namespace pomble::server {
 
 namespace {
 
-
 // libjpeg reports errors by calling error_exit, which must not return: jump back out.
 // Warnings (a truncated or damaged stream) count as errors too.
 struct ErrorJump {
@@ -21,10 +20,7 @@ struct ErrorJump {
     std::jmp_buf jump;
 };
 
-void onError(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorJump *>(cinfo->err)->jump, 1);
-}
+void onError(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorJump *>(cinfo->err)->jump, 1); }
 
 void onMessage(j_common_ptr cinfo, int level)
 {
@@ -48,8 +44,8 @@ bool decode(const unsigned char *data, std::size_t size, std::vector<unsigned ch
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
-    if (cinfo.image_width < 1 || cinfo.image_height < 1 || cinfo.image_width > unsigned(MaxPhotoSide)
-        || cinfo.image_height > unsigned(MaxPhotoSide)) {
+    if (cinfo.image_width < 1 || cinfo.image_height < 1 || cinfo.image_width > unsigned(MaxPhotoSide) ||
+        cinfo.image_height > unsigned(MaxPhotoSide)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -89,8 +85,8 @@ bool encode(const std::vector<unsigned char> &pixels, int width, int height, uns
     jpeg_set_quality(&cinfo, 75, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<unsigned char *>(pixels.data())
-                       + std::size_t(cinfo.next_scanline) * std::size_t(width) * 3;
+        JSAMPROW row = const_cast<unsigned char *>(pixels.data()) +
+                       std::size_t(cinfo.next_scanline) * std::size_t(width) * 3;
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

@@ -176,22 +176,24 @@ FetchState PostgresStore::noteFetch(int level, const std::string &computer, std:
     const bool keep = isKeepableComputerId(computer);
     Lease lease(pool_);
     // The count's snapshot does not see this statement's own insert, hence the + 1.
-    const Result r = run(lease.get(),
-                         "WITH up AS (INSERT INTO online(computer, seen) SELECT $1::text, $2::bigint WHERE $3::boolean "
-                         "ON CONFLICT (computer) DO UPDATE SET seen = EXCLUDED.seen RETURNING 1) "
-                         "SELECT (SELECT count(*) FROM online WHERE seen > $4::bigint AND computer <> $1::text) + 1, "
-                         "(SELECT version FROM list_versions WHERE level = $5::smallint)",
-                         Params()
-                             .add(computer)
-                             .add(now)
-                             .add(keep && presence_.shouldWrite(computer, now) ? "true" : "false")
-                             .add(now - OnlineWindowSeconds)
-                             .add(std::int64_t(level)));
+    const Result r =
+        run(lease.get(),
+            "WITH up AS (INSERT INTO online(computer, seen) SELECT $1::text, $2::bigint WHERE $3::boolean "
+            "ON CONFLICT (computer) DO UPDATE SET seen = EXCLUDED.seen RETURNING 1) "
+            "SELECT (SELECT count(*) FROM online WHERE seen > $4::bigint AND computer <> $1::text) + 1, "
+            "(SELECT version FROM list_versions WHERE level = $5::smallint)",
+            Params()
+                .add(computer)
+                .add(now)
+                .add(keep && presence_.shouldWrite(computer, now) ? "true" : "false")
+                .add(now - OnlineWindowSeconds)
+                .add(std::int64_t(level)));
     FetchState state;
     state.online = r.integer(0, 0);
     state.listVersion = r.text(0, 1).empty() ? 0 : r.integer(0, 1);
     if ((now & 63) == 0)
-        run(lease.get(), "DELETE FROM online WHERE seen <= $1::bigint", Params().add(now - OnlineWindowSeconds));
+        run(lease.get(), "DELETE FROM online WHERE seen <= $1::bigint",
+            Params().add(now - OnlineWindowSeconds));
     return state;
 }
 
@@ -200,14 +202,15 @@ SendCounts PostgresStore::noteSend(const std::string &address, const std::string
 {
     Lease lease(pool_);
     // The counts' snapshot does not see this statement's own inserts, hence the + 1.
-    const Result r = run(lease.get(),
-                         "WITH d AS (DELETE FROM sends WHERE at <= $3::bigint), "
-                         "i AS (INSERT INTO sends(who, at) VALUES ($1::text, $4::bigint), ($2::text, $4::bigint)) "
-                         "SELECT (SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $1::text AND at > $3::bigint "
-                         "LIMIT $5::bigint) a) + 1, "
-                         "(SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $2::text AND at > $3::bigint "
-                         "LIMIT $5::bigint) c) + 1",
-                         Params().add("a:" + address).add("c:" + computer).add(now - SendWindowSeconds).add(now).add(cap));
+    const Result r =
+        run(lease.get(),
+            "WITH d AS (DELETE FROM sends WHERE at <= $3::bigint), "
+            "i AS (INSERT INTO sends(who, at) VALUES ($1::text, $4::bigint), ($2::text, $4::bigint)) "
+            "SELECT (SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $1::text AND at > $3::bigint "
+            "LIMIT $5::bigint) a) + 1, "
+            "(SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $2::text AND at > $3::bigint "
+            "LIMIT $5::bigint) c) + 1",
+            Params().add("a:" + address).add("c:" + computer).add(now - SendWindowSeconds).add(now).add(cap));
     if (cap <= 0)
         return {};
     return {std::min(r.integer(0, 0), cap), std::min(r.integer(0, 1), cap)};
@@ -237,7 +240,8 @@ void PostgresStore::submit(const std::vector<ScoreEntry> &entries)
                                  .add(e.at));
         if (r.rows() == 0)
             continue;
-        run(c, "INSERT INTO photos(id, jpeg) VALUES ($1::bigint, $2::bytea) ON CONFLICT (id) DO UPDATE SET jpeg = EXCLUDED.jpeg",
+        run(c,
+            "INSERT INTO photos(id, jpeg) VALUES ($1::bigint, $2::bytea) ON CONFLICT (id) DO UPDATE SET jpeg = EXCLUDED.jpeg",
             Params().add(r.integer(0, 0)).add(e.photo, true));
         if (e.level >= 0 && e.level < 3)
             changed[e.level] = true;
@@ -274,7 +278,8 @@ std::vector<ListedScore> PostgresStore::top(int level, int limit, const std::str
 std::optional<std::string> PostgresStore::photo(std::int64_t id)
 {
     Lease lease(pool_);
-    const Result r = run(lease.get(), "SELECT jpeg FROM photos WHERE id = $1::bigint", Params().add(id), true);
+    const Result r =
+        run(lease.get(), "SELECT jpeg FROM photos WHERE id = $1::bigint", Params().add(id), true);
     if (r.rows() == 0)
         return std::nullopt;
     return r.text(0, 0);
@@ -290,7 +295,8 @@ bool PostgresStore::remove(std::int64_t id)
     if (r.rows() == 0)
         return false;
     run(c, "DELETE FROM photos WHERE id = $1::bigint", Params().add(id));
-    run(c, "UPDATE list_versions SET version = version + 1 WHERE level = $1::smallint", Params().add(r.integer(0, 0)));
+    run(c, "UPDATE list_versions SET version = version + 1 WHERE level = $1::smallint",
+        Params().add(r.integer(0, 0)));
     tx.commit();
     return true;
 }

@@ -21,10 +21,7 @@ const std::string Bom = "\xEF\xBB\xBF";
 const char *const PlainText = "text/plain; charset=utf-8";
 constexpr std::size_t MaxQueuedConnections = 256;
 
-std::int64_t now()
-{
-    return std::int64_t(std::time(nullptr));
-}
+std::int64_t now() { return std::int64_t(std::time(nullptr)); }
 
 const char *mimeType(const std::string &name)
 {
@@ -87,7 +84,8 @@ std::string ScoreHttpServer::clientAddress(const std::string &peer, const std::s
     if (settings_.trustedProxy.empty() || peer != settings_.trustedProxy || forwardedFor.empty())
         return peer;
     // The proxy appends the address it saw; anything before that the client may have written.
-    std::string last = forwardedFor.substr(forwardedFor.rfind(',') == std::string::npos ? 0 : forwardedFor.rfind(',') + 1);
+    std::string last =
+        forwardedFor.substr(forwardedFor.rfind(',') == std::string::npos ? 0 : forwardedFor.rfind(',') + 1);
     while (!last.empty() && last.front() == ' ')
         last.erase(0, 1);
     while (!last.empty() && last.back() == ' ')
@@ -106,15 +104,16 @@ void ScoreHttpServer::routes()
 
     // cpp-httplib reads past a body over the limit (so the client can read the reply rather
     // than meet a reset connection) and answers 413: give the game a text it shows instead.
-    s.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request &req, httplib::Response &res) {
-        if (res.status == 413 && req.method == "POST") {
-            res.status = 200;
-            res.set_content(Bom + TooLargeReply, PlainText);
-        } else if (res.body.empty()) {
-            res.set_content(std::to_string(res.status) + "\n", PlainText);
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    s.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request &req, httplib::Response &res) {
+            if (res.status == 413 && req.method == "POST") {
+                res.status = 200;
+                res.set_content(Bom + TooLargeReply, PlainText);
+            } else if (res.body.empty()) {
+                res.set_content(std::to_string(res.status) + "\n", PlainText);
+            }
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     routeScores();
     routePages();
 }
@@ -143,7 +142,8 @@ void ScoreHttpServer::routeScores()
         try {
             const FetchState state = store_.noteFetch(level, req.get_param_value("m"), now());
             res.set_header("Cache-Control", "no-store");
-            res.set_content(fetchReply(*cache_.lines(store_, level, state.listVersion), state.online), PlainText);
+            res.set_content(fetchReply(*cache_.lines(store_, level, state.listVersion), state.online),
+                            PlainText);
         } catch (const std::exception &e) {
             unavailable(res, e);
         }
@@ -151,9 +151,10 @@ void ScoreHttpServer::routeScores()
 
     s.Post("/Score/setScorePomble.php", [this](const httplib::Request &req, httplib::Response &res) {
         try {
-            const std::string client = clientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
-            const SendOutcome outcome = handleSend(store_, req.body, req.get_header_value("Content-Type"), client,
-                                                   now(), settings_.sendsPerMinute);
+            const std::string client =
+                clientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
+            const SendOutcome outcome = handleSend(store_, req.body, req.get_header_value("Content-Type"),
+                                                   client, now(), settings_.sendsPerMinute);
             res.set_header("Cache-Control", "no-store");
             res.set_content(Bom + outcome.reply, PlainText);
         } catch (const std::exception &e) {
@@ -205,23 +206,25 @@ void ScoreHttpServer::routePages()
     });
 
     // Page files come from the program itself: a request names an entry, never a path.
-    s.Get(R"(/Score/static/([a-zA-Z0-9_./-]{1,64}))", [](const httplib::Request &req, httplib::Response &res) {
-        const std::string name = req.matches[1];
-        const EmbeddedFile *file = name.rfind("countries", 0) == 0 ? nullptr : findEmbedded(name);
-        if (!file) {
-            res.status = 404;
-            return;
-        }
-        res.set_header("Cache-Control", "public, max-age=86400");
-        res.set_header("X-Content-Type-Options", "nosniff");
-        res.set_content(std::string(file->bytes()), mimeType(name));
-    });
+    s.Get(R"(/Score/static/([a-zA-Z0-9_./-]{1,64}))",
+          [](const httplib::Request &req, httplib::Response &res) {
+              const std::string name = req.matches[1];
+              const EmbeddedFile *file = name.rfind("countries", 0) == 0 ? nullptr : findEmbedded(name);
+              if (!file) {
+                  res.status = 404;
+                  return;
+              }
+              res.set_header("Cache-Control", "public, max-age=86400");
+              res.set_header("X-Content-Type-Options", "nosniff");
+              res.set_content(std::string(file->bytes()), mimeType(name));
+          });
 }
 
 int ScoreHttpServer::bind()
 {
-    const int port = settings_.port == 0 ? http_->bind_to_any_port(settings_.host)
-                                         : (http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1);
+    const int port = settings_.port == 0
+                         ? http_->bind_to_any_port(settings_.host)
+                         : (http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1);
     // cpp-httplib listens with a backlog of five: a burst of new connections, one per request
     // as the game makes them, would see SYNs dropped and retried a second later.
     if (port >= 0 && listenSocket_ >= 0)
@@ -229,14 +232,8 @@ int ScoreHttpServer::bind()
     return port;
 }
 
-void ScoreHttpServer::run()
-{
-    http_->listen_after_bind();
-}
+void ScoreHttpServer::run() { http_->listen_after_bind(); }
 
-void ScoreHttpServer::stop()
-{
-    http_->stop();
-}
+void ScoreHttpServer::stop() { http_->stop(); }
 
 } // namespace pomble::server

@@ -15,7 +15,7 @@ namespace pomble::server {
 
 struct HttpSettings {
     std::string host = "127.0.0.1";
-    int port = 8642;           // 0 picks a free one
+    int port = 8642; // 0 picks a free one
     int threads = 8;
     int sendsPerMinute = 10;
     std::string trustedProxy;

@@ -11,14 +11,14 @@ namespace pomble::server {
 constexpr std::size_t MaxNameCharacters = 40;
 
 struct ScoreEntry {
-    int level = 0;          // 0 for 7 colours, 1 for 5, 2 for 3
+    int level = 0; // 0 for 7 colours, 1 for 5, 2 for 3
     std::int64_t score = 0;
-    std::string name;       // UTF-8, exactly as typed
-    std::string country;    // alpha-2, lower case
+    std::string name;    // UTF-8, exactly as typed
+    std::string country; // alpha-2, lower case
     std::string year;
-    std::string computer;   // the computer identifier, upper case
-    std::string photo;      // our own JPEG encoding of the sent photo
-    std::int64_t at = 0;    // seconds since the epoch
+    std::string computer; // the computer identifier, upper case
+    std::string photo;    // our own JPEG encoding of the sent photo
+    std::int64_t at = 0;  // seconds since the epoch
 };
 
 // Why a record is refused; the text the player reads.

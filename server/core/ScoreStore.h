@@ -21,7 +21,7 @@ struct ListedScore {
     std::string name;
     std::string country;
     std::int64_t at = 0;
-    std::int64_t place = 0;  // 1 + the number of better scores in the same list
+    std::int64_t place = 0; // 1 + the number of better scores in the same list
 };
 
 struct FetchState {
@@ -30,7 +30,7 @@ struct FetchState {
 };
 
 struct SendCounts {
-    std::int64_t fromAddress = 0;  // sends in the window, this one included
+    std::int64_t fromAddress = 0; // sends in the window, this one included
     std::int64_t fromComputer = 0;
 };
 

@@ -24,7 +24,6 @@ const Key *keyAt(std::string_view body, std::size_t pos)
     return nullptr;
 }
 
-
 // A body is percent-encoded when it has no byte a form encoder would have escaped and every
 // "%" starts an escape; anything else is an old client's raw text.
 bool isPercentEncoded(std::string_view body)
@@ -33,7 +32,8 @@ bool isPercentEncoded(std::string_view body)
         const auto b = static_cast<unsigned char>(body[i]);
         if (b < 0x20 || b >= 0x7F)
             return false;
-        if (b == '%' && (i + 2 >= body.size() || hexDigitValue(body[i + 1]) < 0 || hexDigitValue(body[i + 2]) < 0))
+        if (b == '%' &&
+            (i + 2 >= body.size() || hexDigitValue(body[i + 1]) < 0 || hexDigitValue(body[i + 2]) < 0))
             return false;
     }
     return true;
@@ -44,7 +44,8 @@ std::string percentDecode(std::string_view value)
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size() && hexDigitValue(value[i + 1]) >= 0 && hexDigitValue(value[i + 2]) >= 0) {
+        if (value[i] == '%' && i + 2 < value.size() && hexDigitValue(value[i + 1]) >= 0 &&
+            hexDigitValue(value[i + 2]) >= 0) {
             out += char(hexDigitValue(value[i + 1]) * 16 + hexDigitValue(value[i + 2]));
             i += 2;
         } else if (value[i] == '+') {
@@ -59,7 +60,8 @@ std::string percentDecode(std::string_view value)
 bool namesUtf8(std::string_view contentType)
 {
     const std::string lower = toLowerAscii(contentType);
-    return lower.find("charset=utf-8") != std::string::npos || lower.find("charset=\"utf-8\"") != std::string::npos;
+    return lower.find("charset=utf-8") != std::string::npos ||
+           lower.find("charset=\"utf-8\"") != std::string::npos;
 }
 
 } // namespace
@@ -90,8 +92,8 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
         const std::string_view raw = body.substr(pos, end - pos);
         const std::size_t index = std::size_t(key - Keys.data());
         if (seen[index])
-            return BodyError{"Nieprawidłowe dane: pole " + std::string(key->name.substr(0, key->name.size() - 1))
-                             + " występuje dwa razy."};
+            return BodyError{"Nieprawidłowe dane: pole " +
+                             std::string(key->name.substr(0, key->name.size() - 1)) + " występuje dwa razy."};
         seen[index] = true;
 
         std::string bytes = encoded ? percentDecode(raw) : std::string(raw);

@@ -12,10 +12,7 @@ const char *const TooLargeReply = "error:Przesłane dane są za duże (najwyżej
 
 namespace {
 
-std::string errorReply(const std::string &message)
-{
-    return "error:" + message;
-}
+std::string errorReply(const std::string &message) { return "error:" + message; }
 
 } // namespace
 
@@ -32,9 +29,10 @@ SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_vie
     // loop is slowed down as well. No identifier is shared by every computer without an
     // adapter, so those are limited by address alone.
     const std::string computer = sent ? sent->computer : std::string();
-    const SendCounts counts = store.noteSend(address, computer, now, sendsPerMinute > 0 ? sendsPerMinute + 1 : 0);
-    if (sendsPerMinute > 0
-        && (counts.fromAddress > sendsPerMinute || (!computer.empty() && counts.fromComputer > sendsPerMinute)))
+    const SendCounts counts =
+        store.noteSend(address, computer, now, sendsPerMinute > 0 ? sendsPerMinute + 1 : 0);
+    if (sendsPerMinute > 0 &&
+        (counts.fromAddress > sendsPerMinute || (!computer.empty() && counts.fromComputer > sendsPerMinute)))
         return {errorReply("Za dużo wysłanych wyników w ciągu minuty. Spróbuj ponownie za chwilę.")};
 
     if (!sent)

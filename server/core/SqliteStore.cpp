@@ -41,7 +41,8 @@ CREATE INDEX IF NOT EXISTS sends_at ON sends(at);
 
 [[noreturn]] void fail(sqlite3 *db, const char *what)
 {
-    throw std::runtime_error(std::string("SQLite: ") + what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    throw std::runtime_error(std::string("SQLite: ") + what + ": " +
+                             (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 void exec(sqlite3 *db, const char *sql)
@@ -146,7 +147,8 @@ struct SqliteStore::Pending {
 using Reader = ConnectionPool<SqliteConnection>::Lease;
 
 SqliteStore::SqliteStore(const std::string &path, int readers)
-    : path_(path), readers_(readers, [this] { return openConnection(); }, closeConnection)
+    : path_(path), readers_(
+                       readers, [this] { return openConnection(); }, closeConnection)
 {
     writer_ = openConnection();
     exec(writer_->db, "PRAGMA journal_mode=WAL");
@@ -154,10 +156,7 @@ SqliteStore::SqliteStore(const std::string &path, int readers)
     exec(writer_->db, Schema);
 }
 
-SqliteStore::~SqliteStore()
-{
-    closeConnection(writer_);
-}
+SqliteStore::~SqliteStore() { closeConnection(writer_); }
 
 SqliteConnection *SqliteStore::openConnection()
 {
@@ -220,7 +219,8 @@ SendCounts SqliteStore::noteSend(const std::string &address, const std::string &
         add.bind(1, *who).bind(2, now).step();
     }
     const auto countOf = [&](const std::string &who) {
-        Statement count(writer_, "SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = ?1 AND at > ?2 LIMIT ?3)");
+        Statement count(writer_,
+                        "SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = ?1 AND at > ?2 LIMIT ?3)");
         count.bind(1, who).bind(2, now - SendWindowSeconds).bind(3, cap);
         count.step();
         return count.integer(0);
@@ -317,8 +317,9 @@ std::vector<ListedScore> SqliteStore::top(int level, int limit, const std::strin
     std::vector<ListedScore> rows;
     const char *world = "SELECT id, score, name, country, at FROM scores WHERE level = ?1 "
                         "ORDER BY score DESC, at, id LIMIT ?2";
-    const char *oneCountry = "SELECT id, score, name, country, at FROM scores WHERE level = ?1 AND country = ?3 "
-                             "ORDER BY score DESC, at, id LIMIT ?2";
+    const char *oneCountry =
+        "SELECT id, score, name, country, at FROM scores WHERE level = ?1 AND country = ?3 "
+        "ORDER BY score DESC, at, id LIMIT ?2";
     Statement q(reader.get(), country.empty() ? world : oneCountry);
     q.bind(1, level).bind(2, limit);
     if (!country.empty())

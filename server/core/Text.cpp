@@ -35,8 +35,8 @@ bool nextCodePoint(std::string_view s, std::size_t &i, char32_t &cp)
             return false;
         cp = (cp << 6) | (b & 0x3F);
     }
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
-        || (cp >= 0xD800 && cp <= 0xDFFF))
+    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
         return false;
     i += extra + 1;
     return true;

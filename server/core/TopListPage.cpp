@@ -67,7 +67,10 @@ const PageTexts English{
     "Send your scores from the game: Settings → “Send my scores to the Internet Top List!”",
 };
 
-const PageTexts &textsFor(PageLanguage language) { return language == PageLanguage::English ? English : Polish; }
+const PageTexts &textsFor(PageLanguage language)
+{
+    return language == PageLanguage::English ? English : Polish;
+}
 
 const std::vector<const Country *> &countriesByEnglishName()
 {
@@ -75,7 +78,8 @@ const std::vector<const Country *> &countriesByEnglishName()
         std::vector<const Country *> all;
         for (const Country &c : countries())
             all.push_back(&c);
-        std::stable_sort(all.begin(), all.end(), [](const Country *a, const Country *b) { return a->name < b->name; });
+        std::stable_sort(all.begin(), all.end(),
+                         [](const Country *a, const Country *b) { return a->name < b->name; });
         return all;
     }();
     return sorted;
@@ -114,34 +118,40 @@ void appendFilter(std::string &out, const TopListQuery &q, PageLanguage language
     out += "<form class=\"filter\" method=\"get\" action=\"toplistPomble.php\">\n";
     out += "<input type=\"hidden\" name=\"country\" value=\"" + htmlEscape(q.ownCountry) + "\">\n";
     out += "<input type=\"hidden\" name=\"level\" value=\"" + std::to_string(q.level) + "\">\n";
-    out += "<a class=\"chip" + std::string(q.shown.empty() ? " active\" aria-current=\"true" : "") + "\" href=\""
-           + link(q, q.level, std::string()) + "\">" + t.world + "</a>\n";
+    out += "<a class=\"chip" + std::string(q.shown.empty() ? " active\" aria-current=\"true" : "") +
+           "\" href=\"" + link(q, q.level, std::string()) + "\">" + t.world + "</a>\n";
     if (!q.ownCountry.empty()) {
-        out += "<a class=\"chip own" + std::string(q.shown == q.ownCountry ? " active\" aria-current=\"true" : "")
-               + "\" href=\"" + link(q, q.level, q.ownCountry) + "\"><img class=\"flag\" src=\"static/flags/"
-               + q.ownCountry + ".png\" alt=\"\" width=\"18\" height=\"12\">" + htmlEscape(countryName(q.ownCountry, language))
-               + "</a>\n";
+        out += "<a class=\"chip own" +
+               std::string(q.shown == q.ownCountry ? " active\" aria-current=\"true" : "") + "\" href=\"" +
+               link(q, q.level, q.ownCountry) + "\"><img class=\"flag\" src=\"static/flags/" + q.ownCountry +
+               ".png\" alt=\"\" width=\"18\" height=\"12\">" +
+               htmlEscape(countryName(q.ownCountry, language)) + "</a>\n";
     }
-    out += "<label for=\"filter\">" + std::string(t.countryLabel) + "</label>\n<select id=\"filter\" name=\"filter\">\n";
-    out += "<option value=\"all\"" + std::string(q.shown.empty() ? " selected" : "") + ">" + t.world + "</option>\n";
+    out += "<label for=\"filter\">" + std::string(t.countryLabel) +
+           "</label>\n<select id=\"filter\" name=\"filter\">\n";
+    out += "<option value=\"all\"" + std::string(q.shown.empty() ? " selected" : "") + ">" + t.world +
+           "</option>\n";
     if (!q.ownCountry.empty()) {
-        out += "<option value=\"" + q.ownCountry + "\" class=\"own\"" + (q.shown == q.ownCountry ? " selected" : "")
-               + ">" + htmlEscape(countryName(q.ownCountry, language)) + t.ownCountry + "</option>\n";
+        out += "<option value=\"" + q.ownCountry + "\" class=\"own\"" +
+               (q.shown == q.ownCountry ? " selected" : "") + ">" +
+               htmlEscape(countryName(q.ownCountry, language)) + t.ownCountry + "</option>\n";
     }
     const bool english = language == PageLanguage::English;
     for (const Country *c : english ? countriesByEnglishName() : countriesByPolishName()) {
         if (c->code == q.ownCountry)
             continue;
-        out += "<option value=\"" + c->code + "\"" + (q.shown == c->code ? " selected" : "") + ">"
-               + htmlEscape(english ? c->name : c->polishName) + "</option>\n";
+        out += "<option value=\"" + c->code + "\"" + (q.shown == c->code ? " selected" : "") + ">" +
+               htmlEscape(english ? c->name : c->polishName) + "</option>\n";
     }
     out += "</select>\n<button type=\"submit\">" + std::string(t.show) + "</button>\n</form>\n";
 }
 
-void appendRows(std::string &out, const TopListQuery &q, const std::vector<ListedScore> &given, PageLanguage language)
+void appendRows(std::string &out, const TopListQuery &q, const std::vector<ListedScore> &given,
+                PageLanguage language)
 {
     const PageTexts &t = textsFor(language);
-    std::vector<ListedScore> rows(given.begin(), given.begin() + std::min<std::size_t>(given.size(), TopListRows));
+    std::vector<ListedScore> rows(given.begin(),
+                                  given.begin() + std::min<std::size_t>(given.size(), TopListRows));
     assignPlaces(rows);
     if (rows.empty()) {
         out += "<p class=\"empty\">" + std::string(t.empty) + "</p>\n";
@@ -156,13 +166,13 @@ void appendRows(std::string &out, const TopListQuery &q, const std::vector<Liste
         if (medal)
             out += " medal" + std::to_string(medal);
         out += "\">" + std::to_string(r.place) + "</span></td>";
-        out += "<td class=\"pic\"><img class=\"photo\" src=\"photo.php?id=" + std::to_string(r.id)
-               + "\" alt=\"\" width=\"40\" height=\"40\" loading=\"lazy\"></td>";
+        out += "<td class=\"pic\"><img class=\"photo\" src=\"photo.php?id=" + std::to_string(r.id) +
+               "\" alt=\"\" width=\"40\" height=\"40\" loading=\"lazy\"></td>";
         out += "<td class=\"name\">" + htmlEscape(r.name) + "</td>";
         const std::string country = htmlEscape(countryName(r.country, language));
-        out += "<td class=\"country\"><img class=\"flag\" src=\"static/flags/" + htmlEscape(r.country)
-               + ".png\" alt=\"\" width=\"18\" height=\"12\" title=\"" + country + "\"><span class=\"cname\">"
-               + country + "</span></td>";
+        out += "<td class=\"country\"><img class=\"flag\" src=\"static/flags/" + htmlEscape(r.country) +
+               ".png\" alt=\"\" width=\"18\" height=\"12\" title=\"" + country + "\"><span class=\"cname\">" +
+               country + "</span></td>";
         out += "<td class=\"score\">" + groupedScore(r.score) + "</td></tr>\n";
     }
     out += "</tbody>\n</table>\n";
@@ -243,21 +253,24 @@ std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &r
     std::string out;
     out.reserve(64 * 1024);
     const std::string where = q.shown.empty() ? std::string(t.world) : countryName(q.shown, language);
-    out += "<!DOCTYPE html>\n<html lang=\"" + std::string(t.htmlLang) + "\">\n<head>\n<meta charset=\"utf-8\">\n"
+    out += "<!DOCTYPE html>\n<html lang=\"" + std::string(t.htmlLang) +
+           "\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
-    out += "<title>Super POMBLER – " + std::string(t.title) + " – " + t.levelNames[q.level] + " – " + htmlEscape(where)
-           + "</title>\n";
+    out += "<title>Super POMBLER – " + std::string(t.title) + " – " + t.levelNames[q.level] + " – " +
+           htmlEscape(where) + "</title>\n";
     out += "<link rel=\"icon\" href=\"static/ball.svg\" type=\"image/svg+xml\">\n"
            "<link rel=\"stylesheet\" href=\"static/toplist.css\">\n"
            "<script src=\"static/toplist.js\" defer></script>\n</head>\n<body>\n";
-    out += "<header class=\"top\">\n<div class=\"balls\" aria-hidden=\"true\"><i class=\"c1\"></i><i class=\"c2\"></i>"
-           "<i class=\"c3\"></i><i class=\"c4\"></i><i class=\"c5\"></i><i class=\"c6\"></i><i class=\"c7\"></i></div>\n"
-           "<h1>Super POMBLER</h1>\n<p class=\"sub\">" + std::string(t.subtitle) + "</p>\n</header>\n";
+    out +=
+        "<header class=\"top\">\n<div class=\"balls\" aria-hidden=\"true\"><i class=\"c1\"></i><i class=\"c2\"></i>"
+        "<i class=\"c3\"></i><i class=\"c4\"></i><i class=\"c5\"></i><i class=\"c6\"></i><i class=\"c7\"></i></div>\n"
+        "<h1>Super POMBLER</h1>\n<p class=\"sub\">" +
+        std::string(t.subtitle) + "</p>\n</header>\n";
     out += "<nav class=\"levels\" aria-label=\"" + std::string(t.levelsLabel) + "\">\n";
     for (int level = 0; level < 3; ++level) {
-        out += "<a class=\"tab" + std::string(level == q.level ? " active\" aria-current=\"page" : "") + "\" href=\""
-               + link(q, level, q.shown) + "\"><span class=\"token t" + std::to_string(level) + "\"></span>"
-               + t.levelNames[level] + "</a>\n";
+        out += "<a class=\"tab" + std::string(level == q.level ? " active\" aria-current=\"page" : "") +
+               "\" href=\"" + link(q, level, q.shown) + "\"><span class=\"token t" + std::to_string(level) +
+               "\"></span>" + t.levelNames[level] + "</a>\n";
     }
     out += "</nav>\n<main class=\"panel\">\n";
     appendFilter(out, q, language);

@@ -38,8 +38,8 @@ int main(int argc, char **argv)
             out += std::to_string(static_cast<unsigned char>(bytes[k])) + ",";
         }
         out += "0};\n";
-        names.push_back(arg.substr(0, eq) + "\", file" + std::to_string(names.size()) + ", "
-                        + std::to_string(bytes.size()));
+        names.push_back(arg.substr(0, eq) + "\", file" + std::to_string(names.size()) + ", " +
+                        std::to_string(bytes.size()));
     }
     out += "} // namespace\n\nconst std::vector<EmbeddedFile> &embeddedFiles()\n{\n"
            "    static const std::vector<EmbeddedFile> files = {\n";

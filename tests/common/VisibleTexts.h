@@ -29,8 +29,8 @@ inline QList<VisibleText> visibleTexts(QWidget *window, const QStringList &skip 
     auto add = [&out](const QWidget *w, const char *what, const QString &text) {
         if (!text.trimmed().isEmpty())
             out.append({(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                   : w->objectName())
-                            + QLatin1Char('.') + QLatin1String(what),
+                                                   : w->objectName()) +
+                            QLatin1Char('.') + QLatin1String(what),
                         text});
     };
     add(window, "windowTitle", window->windowTitle());

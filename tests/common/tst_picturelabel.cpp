@@ -35,7 +35,8 @@ private slots:
         QTest::newRow("asked") << false << false << false << 1 << QColor(Qt::red);
         QTest::newRow("shown") << true << false << false << 1 << QColor(Qt::red);
         QTest::newRow("a picture set meanwhile wins") << false << true << false << 0 << QColor(Qt::blue);
-        QTest::newRow("nothing read keeps the old picture") << false << false << true << 1 << QColor(Qt::green);
+        QTest::newRow("nothing read keeps the old picture")
+            << false << false << true << 1 << QColor(Qt::green);
     }
     void pendingPictureIsReadWhenNeeded()
     {

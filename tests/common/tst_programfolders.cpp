@@ -37,6 +37,7 @@ private slots:
         qputenv("XDG_DATA_HOME", (root() + "data").toLocal8Bit());
     }
 
+    // clang-format off
     void foldersOfEachLayout_data()
     {
         QTest::addColumn<QString>("program");  // under root
@@ -59,6 +60,7 @@ private slots:
             << "usr/bin/" << QStringList{"usr/share/pomble/Skins", "data/Pomble/Skins"} << false << "usr/share/pomble/"
             << "data/Pomble/";
     }
+    // clang-format on
     void foldersOfEachLayout()
     {
         QFETCH(QString, program);
@@ -87,8 +89,8 @@ private slots:
     void shippedAndOwnSkinsListTogether()
     {
         const QString shipped = root() + "share/Skins/", mine = own() + "Skins/";
-        for (const QString &skin : {shipped + "Nocna", shipped + "Dzienna", mine + "Nocna", mine + "Arbuz",
-                                    mine + "Wiosna"})
+        for (const QString &skin :
+             {shipped + "Nocna", shipped + "Dzienna", mine + "Nocna", mine + "Arbuz", mine + "Wiosna"})
             touch(skin + "/skin.all");
         QDir().mkpath(mine + "Pusta"); // no skin.all: not a skin
         const QStringList folders{shipped, mine};

@@ -14,7 +14,7 @@ using B = TVqPngButton;
 
 namespace {
 
-const QColor kBack(255, 0, 255);  // what shows through a transparent button
+const QColor kBack(255, 0, 255); // what shows through a transparent button
 const QColor kUp(255, 0, 0);
 const QColor kDown(0, 255, 0);
 const QColor kDisable(0, 0, 255);
@@ -35,10 +35,7 @@ QImage shot(QWidget *w)
     return img;
 }
 
-QColor at(const QImage &img, int x, int y)
-{
-    return QColor(img.pixel(x, y));
-}
+QColor at(const QImage &img, int x, int y) { return QColor(img.pixel(x, y)); }
 
 // Bounding box of everything the button drew over the background.
 QRect inkBox(const QImage &img)
@@ -52,10 +49,7 @@ QRect inkBox(const QImage &img)
 }
 
 // Palette colours carry 16-bit channels; pixels only 8.
-QColor rgb(const QColor &c)
-{
-    return QColor(c.rgb());
-}
+QColor rgb(const QColor &c) { return QColor(c.rgb()); }
 
 bool hasColour(const QImage &img, const QColor &c)
 {
@@ -93,22 +87,20 @@ void press(B &b, QPoint pt, Qt::MouseButton button = Qt::LeftButton)
 
 void moveTo(B &b, QPoint pt)
 {
-    QMouseEvent e(QEvent::MouseMove, pt, b.mapToGlobal(pt), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, pt, b.mapToGlobal(pt), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&b, &e);
 }
 
 void release(B &b, QPoint pt, Qt::MouseButton button = Qt::LeftButton)
 {
-    QMouseEvent e(QEvent::MouseButtonRelease, pt, b.mapToGlobal(pt), button, Qt::NoButton,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseButtonRelease, pt, b.mapToGlobal(pt), button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&b, &e);
 }
 
 void dblPress(B &b, QPoint pt)
 {
-    QMouseEvent e(QEvent::MouseButtonDblClick, pt, b.mapToGlobal(pt), Qt::LeftButton,
-                  Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseButtonDblClick, pt, b.mapToGlobal(pt), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(&b, &e);
 }
 
@@ -124,13 +116,20 @@ void leave(QWidget &w)
     QApplication::sendEvent(&w, &e);
 }
 
-enum Setup { Plain, Disabled, DisabledNoPicture, Latched, LatchedNoPicture, Hovered, NoneState,
-             NoneDisabled };
+enum Setup {
+    Plain,
+    Disabled,
+    DisabledNoPicture,
+    Latched,
+    LatchedNoPicture,
+    Hovered,
+    NoneState,
+    NoneDisabled
+};
 
 } // namespace
 
-class TestVqPngButton : public QObject
-{
+class TestVqPngButton : public QObject {
     Q_OBJECT
 
 private slots:
@@ -207,11 +206,12 @@ void TestVqPngButton::defaults()
     QVERIFY(!b.Down() && !b.Shadow());
 
     // The skin loader and the inspector reach everything by name.
-    for (const char *name : {"Caption", "TextPosition", "Transparent", "GlyphTransparent",
-                             "GlyphState", "ButtonStyle", "Down", "Border", "Shadow", "GlyphUp",
-                             "GlyphDown", "GlyphDisable", "GlyphOver", "Margin", "ModalResult",
-                             "MarkDropDown", "MenuPosition", "FontColor", "Tag", "Hint", "Left",
-                             "Top", "Width", "Height"})
+    for (const char *name : {"Caption",      "TextPosition", "Transparent", "GlyphTransparent",
+                             "GlyphState",   "ButtonStyle",  "Down",        "Border",
+                             "Shadow",       "GlyphUp",      "GlyphDown",   "GlyphDisable",
+                             "GlyphOver",    "Margin",       "ModalResult", "MarkDropDown",
+                             "MenuPosition", "FontColor",    "Tag",         "Hint",
+                             "Left",         "Top",          "Width",       "Height"})
         QVERIFY2(b.metaObject()->indexOfProperty(name) >= 0, name);
     QVERIFY(b.setProperty("Left", 7) && b.setProperty("Width", 55));
     QVERIFY(b.setProperty("TextPosition", "tpBelow"));
@@ -314,13 +314,16 @@ void TestVqPngButton::statePicture()
     case LatchedNoPicture: b.setDown(true); break;
     case Hovered: enter(b); break;
     case NoneState: b.setGlyphState(B::gsNone); break;
-    case NoneDisabled: b.setGlyphState(B::gsNone); b.setEnabled(false); break;
+    case NoneDisabled:
+        b.setGlyphState(B::gsNone);
+        b.setEnabled(false);
+        break;
     default: break;
     }
 
     const QImage img = shot(&b);
     QCOMPARE(at(img, 20, 20), centre);
-    QCOMPARE(at(img, 14, 14), kBack);  // the 10 x 10 picture is centred, nothing around it
+    QCOMPARE(at(img, 14, 14), kBack); // the 10 x 10 picture is centred, nothing around it
     if (setup == NoneDisabled)
         QCOMPARE(b.GlyphState(), B::gsNone);
 }
@@ -330,13 +333,13 @@ void TestVqPngButton::disablingRepaintsAtOnce()
     QWidget host;
     host.resize(100, 100);
     B b(&host);
-    giveGlyphs(b, true, true, false);  // the pointer may rest on the button
+    giveGlyphs(b, true, true, false); // the pointer may rest on the button
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(at(b.grab().toImage(), 20, 20), kUp);
 
     b.setEnabled(false);
-    QCOMPARE(b.GlyphState(), B::gsDisabled);  // painted synchronously
+    QCOMPARE(b.GlyphState(), B::gsDisabled); // painted synchronously
     QCOMPARE(at(b.grab().toImage(), 20, 20), kDisable);
 
     b.setEnabled(true);
@@ -497,7 +500,7 @@ void TestVqPngButton::captionCut()
     const QString caption = QString(blanks, QLatin1Char(' ')) + QStringLiteral("WW");
     b.setCaption(caption);
     b.setEnabled(enabled);
-    QCOMPARE(b.Caption(), caption);  // the cut is a drawing matter only
+    QCOMPARE(b.Caption(), caption); // the cut is a drawing matter only
 
     QCOMPARE(!inkBox(shot(&b)).isEmpty(), markShown);
 }
@@ -524,7 +527,7 @@ void TestVqPngButton::edge_data()
     QTest::addColumn<bool>("border");
     QTest::addColumn<bool>("hovered");
     QTest::addColumn<bool>("down");
-    QTest::addColumn<int>("expected");  // 0 none, 1 raised, 2 sunken
+    QTest::addColumn<int>("expected"); // 0 none, 1 raised, 2 sunken
 
     QTest::newRow("speed") << int(B::btSpeed) << true << false << false << 1;
     QTest::newRow("speed down") << int(B::btSpeed) << true << false << true << 2;
@@ -574,7 +577,7 @@ void TestVqPngButton::edge()
         QCOMPARE(bottomRight, light);
         break;
     }
-    QCOMPARE(at(img, 1, 1), kBack);  // one pixel wide, transparent inside
+    QCOMPARE(at(img, 1, 1), kBack); // one pixel wide, transparent inside
 }
 
 void TestVqPngButton::glyphPosition_data()
@@ -633,28 +636,24 @@ void TestVqPngButton::pressRelease_data()
 
     const QPoint in(20, 20);
     QTest::newRow("push, inside") << int(B::btNormal) << false << in << false << int(B::psUp) << 1;
-    QTest::newRow("push, outside") << int(B::btNormal) << false << QPoint(60, 20) << false
-                                   << int(B::psUp) << 0;
-    QTest::newRow("flat push, inside") << int(B::btFlat) << false << in << false << int(B::psUp)
-                                       << 1;
-    QTest::newRow("toggle, inside") << int(B::btSpeed) << false << in << true << int(B::psDown)
-                                    << 1;
-    QTest::newRow("toggle, outside") << int(B::btSpeed) << false << QPoint(20, -1) << false
-                                     << int(B::psUp) << 0;
-    QTest::newRow("toggle down, inside") << int(B::btSpeed) << true << in << false
-                                         << int(B::psUp) << 1;
-    QTest::newRow("toggle down, outside") << int(B::btSpeed) << true << QPoint(-1, 20) << true
-                                          << int(B::psLatched) << 0;
-    QTest::newRow("flat toggle, inside") << int(B::btSpeedFlat) << false << in << true
-                                         << int(B::psDown) << 1;
-    QTest::newRow("y == height is inside") << int(B::btSpeed) << false << QPoint(20, 40) << true
-                                           << int(B::psDown) << 1;
-    QTest::newRow("y == height + 1 is outside") << int(B::btSpeed) << false << QPoint(20, 41)
-                                                << false << int(B::psUp) << 0;
-    QTest::newRow("x == width is outside") << int(B::btNormal) << false << QPoint(40, 20) << false
-                                           << int(B::psUp) << 0;
-    QTest::newRow("x == 0 is inside") << int(B::btNormal) << false << QPoint(0, 39) << false
-                                      << int(B::psUp) << 1;
+    QTest::newRow("push, outside") << int(B::btNormal) << false << QPoint(60, 20) << false << int(B::psUp)
+                                   << 0;
+    QTest::newRow("flat push, inside") << int(B::btFlat) << false << in << false << int(B::psUp) << 1;
+    QTest::newRow("toggle, inside") << int(B::btSpeed) << false << in << true << int(B::psDown) << 1;
+    QTest::newRow("toggle, outside") << int(B::btSpeed) << false << QPoint(20, -1) << false << int(B::psUp)
+                                     << 0;
+    QTest::newRow("toggle down, inside") << int(B::btSpeed) << true << in << false << int(B::psUp) << 1;
+    QTest::newRow("toggle down, outside")
+        << int(B::btSpeed) << true << QPoint(-1, 20) << true << int(B::psLatched) << 0;
+    QTest::newRow("flat toggle, inside") << int(B::btSpeedFlat) << false << in << true << int(B::psDown) << 1;
+    QTest::newRow("y == height is inside")
+        << int(B::btSpeed) << false << QPoint(20, 40) << true << int(B::psDown) << 1;
+    QTest::newRow("y == height + 1 is outside")
+        << int(B::btSpeed) << false << QPoint(20, 41) << false << int(B::psUp) << 0;
+    QTest::newRow("x == width is outside")
+        << int(B::btNormal) << false << QPoint(40, 20) << false << int(B::psUp) << 0;
+    QTest::newRow("x == 0 is inside")
+        << int(B::btNormal) << false << QPoint(0, 39) << false << int(B::psUp) << 1;
 }
 
 void TestVqPngButton::pressRelease()
@@ -788,7 +787,7 @@ void TestVqPngButton::doubleClick()
     press(b, pt);
     release(b, pt);
     dblPress(b, pt);
-    QVERIFY(b.Dragging());  // the double press is a press as well
+    QVERIFY(b.Dragging()); // the double press is a press as well
     release(b, pt);
     QCOMPARE(dbl.count(), dblClicks);
     QCOMPARE(clicked.count(), 2);
@@ -807,7 +806,7 @@ void TestVqPngButton::enterLeave()
     QVERIFY(b.MouseInControl());
     QCOMPARE(b.GlyphState(), B::gsOver);
     QCOMPARE(at(shot(&b), 20, 20), kOver);
-    enter(b);  // already inside: nothing new
+    enter(b); // already inside: nothing new
     QCOMPARE(entered.count(), 1);
 
     // While a press is held the button keeps the pointer.
@@ -990,7 +989,7 @@ void TestVqPngButton::dropDownMarkPixels()
                 box |= QRect(x, y, 1, 1);
             }
     QCOMPARE(box, QRect(30, 19, 7, 4));
-    QCOMPARE(at(img, 30, 20), kBack);  // the second row is 5 wide
+    QCOMPARE(at(img, 30, 20), kBack); // the second row is 5 wide
     QCOMPARE(at(img, 31, 20), mark);
     QCOMPARE(at(img, 33, 22), mark);
     QCOMPARE(at(img, 32, 22), kBack);
@@ -1055,7 +1054,7 @@ void TestVqPngButton::dropDownPressOpensMenuWithoutClick()
 
 void TestVqPngButton::pressClosingMenu_data()
 {
-    QTest::addColumn<QPoint>("at");  // in button coordinates
+    QTest::addColumn<QPoint>("at"); // in button coordinates
     QTest::addColumn<bool>("swallowed");
 
     QTest::newRow("on the button") << QPoint(10, 10) << true;
@@ -1079,12 +1078,11 @@ void TestVqPngButton::pressClosingMenu()
 
     int opened = 0;
     bool noReplay = false;
-    connect(&menu, &QMenu::aboutToHide, this,
-            [&] { noReplay = menu.testAttribute(Qt::WA_NoMouseReplay); });
+    connect(&menu, &QMenu::aboutToHide, this, [&] { noReplay = menu.testAttribute(Qt::WA_NoMouseReplay); });
     connect(&menu, &QMenu::aboutToShow, this, [&] {
         ++opened;
         QTimer::singleShot(0, &menu, [&] {
-            if (opened > 1) {  // a reopened menu must not hang the test
+            if (opened > 1) { // a reopened menu must not hang the test
                 menu.close();
                 return;
             }
@@ -1102,7 +1100,7 @@ void TestVqPngButton::pressClosingMenu()
     QCOMPARE(opened, 1);
     QCOMPARE(downs.count(), 1);
     QCOMPARE(noReplay, swallowed);
-    QVERIFY(!menu.testAttribute(Qt::WA_NoMouseReplay));  // the menu is left as it was
+    QVERIFY(!menu.testAttribute(Qt::WA_NoMouseReplay)); // the menu is left as it was
     QVERIFY(!b.MenuTracking());
 }
 
@@ -1116,8 +1114,8 @@ void TestVqPngButton::menuDestroyedClearsReference()
     delete menu;
     QCOMPARE(b.DropDownMenu(), nullptr);
     b.setGlyphState(B::gsNone);
-    QCOMPARE(inkBox(shot(&b)), QRect());  // no mark left behind
-    press(b, QPoint(20, 20));               // and no dangling menu opened
+    QCOMPARE(inkBox(shot(&b)), QRect()); // no mark left behind
+    press(b, QPoint(20, 20));            // and no dangling menu opened
     release(b, QPoint(20, 20));
 }
 
@@ -1197,8 +1195,8 @@ void TestVqPngButton::focusOutlineShowsAfterTabNotAfterClick()
     const QImage ringed = shot(second);
     QCOMPARE(at(ringed, 0, 20), B::FocusLightColor()); // the round plate's left edge
     QCOMPARE(at(ringed, 2, 20), B::FocusColor());
-    QCOMPARE(at(ringed, 1, 1), kBack);                 // the ring is round, not square
-    QCOMPARE(at(ringed, 20, 20), kUp);                 // the face stays as it was
+    QCOMPARE(at(ringed, 1, 1), kBack); // the ring is round, not square
+    QCOMPARE(at(ringed, 20, 20), kUp); // the face stays as it was
 
     // A mouse click on the focused button takes the outline away: it looks as before.
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(20, 20));
@@ -1226,7 +1224,8 @@ void TestVqPngButton::spacePressesLikeAClick_data()
 
     QTest::newRow("push button") << int(B::btNormal) << true << Qt::KeyboardModifiers() << 1 << false;
     QTest::newRow("toggle button latches") << int(B::btSpeed) << true << Qt::KeyboardModifiers() << 1 << true;
-    QTest::newRow("with Shift") << int(B::btNormal) << true << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << false;
+    QTest::newRow("with Shift") << int(B::btNormal) << true << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1
+                                << false;
     QTest::newRow("disabled") << int(B::btNormal) << false << Qt::KeyboardModifiers() << 0 << false;
     QTest::newRow("with Ctrl: a command key, not a press")
         << int(B::btSpeed) << true << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << false;

@@ -29,8 +29,7 @@ void send(QWidget &w, QEvent::Type type, QPoint pt, Qt::MouseButton button)
 
 } // namespace
 
-class TestVqProMouseRegion : public QObject
-{
+class TestVqProMouseRegion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -75,10 +74,10 @@ void TestVqProMouseRegion::dashedOutlineInDesignMode()
         (QColor(img.pixel(x, 39)) == kBack ? blank : ink)++;
     }
     QVERIFY(ink > 0);
-    QVERIFY(blank > 0);  // dashed, not solid
+    QVERIFY(blank > 0); // dashed, not solid
     for (int y = 1; y < 39; ++y)
         for (int x = 1; x < 59; ++x)
-            QCOMPARE(QColor(img.pixel(x, y)), kBack);  // no fill
+            QCOMPARE(QColor(img.pixel(x, y)), kBack); // no fill
 }
 
 void TestVqProMouseRegion::click_data()

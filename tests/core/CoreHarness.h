@@ -72,17 +72,16 @@ struct PaintCall {
     bool operator==(const PaintCall &o) const
     {
         return op == o.op && item == o.item && x == o.x && y == o.y && right == o.right &&
-               bottom == o.bottom && text == o.text && fontSize == o.fontSize &&
-               pixels == o.pixels && rgb == o.rgb;
+               bottom == o.bottom && text == o.text && fontSize == o.fontSize && pixels == o.pixels &&
+               rgb == o.rgb;
     }
 };
 
 inline std::string describe(const PaintCall &c)
 {
-    return c.op + "(" + std::to_string(c.item) + " " + std::to_string(c.x) + "," +
-           std::to_string(c.y) + " " + std::to_string(c.right) + "," + std::to_string(c.bottom) +
-           " '" + c.text + "' " + std::to_string(c.fontSize) + (c.pixels ? "px" : "pt") + " #" +
-           std::to_string(c.rgb) + ")";
+    return c.op + "(" + std::to_string(c.item) + " " + std::to_string(c.x) + "," + std::to_string(c.y) + " " +
+           std::to_string(c.right) + "," + std::to_string(c.bottom) + " '" + c.text + "' " +
+           std::to_string(c.fontSize) + (c.pixels ? "px" : "pt") + " #" + std::to_string(c.rgb) + ")";
 }
 
 class RecordingPainter : public FramePainter {
@@ -133,8 +132,7 @@ public:
         c.item = cellSize;
         calls.push_back(c);
     }
-    void drawText(const std::string &utf8, int x, int y, const FrameFont &font,
-                  std::uint32_t rgb) override
+    void drawText(const std::string &utf8, int x, int y, const FrameFont &font, std::uint32_t rgb) override
     {
         PaintCall c{"text"};
         c.x = x;

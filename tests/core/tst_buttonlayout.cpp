@@ -1,10 +1,10 @@
 // The designed windows as built: no button's plate reaches into another's, so none crowds a
 // neighbour or seems to cover it.
 
+#include "../players/TestHome.h"
 #include "ErrorReportingApplication.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
-#include "../players/TestHome.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,7 +36,8 @@ QList<Plate> plates(QWidget &window)
         const QImage up = b->GlyphUp().convertToFormat(QImage::Format_ARGB32);
         if (!b->isVisibleTo(&window) || up.isNull())
             continue;
-        const QPoint at = b->mapTo(&window, QPoint((b->width() - up.width()) / 2, (b->height() - up.height()) / 2));
+        const QPoint at =
+            b->mapTo(&window, QPoint((b->width() - up.width()) / 2, (b->height() - up.height()) / 2));
         const QRect button(b->mapTo(&window, QPoint()), b->size());
         shown.append({b->objectName(), solidPart(up).translated(at) & button});
     }
@@ -67,16 +68,17 @@ private slots:
         QFETCH(QString, window);
         QTemporaryDir program;
         GameWindows w(program.path() + "/");
-        QWidget *shownWindow = window == "Form1" ? static_cast<QWidget *>(&w.Form1)
-                               : window == "FrmSet" ? static_cast<QWidget *>(&w.FrmSet)
+        QWidget *shownWindow = window == "Form1"      ? static_cast<QWidget *>(&w.Form1)
+                               : window == "FrmSet"   ? static_cast<QWidget *>(&w.FrmSet)
                                : window == "FormUser" ? static_cast<QWidget *>(&w.FormUser)
                                                       : static_cast<QWidget *>(&w.FormInfo);
         const QList<Plate> buttons = plates(*shownWindow);
         QVERIFY(buttons.size() >= 1);
         for (int i = 0; i < buttons.size(); ++i)
             for (int j = i + 1; j < buttons.size(); ++j)
-                QVERIFY2(!buttons[i].solid.intersects(buttons[j].solid),
-                         qPrintable(QStringLiteral("%1 and %2 overlap").arg(buttons[i].name, buttons[j].name)));
+                QVERIFY2(
+                    !buttons[i].solid.intersects(buttons[j].solid),
+                    qPrintable(QStringLiteral("%1 and %2 overlap").arg(buttons[i].name, buttons[j].name)));
     }
 };
 

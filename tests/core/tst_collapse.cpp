@@ -49,23 +49,23 @@ void startMoveCollapse(Rig &rig)
 
 void TestCollapse::fallSteps_data()
 {
-    QTest::addColumn<std::vector<std::string>>("column");   // rows 1..12, one cell each
+    QTest::addColumn<std::vector<std::string>>("column"); // rows 1..12, one cell each
     QTest::addColumn<std::vector<std::string>>("expected");
     QTest::addColumn<int>("steps");
 
     QTest::newRow("eleven balls over one hole")
         << std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "1", "2", "3", "4", "."}
-        << std::vector<std::string>{".", "1", "2", "3", "4", "5", "6", "7", "1", "2", "3", "4"}
-        << 1;
+        << std::vector<std::string>{".", "1", "2", "3", "4", "5", "6", "7", "1", "2", "3", "4"} << 1;
     QTest::newRow("stack over three holes")
         << std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "1", "2"}
-        << std::vector<std::string>{".", ".", ".", "1", "2", "3", "4", "5", "6", "7", "1", "2"}
-        << 3;
+        << std::vector<std::string>{".", ".", ".", "1", "2", "3", "4", "5", "6", "7", "1", "2"} << 3;
     QTest::newRow("one step per empty row under a ball")
         << std::vector<std::string>{"1", ".", "2"}
         << std::vector<std::string>{"", "", "", "", "", "", "", "", "", "", "1", "2"} << 10;
-    QTest::newRow("resting column") << std::vector<std::string>{"", "", "", "", "", "", "", "", "", "", "1", "2"}
-                                    << std::vector<std::string>{"", "", "", "", "", "", "", "", "", "", "1", "2"}
+    QTest::newRow("resting column") << std::vector<std::string>{"", "", "", "", "",  "",
+                                                                "", "", "", "", "1", "2"}
+                                    << std::vector<std::string>{"", "", "", "", "",  "",
+                                                                "", "", "", "", "1", "2"}
                                     << 0;
 }
 
@@ -182,9 +182,8 @@ void TestCollapse::moveCollapsesByTicks()
     // once after them, and the closing pause ends on tick 8.
     const std::vector<std::string> afterFirstStep{"..3", "2.3", "..44"};
     const std::vector<std::pair<int, std::vector<std::string>>> timeline{
-        {1, {"2.3", "..3", "..44"}}, {2, {"2.3", "..3", "..44"}}, {3, afterFirstStep},
-        {4, afterFirstStep},         {5, SettledBoard},           {7, SettledBoard},
-        {8, SettledBoard}};
+        {1, {"2.3", "..3", "..44"}}, {2, {"2.3", "..3", "..44"}}, {3, afterFirstStep}, {4, afterFirstStep},
+        {5, SettledBoard},           {7, SettledBoard},           {8, SettledBoard}};
     int tick = 0;
     for (const auto &[at, board] : timeline) {
         while (tick < at) {

@@ -30,8 +30,7 @@ void TestCursor::cursorPath_data()
     QTest::newRow("appears on the lowest, leftmost ball")
         << std::vector<std::string>{"1", "..2.3"} << 12 << "U" << 3 << 12;
     QTest::newRow("no ball: bottom-left cell") << std::vector<std::string>{} << 12 << "R" << 1 << 12;
-    QTest::newRow("crosses empty cells")
-        << std::vector<std::string>{"1....1"} << 12 << "RRRRRUU" << 5 << 10;
+    QTest::newRow("crosses empty cells") << std::vector<std::string>{"1....1"} << 12 << "RRRRRUU" << 5 << 10;
     QTest::newRow("stops at the last column in play")
         << std::vector<std::string>{"1"} << 12 << QString(25, 'R') << 18 << 12;
     QTest::newRow("stops at the top row in play")

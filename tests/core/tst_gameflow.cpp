@@ -170,9 +170,8 @@ void TestGameFlow::restartRecordsQualifyingScore()
 
     std::vector<std::string> expected;
     if (qualifies)
-        expected = {"sound SoundClap", "disable", "Zapisz_Wynik", "Kursor_Na_Wynik", "enable",
-                    "selectScoreRow 9", "PokazListe",
-                    "selectScoreRow 9", "PokazWsp"};
+        expected = {"sound SoundClap",  "disable",    "Zapisz_Wynik",     "Kursor_Na_Wynik", "enable",
+                    "selectScoreRow 9", "PokazListe", "selectScoreRow 9", "PokazWsp"};
     else
         expected = {"selectScoreRow 9", "selectScoreRow 9", "PokazWsp"};
     QCOMPARE(h.calls, expected);

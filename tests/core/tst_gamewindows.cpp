@@ -1,6 +1,7 @@
 // The main and player windows together, as they start and close: players, their saved
 // games, the score list and what reaches the registry file.
 
+#include "../online/ScriptedHttpServer.h"
 #include "BoardSurface.h"
 #include "ErrorReportingApplication.h"
 #include "Registry.h"
@@ -8,7 +9,6 @@
 #include "StartUp.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
-#include "../online/ScriptedHttpServer.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -201,6 +201,7 @@ private slots:
         QCOMPARE(g().Punkty, 8);
     }
 
+    // clang-format off
     void damagedSavedGameIsKeptAsideAndANewGameStarts_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -222,6 +223,7 @@ private slots:
             QTest::addRow("cell code %d", code) << game;
         }
     }
+    // clang-format on
     void damagedSavedGameIsKeptAsideAndANewGameStarts()
     {
         QFETCH(QByteArray, bytes);
@@ -247,6 +249,7 @@ private slots:
 
     // Values that the game reads as one kind but that hold another: the game starts with
     // the value's default, says so once, and its next write puts the right kind back.
+    // clang-format off
     void wrongKindValuesReadAsTheirDefault_data()
     {
         QTest::addColumn<QString>("name");
@@ -257,6 +260,7 @@ private slots:
         QTest::newRow("ECountry as a number") << "ECountry" << QVariant(7) << true;
         QTest::newRow("SkinDefault as text") << "SkinDefault" << QVariant(QStringLiteral("0")) << false;
     }
+    // clang-format on
     void wrongKindValuesReadAsTheirDefault()
     {
         QFETCH(QString, name);
@@ -280,7 +284,7 @@ private slots:
         QCOMPARE(w->FrmSet.grafikError(), false);
         QCOMPARE(w->FormUser.countryName(), country);
         QTest::qWait(20);
-        QVERIFY(asked.isEmpty());   // not before the game's windows are on screen
+        QVERIFY(asked.isEmpty()); // not before the game's windows are on screen
         w->Form1.showPendingNotices();
         QCOMPARE(asked.size(), 1);
         QVERIFY2(asked[0].text.contains(name), qPrintable(asked[0].text));
@@ -294,6 +298,7 @@ private slots:
     }
 
     // The list has two rows named "Korea" and two named "Congo".
+    // clang-format off
     void countryComesBackAsChosen_data()
     {
         QTest::addColumn<QString>("code");
@@ -303,6 +308,7 @@ private slots:
         QTest::newRow("second Congo") << "cg";
         QTest::newRow("Aruba, the first row") << "aw";
     }
+    // clang-format on
     void countryComesBackAsChosen()
     {
         QFETCH(QString, code);
@@ -316,6 +322,7 @@ private slots:
         QCOMPARE(w->FormUser.countryCode(), code);
     }
 
+    // clang-format off
     void storedCountryOfAnOlderGame_data()
     {
         QTest::addColumn<QString>("name");
@@ -327,6 +334,7 @@ private slots:
         // The name was changed by a game that writes no code: the name counts.
         QTest::newRow("code of another country") << "Poland" << "KP" << "pl";
     }
+    // clang-format on
     void storedCountryOfAnOlderGame()
     {
         QFETCH(QString, name);
@@ -380,12 +388,16 @@ private slots:
         const QString users = dataDir() + "Users/";
         QVERIFY(QFile::copy(users + "Save1.cls", outside.filePath("precious.cls")));
         QVERIFY(QFile::copy(users + "1.jpg", outside.filePath("precious.jpg")));
-        const auto bytes = [](const QString &path) { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); };
+        const auto bytes = [](const QString &path) {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        };
         const QByteArray game = bytes(users + "Save1.cls"), photo = bytes(users + "1.jpg");
         QVERIFY(QFile::remove(users + "Save1.cls"));
         QVERIFY(QFile::link(outside.filePath("precious.cls"), users + "Save1.cls"));
         QVERIFY(QFile::remove(users + "1.jpg"));
-        QVERIFY(QFile::link(outside.filePath("missing.jpg"), users + "1.jpg"));   // dangling
+        QVERIFY(QFile::link(outside.filePath("missing.jpg"), users + "1.jpg")); // dangling
 
         start();
         QVERIFY(!QFile::exists(outside.filePath("missing.jpg")));
@@ -444,6 +456,7 @@ private slots:
         QCOMPARE(reg.ReadInteger("P9"), 4);
     }
 
+    // clang-format off
     void clearingAsksFirst_data()
     {
         QTest::addColumn<int>("level");   // 0: all levels
@@ -454,6 +467,7 @@ private slots:
         QTest::newRow("5 colours, OK") << 5 << true << 0;
         QTest::newRow("7 colours, OK") << 7 << true << 4;
     }
+    // clang-format on
     void clearingAsksFirst()
     {
         QFETCH(int, level);
@@ -480,6 +494,7 @@ private slots:
         QCOMPARE(reg.ReadInteger("P9"), scoreLeftInRow9);
     }
 
+    // clang-format off
     void sendingScores_data()
     {
         QTest::addColumn<bool>("withRecord");
@@ -497,6 +512,7 @@ private slots:
         QTest::newRow("no server") << true << false << QByteArray()
                                    << "Błąd podczas wysyłania wyniku - spróbuj ponownie później" << 0;
     }
+    // clang-format on
     void sendingScores()
     {
         QFETCH(bool, withRecord);
@@ -573,9 +589,8 @@ private slots:
 
         // A scoring move during the fetch plays out in full; a press on its group meanwhile
         // is refused rather than taking a ball out of it.
-        QTimer::singleShot(20, [&] {
-            g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10);
-        });
+        QTimer::singleShot(20,
+                           [&] { g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10); });
         otherEventsRan = false;
         QTimer::singleShot(0, [&] { otherEventsRan = true; });
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10);
@@ -588,7 +603,7 @@ private slots:
             w->Form1.DXTimerTimer();
         QCOMPARE(g().AnimPhase, 0);
         QCOMPARE(g().Punkty, 4);
-        QCOMPARE(g().cell(1, 12).Kind, 1);   // the pair is gone, the other column closed up
+        QCOMPARE(g().cell(1, 12).Kind, 1); // the pair is gone, the other column closed up
         QCOMPARE(g().cell(2, 12).Kind, 0);
 
         const QList<int> before = boardKinds();
@@ -744,8 +759,9 @@ private slots:
         QDir().mkpath(programDir() + "Skins/Zielona");
         QFile f(programDir() + "Skins/Zielona/skin.all");
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Version=1\r\nAutor=Test\r\n[Board]\r\nWidth=520\r\n[BtnRestart]\r\nCaption=Od nowa\r\nLeft=500\r\n"
-                "Top=600\r\n[Messages]\r\n1=Brawo!\r\n[BtnUser2]\r\nCaption=Ala\r\n");
+        f.write(
+            "Version=1\r\nAutor=Test\r\n[Board]\r\nWidth=520\r\n[BtnRestart]\r\nCaption=Od nowa\r\nLeft=500\r\n"
+            "Top=600\r\n[Messages]\r\n1=Brawo!\r\n[BtnUser2]\r\nCaption=Ala\r\n");
         f.close();
         QDir().mkpath(programDir() + "Skins/Zniszczona");
         QFile bad(programDir() + "Skins/Zniszczona/skin.all");
@@ -763,7 +779,7 @@ private slots:
         QCOMPARE(restart->pos(), QPoint(500, 600));
         QCOMPARE(restart->property("Caption").toString(), QStringLiteral("Od nowa"));
         QCOMPARE(w->Form1.Komunikat(1), std::string("Brawo!"));
-        QCOMPARE(g().CellSize, 520 / 18);                    // the board follows the skin
+        QCOMPARE(g().CellSize, 520 / 18); // the board follows the skin
         QCOMPARE(w->Form1.surface()->width(), 28 * 18 + 4);
         // The player window's names win over a skin's captions.
         QCOMPARE(w->FormUser.slotButton(2)->property("Caption").toString(), QStringLiteral("Player2"));
@@ -771,8 +787,8 @@ private slots:
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zniszczona"));
         QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.SkinListChange());
         auto *next = w->Form1.findChild<QWidget *>("BtnNext");
-        QCOMPARE(next->pos().x(), 12);   // what came before the fault stays
-        QCOMPARE(next->pos().y(), 65);   // what came after it does not
+        QCOMPARE(next->pos().x(), 12); // what came before the fault stays
+        QCOMPARE(next->pos().y(), 65); // what came after it does not
         QCOMPARE(restart->pos(), QPoint(500, 600));
     }
 
@@ -802,6 +818,7 @@ private slots:
         QVERIFY(reported.isEmpty());
     }
 
+    // clang-format off
     void choicesAreFoundByNameFirst_data()
     {
         QTest::addColumn<QString>("list");       // "skin" or "balls"
@@ -817,6 +834,7 @@ private slots:
         QTest::newRow("balls: older registry keeps the position") << "balls" << "-" << "Twoje.png" << "Twoje.png";
         QTest::newRow("balls: vanished name, first entry") << "balls" << "Stare.png" << "Twoje.png" << "";
     }
+    // clang-format on
     void choicesAreFoundByNameFirst()
     {
         QFETCH(QString, list);
@@ -863,12 +881,14 @@ private slots:
         QVERIFY(reg.ValueExists(key));
     }
 
+    // clang-format off
     void skinChangeKeepsWhatThePlayerTyped_data()
     {
         QTest::addColumn<int>("slot");
         QTest::newRow("first player") << 1;
         QTest::newRow("player whose button the skin captions") << 2;
     }
+    // clang-format on
     void skinChangeKeepsWhatThePlayerTyped()
     {
         QFETCH(int, slot);
@@ -892,6 +912,7 @@ private slots:
         QCOMPARE(reg.ReadString(QStringLiteral("User%1Year").arg(slot)), QStringLiteral("1999"));
     }
 
+    // clang-format off
     void outlinesFollowTheSkinsBackgrounds_data()
     {
         QTest::addColumn<QStringList>("skins"); // applied in this order to windows shown cut out
@@ -901,6 +922,7 @@ private slots:
         QTest::newRow("cut-out corner after no alpha") << QStringList{"Prosta", "Wycieta"} << false << false;
         QTest::newRow("no alpha after a cut-out corner") << QStringList{"Wycieta", "Prosta"} << true << true;
     }
+    // clang-format on
     void outlinesFollowTheSkinsBackgrounds()
     {
         QFETCH(QStringList, skins);
@@ -916,7 +938,8 @@ private slots:
         plain.fill(QColor(200, 90, 30));
         const QByteArray skinAll = "[ImageBgn]\r\nImage=tlo.png\r\n[ImageSBgn]\r\nImage=tlo.png\r\n"
                                    "[ImageUBgn]\r\nImage=tlo.png\r\n";
-        for (const auto &[name, picture] : {std::pair{QString("Wycieta"), cut}, std::pair{QString("Prosta"), plain}}) {
+        for (const auto &[name, picture] :
+             {std::pair{QString("Wycieta"), cut}, std::pair{QString("Prosta"), plain}}) {
             writeSkin(name, skinAll);
             QVERIFY(picture.save(programDir() + "Skins/" + name + "/tlo.png"));
         }
@@ -959,6 +982,7 @@ private slots:
         QCOMPARE(board.pixelColor(800 - left, 600 - g().Board.Top), QColor(Qt::blue));
     }
 
+    // clang-format off
     void dziennaAfterAnySkinLooksLikeAFreshStart_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -966,6 +990,7 @@ private slots:
         QTest::newRow("after a made skin") << QStringList{"Zrobiona"};
         QTest::newRow("after a made skin and Nocna") << QStringList{"Zrobiona", "Nocna"};
     }
+    // clang-format on
     void dziennaAfterAnySkinLooksLikeAFreshStart()
     {
         QFETCH(QStringList, before);
@@ -982,15 +1007,16 @@ private slots:
         for (int y = 0; y < 200; y += 4)
             for (int x = 20; x < 300; ++x)
                 stripes.setPixelColor(x, y, Qt::darkMagenta);
-        writeSkin("Zrobiona", "Version=1\r\nAutor=Ktos\r\n[Board]\r\nLeft=20\r\nTop=20\r\nWidth=600\r\nHeight=400\r\n"
-                "[ImageBgn]\r\nImage=paski.png\r\n[BtnRestart]\r\nLeft=30\r\nTop=40\r\nWidth=90\r\n"
-                "Caption=Jeszcze raz\r\nTextPos=3\r\nFlat=1\r\nFontName=Times New Roman\r\nFontSize=20\r\n"
-                "FontBold=0\r\nFontColor=255\r\nGlyphUp=paski.png\r\n[BtnHide2]\r\nVisible=0\r\n"
-                "[Punkty]\r\nLeft=400\r\nFontSize=30\r\nFontColor=65280\r\n[LRuchVal]\r\nFontBold=0\r\n"
-                "[ImageUBgn]\r\nImage=paski.png\r\n[BtnUPlay]\r\nLeft=10\r\nTop=10\r\n[EUserName]\r\n"
-                "Color=255\r\nFontSize=22\r\nWidth=300\r\n[ImageSBgn]\r\nImage=paski.png\r\n[SkinList]\r\n"
-                "Left=600\r\nColor=65535\r\n[BtnSSound]\r\nTop=100\r\nBorder=0\r\nTransparent=0\r\n"
-                "[Messages]\r\n1=Hurra\r\n");
+        writeSkin("Zrobiona",
+                  "Version=1\r\nAutor=Ktos\r\n[Board]\r\nLeft=20\r\nTop=20\r\nWidth=600\r\nHeight=400\r\n"
+                  "[ImageBgn]\r\nImage=paski.png\r\n[BtnRestart]\r\nLeft=30\r\nTop=40\r\nWidth=90\r\n"
+                  "Caption=Jeszcze raz\r\nTextPos=3\r\nFlat=1\r\nFontName=Times New Roman\r\nFontSize=20\r\n"
+                  "FontBold=0\r\nFontColor=255\r\nGlyphUp=paski.png\r\n[BtnHide2]\r\nVisible=0\r\n"
+                  "[Punkty]\r\nLeft=400\r\nFontSize=30\r\nFontColor=65280\r\n[LRuchVal]\r\nFontBold=0\r\n"
+                  "[ImageUBgn]\r\nImage=paski.png\r\n[BtnUPlay]\r\nLeft=10\r\nTop=10\r\n[EUserName]\r\n"
+                  "Color=255\r\nFontSize=22\r\nWidth=300\r\n[ImageSBgn]\r\nImage=paski.png\r\n[SkinList]\r\n"
+                  "Left=600\r\nColor=65535\r\n[BtnSSound]\r\nTop=100\r\nBorder=0\r\nTransparent=0\r\n"
+                  "[Messages]\r\n1=Hurra\r\n");
         QVERIFY(stripes.save(programDir() + "Skins/Zrobiona/paski.png"));
 
         start();
@@ -1047,8 +1073,13 @@ private slots:
         QVERIFY(red.save(pictures.filePath("red.png")));
         QVERIFY(red.save(pictures.filePath("red.jpg")));
         QFile::rename(pictures.filePath("red.png"), pictures.filePath("disguised.jpg"));
-        const QByteArray before = [&] { QFile f(dataDir() + "Users/1.jpg"); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-        QVERIFY_THROWS_EXCEPTION(std::exception, w->FormUser.setPhotoFromFile(pictures.filePath("disguised.jpg")));
+        const QByteArray before = [&] {
+            QFile f(dataDir() + "Users/1.jpg");
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 w->FormUser.setPhotoFromFile(pictures.filePath("disguised.jpg")));
         QFile same(dataDir() + "Users/1.jpg");
         QVERIFY(same.open(QIODevice::ReadOnly));
         QCOMPARE(same.readAll(), before);

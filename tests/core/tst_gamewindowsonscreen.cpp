@@ -2,11 +2,11 @@
 // window they belong to, hiding takes every window away and brings them back stacked as they
 // were, and full screen gives the window back where it was.
 
+#include "../players/TestHome.h"
 #include "ErrorReportingApplication.h"
 #include "GameMessageBox.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
-#include "../players/TestHome.h"
 #include "UserDialogs.h"
 #include "WindowManager.h"
 
@@ -24,7 +24,8 @@ namespace {
 
 bool near(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 8;
 }
 
 // What `w` draws over `local` is on the screen, uncovered (a few pixels may differ, as a glow
@@ -32,7 +33,8 @@ bool near(QRgb a, QRgb b)
 // has not heard of yet.
 bool shownInFront(QWidget *w, const QRect &local)
 {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage own = w->grab(local).toImage().convertToFormat(QImage::Format_RGB32);
     if (screen.isNull() || own.isNull())
         return false;
@@ -140,6 +142,7 @@ private slots:
     }
     void cleanup() { w.reset(); }
 
+    // clang-format off
     void boxesOpenInFrontOfTheirWindow_data()
     {
         QTest::addColumn<QString>("window");
@@ -150,6 +153,7 @@ private slots:
         QTest::newRow("player window: the photo's file dialog") << "FormUser" << "file";
         QTest::newRow("main window: a notice") << "Form1" << "inform";
     }
+    // clang-format on
     void boxesOpenInFrontOfTheirWindow()
     {
         QFETCH(QString, window);
@@ -174,7 +178,8 @@ private slots:
             else if (opens == "error")
                 ErrorReportingApplication::reportError(QStringLiteral("Coś poszło nie tak."));
             else if (opens == "file")
-                UserDialogs::chooseFile(&w->FormUser, QStringLiteral("Wybierz zdjęcie"), QStringLiteral("*.jpg"));
+                UserDialogs::chooseFile(&w->FormUser, QStringLiteral("Wybierz zdjęcie"),
+                                        QStringLiteral("*.jpg"));
             else
                 UserDialogs::inform(&w->Form1, QStringLiteral("Info"), QStringLiteral("Gotowe."));
         });
@@ -190,6 +195,7 @@ private slots:
         QTRY_VERIFY(owner->isActiveWindow());
     }
 
+    // clang-format off
     void boxAnswersAsItsButtons_data()
     {
         QTest::addColumn<int>("buttons");
@@ -204,6 +210,7 @@ private slots:
         QTest::newRow("Yes or No: Tak") << int(B::YesNo) << "BtnYes" << true;
         QTest::newRow("Yes or No: Esc") << int(B::YesNo) << "Escape" << false;
     }
+    // clang-format on
     void boxAnswersAsItsButtons()
     {
         QFETCH(int, buttons);
@@ -245,7 +252,8 @@ private slots:
         QVERIFY(!w->FormUser.isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&w->FormInfo));
         QTRY_VERIFY(shownInFront(&w->FormInfo, QRect(100, 100, 200, 60)));
-        QTRY_VERIFY(shownInFront(&w->FrmSet, QRect(40, 600, 60, 60))); // below the info window, over the main one
+        QTRY_VERIFY(
+            shownInFront(&w->FrmSet, QRect(40, 600, 60, 60))); // below the info window, over the main one
     }
 
     void hideFromThePlayerWindowTakesItAlong()
@@ -261,12 +269,14 @@ private slots:
         QTRY_VERIFY(shownInFront(&w->FormUser, QRect(300, 300, 100, 100)));
     }
 
+    // clang-format off
     void leavingFullScreenGoesBackToWhereTheWindowWas_data()
     {
         QTest::addColumn<bool>("byHiding");
         QTest::newRow("second press") << false;
         QTest::newRow("hiding") << true;
     }
+    // clang-format on
     void leavingFullScreenGoesBackToWhereTheWindowWas()
     {
         QFETCH(bool, byHiding);

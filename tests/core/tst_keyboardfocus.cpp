@@ -2,12 +2,12 @@
 // focused one, Escape and Enter do what the windows' buttons do, and the main window's board
 // takes the keyboard back.
 
+#include "../players/TestHome.h"
 #include "ErrorReportingApplication.h"
 #include "GameMessageBox.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
-#include "../players/TestHome.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -46,8 +46,14 @@ class KeyboardFocusTest : public QObject {
             qFatal("the main window does not become active");
         switch (which) {
         case Main: return w->Form1;
-        case Player: w->FormUser.show(); activate(w->FormUser); return w->FormUser;
-        case Settings: w->Form1.BtnSettingClick(); activate(w->FrmSet); return w->FrmSet;
+        case Player:
+            w->FormUser.show();
+            activate(w->FormUser);
+            return w->FormUser;
+        case Settings:
+            w->Form1.BtnSettingClick();
+            activate(w->FrmSet);
+            return w->FrmSet;
         case Info:
             w->Form1.BtnSettingClick();
             activate(w->FrmSet);
@@ -55,9 +61,9 @@ class KeyboardFocusTest : public QObject {
             activate(w->FormInfo);
             return w->FormInfo;
         case Box:
-            box = std::make_unique<GameMessageBox>(&w->Form1, QStringLiteral("Pytanie"), QStringLiteral("Na pewno?"),
-                                                   QList{GameMessageBox::Answer::Yes, GameMessageBox::Answer::No},
-                                                   GameMessageBox::Answer::Yes);
+            box = std::make_unique<GameMessageBox>(
+                &w->Form1, QStringLiteral("Pytanie"), QStringLiteral("Na pewno?"),
+                QList{GameMessageBox::Answer::Yes, GameMessageBox::Answer::No}, GameMessageBox::Answer::Yes);
             box->show();
             activate(*box);
             return *box;
@@ -90,7 +96,8 @@ private slots:
         QDir().mkpath(home->path() + "/data/Pomble/");
         QDir().mkpath(programDir());
         ErrorReportingApplication::setReporter([](const QString &text) { QFAIL(qPrintable(text)); });
-        UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return false; });
+        UserDialogs::setAskHandler(
+            [](const QString &, const QString &, UserDialogs::Buttons) { return false; });
         UserDialogs::setOpenHandler([](const QString &) {});
         w = std::make_unique<GameWindows>(programDir());
         w->FrmSet.FormCreate();
@@ -110,21 +117,22 @@ private slots:
         QTest::addColumn<QStringList>("walk"); // where the keyboard starts, then after each Tab
 
         // From the board round the window; the undo and redo buttons are off until a move.
-        QTest::newRow("main window")
-            << int(Main)
-            << QStringList{"Form1", "BtnListOnline", "BtnListALL", "BtnListOne", "BtnSetting", "BtnLevel3", "BtnLevel2",
-                           "BtnLevel1", "BtnUserChange", "BtnRestart", "BtnHide2", "BtnHide", "BtnFullscreen",
-                           "BtnClose", "Form1"};
+        QTest::newRow("main window") << int(Main)
+                                     << QStringList{"Form1",         "BtnListOnline", "BtnListALL",
+                                                    "BtnListOne",    "BtnSetting",    "BtnLevel3",
+                                                    "BtnLevel2",     "BtnLevel1",     "BtnUserChange",
+                                                    "BtnRestart",    "BtnHide2",      "BtnHide",
+                                                    "BtnFullscreen", "BtnClose",      "Form1"};
         QTest::newRow("player window")
-            << int(Player)
-            << QStringList{"EUserName", "EUserYear", "ECountry", "BtnULevel1", "BtnULevel2", "BtnULevel3",
-                           "BtnUSetting", "BtnUPlay", "BtnUClose", "BtnUser1", "BtnUser2", "BtnUser3", "BtnUser4",
-                           "BtnUser5", "EUserName"};
+            << int(Player) << QStringList{"EUserName",  "EUserYear",   "ECountry", "BtnULevel1", "BtnULevel2",
+                                          "BtnULevel3", "BtnUSetting", "BtnUPlay", "BtnUClose",  "BtnUser1",
+                                          "BtnUser2",   "BtnUser3",    "BtnUser4", "BtnUser5",   "EUserName"};
         QTest::newRow("settings window")
             << int(Settings)
-            << QStringList{"SkinList", "BallsList", "BtnSSound", "BtnSGrafikError", "BtnSClearScore7",
-                           "BtnSClearScore5", "BtnSClearScore3", "BtnSClearScoreALL", "BtnSendScore", "BtnSInfo",
-                           "BtnSSave", "BtnSHide", "BtnSClose", "SkinList"};
+            << QStringList{"SkinList",        "BallsList",       "BtnSSound",       "BtnSGrafikError",
+                           "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3", "BtnSClearScoreALL",
+                           "BtnSendScore",    "BtnSInfo",        "BtnSSave",        "BtnSHide",
+                           "BtnSClose",       "SkinList"};
         // One button: the first Tab shows where the keyboard is.
         QTest::newRow("info window") << int(Info) << QStringList{"BtnClose", "BtnClose", "BtnClose"};
         QTest::newRow("message box") << int(Box) << QStringList{"BtnYes", "BtnYes", "BtnNo", "BtnYes"};

@@ -51,12 +51,11 @@ void TestMoves::scoring_data()
     QTest::newRow("10 plain") << std::vector<std::string>{"11111111112"} << 5 << 12 << 100 << 10;
     QTest::newRow("10 with 2 X") << std::vector<std::string>{"1a1a111111"} << 1 << 12 << 400 << 10;
     QTest::newRow("5 with 2 X") << std::vector<std::string>{"aa1113"} << 3 << 12 << 100 << 5;
-    QTest::newRow("bomb block of 9")
-        << std::vector<std::string>{"123", "4B5", "671"} << 2 << 11 << 30 << 9;
+    QTest::newRow("bomb block of 9") << std::vector<std::string>{"123", "4B5", "671"} << 2 << 11 << 30 << 9;
     QTest::newRow("bomb with X mark") << std::vector<std::string>{"X1"} << 1 << 12 << 30 << 2;
     QTest::newRow("X marks past 32 bits stop at the top")
-        << std::vector<std::string>{"aaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaa"} << 1 << 12
-        << 2147483647 << 40;
+        << std::vector<std::string>{"aaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaa"} << 1 << 12 << 2147483647
+        << 40;
 }
 
 void TestMoves::scoring()

@@ -1,12 +1,12 @@
 // The settings window's sound switch as the game reads it: on at every start, and while it is
 // off the game's clip requests start nothing.
 
+#include "../players/TestHome.h"
+#include "../presentation/FakeVoices.h"
 #include "ClipBank.h"
 #include "ErrorReportingApplication.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
-#include "../players/TestHome.h"
-#include "../presentation/FakeVoices.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

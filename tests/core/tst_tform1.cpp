@@ -74,7 +74,8 @@ private:
     // The vanish timer, the frames and the collapse of a press, however it was made.
     void settle()
     {
-        for (int i = 0; i < 1000 && (g().AnimPhase != 0 || g().removalPending() || g().collapseRunning()); ++i) {
+        for (int i = 0; i < 1000 && (g().AnimPhase != 0 || g().removalPending() || g().collapseRunning());
+             ++i) {
             QTest::qWait(5);
             form->DXTimerTimer();
         }
@@ -136,7 +137,8 @@ private slots:
         }
         g().ZrobPlansze(true);
         QCOMPARE(g().CellSize, 43);
-        QCOMPARE(QRect(g().Board.Left, g().Board.Top, g().Board.Width, g().Board.Height), QRect(224, 104, 778, 520));
+        QCOMPARE(QRect(g().Board.Left, g().Board.Top, g().Board.Width, g().Board.Height),
+                 QRect(224, 104, 778, 520));
         QCOMPARE(form->findChild<QWidget *>("Board")->geometry(), QRect(224, 104, 778, 520));
     }
 
@@ -148,7 +150,8 @@ private slots:
         const QImage f = frame();
         const QColor centre = f.pixelColor(cellCentre(3, 12));
         // The built-in ball 4 is green; the board panel under it is dark.
-        QVERIFY2(centre.green() > centre.red() + 40 && centre.green() > centre.blue(), qPrintable(centre.name()));
+        QVERIFY2(centre.green() > centre.red() + 40 && centre.green() > centre.blue(),
+                 qPrintable(centre.name()));
         const QColor emptyCell = f.pixelColor(cellCentre(5, 12));
         QVERIFY(emptyCell != centre);
         QCOMPARE(emptyCell, form->surface()->boardBackground().pixelColor(cellCentre(5, 12)));
@@ -187,7 +190,7 @@ private slots:
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10); // cell (1, 12)
         QCOMPARE(g().Punkty, 4);
         QCOMPARE(g().Cells[Game::KtorySpeed(1, 12)].Kind, 3); // codes stay until the vanish
-        QTRY_COMPARE(g().AnimPhase, 1); // the vanish timer fires 10 ms after the move
+        QTRY_COMPARE(g().AnimPhase, 1);                       // the vanish timer fires 10 ms after the move
 
         form->DXTimerTimer(); // frame 1: the balls are drawn shrunk, then gone
         QCOMPARE(g().kindAt(1, 12), 0);
@@ -208,8 +211,9 @@ private slots:
     {
         emptyBoard(g());
         fillBoard(g(), {{1, 12}, {2, 12}, {3, 12}}, 2);
-        QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(2, 12)), form->surface()->mapToGlobal(QPointF(cellCentre(2, 12))),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(2, 12)),
+                         form->surface()->mapToGlobal(QPointF(cellCentre(2, 12))), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(form->surface(), &move);
         QTRY_COMPARE_WITH_TIMEOUT(g().cell(1, 12).Hinted, std::uint8_t(1), 3000);
         QCOMPARE(g().Kom.Text, std::string("9"));
@@ -225,12 +229,12 @@ private slots:
     {
         using S = Step;
         const std::vector<Step> steps = {
-            {S::Arrow, Qt::Key_Right},                       // the cursor appears on (1, 12)
-            {S::Press, Qt::Key_Space, {}, 1, 12},            // the pair of 1s
+            {S::Arrow, Qt::Key_Right},            // the cursor appears on (1, 12)
+            {S::Press, Qt::Key_Space, {}, 1, 12}, // the pair of 1s
             {S::Arrow, Qt::Key_Up},
-            {S::Arrow, Qt::Key_Right},                       // an empty cell is crossed
+            {S::Arrow, Qt::Key_Right}, // an empty cell is crossed
             {S::Arrow, Qt::Key_Right},
-            {S::Press, Qt::Key_Return, {}, 3, 11},           // the three 2s
+            {S::Press, Qt::Key_Return, {}, 3, 11}, // the three 2s
             {S::Undo, Qt::Key_Z, Qt::ControlModifier},
             {S::Redo, Qt::Key_Y, Qt::ControlModifier},
             {S::Redo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}, // nothing left to redo
@@ -272,14 +276,16 @@ private slots:
         auto gold = [](QColor c) { return c.red() > 200 && c.green() > 150 && c.blue() < 120; };
         int ringX = 0;
         for (int dx = 1; dx < g().CellSize / 2 && !ringX; ++dx)
-            if (gold(after.pixelColor(centre + QPoint(dx, 0))) && !gold(before.pixelColor(centre + QPoint(dx, 0))))
+            if (gold(after.pixelColor(centre + QPoint(dx, 0))) &&
+                !gold(before.pixelColor(centre + QPoint(dx, 0))))
                 ringX = dx;
         QVERIFY(ringX > g().CellSize / 3);
         const QPoint onRing = centre + QPoint(ringX, 0);
 
         // The mouse over the board hides it.
-        QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(4, 4)), form->surface()->mapToGlobal(QPointF(cellCentre(4, 4))),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(cellCentre(4, 4)),
+                         form->surface()->mapToGlobal(QPointF(cellCentre(4, 4))), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(form->surface(), &move);
         form->DXTimerTimer();
         QCOMPARE(frame().pixelColor(onRing), before.pixelColor(onRing));

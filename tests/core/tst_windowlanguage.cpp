@@ -2,16 +2,16 @@
 // Polish system, English ones elsewhere. Run with LC_ALL=en_US.UTF-8 and with
 // LC_ALL=pl_PL.UTF-8 (see CMakeLists.txt).
 
+#include "../common/VisibleTexts.h"
+#include "../players/TestHome.h"
 #include "ErrorReportingApplication.h"
-#include "PictureLabel.h"
 #include "GameMessageBox.h"
 #include "Komunikaty.h"
+#include "PictureLabel.h"
 #include "ProgramTranslation.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
-#include "../common/VisibleTexts.h"
-#include "../players/TestHome.h"
 
 #include <QDir>
 #include <QtTest>
@@ -22,9 +22,10 @@ namespace {
 
 // Data shown in the windows, not texts of the game: player names and years, country
 // names, skin names.
-const QStringList PlayerData{QStringLiteral("BtnUser1"), QStringLiteral("BtnUser2"), QStringLiteral("BtnUser3"),
-                             QStringLiteral("BtnUser4"), QStringLiteral("EUserName"), QStringLiteral("EUserYear"),
-                             QStringLiteral("ECountry"), QStringLiteral("SkinList"), QStringLiteral("BtnListOne")};
+const QStringList PlayerData{
+    QStringLiteral("BtnUser1"), QStringLiteral("BtnUser2"),  QStringLiteral("BtnUser3"),
+    QStringLiteral("BtnUser4"), QStringLiteral("EUserName"), QStringLiteral("EUserYear"),
+    QStringLiteral("ECountry"), QStringLiteral("SkinList"),  QStringLiteral("BtnListOne")};
 
 QString caption(QWidget &window, const char *name, const char *property)
 {
@@ -37,7 +38,8 @@ bool backgroundsInLanguage(const QList<QWidget *> &windows, bool polish)
 {
     const struct {
         const char *name, *picture;
-    } backgrounds[] = {{"ImageBgn", ":/skin/main/ImageBgn"}, {"ImageUBgn", ":/skin/user/ImageUBgn"},
+    } backgrounds[] = {{"ImageBgn", ":/skin/main/ImageBgn"},
+                       {"ImageUBgn", ":/skin/user/ImageUBgn"},
                        {"ImageSBgn", ":/skin/set/ImageSBgn"}};
     for (const auto &b : backgrounds) {
         PictureLabel *shown = nullptr;
@@ -45,9 +47,9 @@ bool backgroundsInLanguage(const QList<QWidget *> &windows, bool polish)
             if (!shown)
                 shown = window->findChild<PictureLabel *>(QLatin1String(b.name));
         const QImage expected(QLatin1String(b.picture) + (polish ? "" : "En") + ".png");
-        if (!shown || expected.isNull()
-            || shown->picture().toImage().convertToFormat(QImage::Format_ARGB32)
-                   != expected.convertToFormat(QImage::Format_ARGB32)) {
+        if (!shown || expected.isNull() ||
+            shown->picture().toImage().convertToFormat(QImage::Format_ARGB32) !=
+                expected.convertToFormat(QImage::Format_ARGB32)) {
             qWarning("%s does not show %s", b.name, qPrintable(expected.text()));
             return false;
         }
@@ -65,10 +67,7 @@ class WindowLanguageTest : public QObject {
     bool polish = false;
     QList<QPair<QString, QString>> asked;
 
-    QList<QWidget *> windows()
-    {
-        return {&w->Form1, &w->FormUser, &w->FrmSet, &w->FormInfo};
-    }
+    QList<QWidget *> windows() { return {&w->Form1, &w->FormUser, &w->FrmSet, &w->FormInfo}; }
 
 private slots:
     void initTestCase()
@@ -113,6 +112,7 @@ private slots:
     void backgroundsFollowTheLanguage() { QVERIFY(backgroundsInLanguage(windows(), polish)); }
 
     // Texts as the Polish game has always shown them, from every window and kind of text.
+    // clang-format off
     void polishTextsAreUnchanged_data()
     {
         QTest::addColumn<int>("window");
@@ -129,6 +129,7 @@ private slots:
         QTest::newRow("settings") << 2 << "BtnSendScore" << "Caption" << "Wyślij moje wyniki na Top Liste Internetową!";
         QTest::newRow("settings title") << 2 << "FrmSet" << "windowTitle" << "Ustawienia";
     }
+    // clang-format on
     void polishTextsAreUnchanged()
     {
         QFETCH(int, window);

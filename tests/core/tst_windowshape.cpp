@@ -29,8 +29,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
         const QRegion mask = w->Form1.mask();
         QVERIFY(!mask.isEmpty());
-        QVERIFY(!mask.contains(QPoint(0, 0)));      // the rounded, transparent corner
-        QVERIFY(mask.contains(QPoint(512, 384)));   // the middle of the window
+        QVERIFY(!mask.contains(QPoint(0, 0)));    // the rounded, transparent corner
+        QVERIFY(mask.contains(QPoint(512, 384))); // the middle of the window
         QVERIFY(!w->FormUser.mask().contains(QPoint(1, 1)));
     }
 
@@ -54,7 +54,8 @@ private slots:
         QTRY_VERIFY(w->Form1.isFullScreen());
         QWidget *client = w->Form1.findChild<QWidget *>("client");
         QVERIFY(client);
-        QTRY_COMPARE(client->pos(), QPoint(std::max(0, (w->Form1.width() - 1024) / 2), std::max(0, (w->Form1.height() - 768) / 2)));
+        QTRY_COMPARE(client->pos(), QPoint(std::max(0, (w->Form1.width() - 1024) / 2),
+                                           std::max(0, (w->Form1.height() - 768) / 2)));
         QVERIFY(w->Form1.mask().isEmpty());
         w->Form1.BtnFullscreenClick();
         QTRY_VERIFY(!w->Form1.isFullScreen());
@@ -72,15 +73,17 @@ private slots:
         const QPoint before = w->Form1.pos();
         const QPoint grip(600, 40); // background between the logo and the window buttons
         QTest::mousePress(&w->Form1, Qt::LeftButton, {}, grip);
-        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), w->Form1.mapToGlobal(QPointF(grip + QPoint(30, 20))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                         w->Form1.mapToGlobal(QPointF(grip + QPoint(30, 20))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&w->Form1, &move);
         QTRY_COMPARE(w->Form1.pos(), before + QPoint(30, 20));
         QCOMPARE(w->FormUser.pos(), w->Form1.pos());
 
         // Shift held: the drag ends and nothing moves.
-        QMouseEvent shifted(QEvent::MouseMove, QPointF(grip + QPoint(60, 60)), w->Form1.mapToGlobal(QPointF(grip + QPoint(60, 60))),
-                            Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QMouseEvent shifted(QEvent::MouseMove, QPointF(grip + QPoint(60, 60)),
+                            w->Form1.mapToGlobal(QPointF(grip + QPoint(60, 60))), Qt::NoButton,
+                            Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(&w->Form1, &shifted);
         QCOMPARE(w->Form1.pos(), before + QPoint(30, 20));
         QTest::mouseRelease(&w->Form1, Qt::LeftButton, {}, grip);

@@ -86,6 +86,7 @@ void CountryListTest::listIsTheStandardOf2010()
     QVERIFY(indexOfRow(QStringLiteral("Netherlands Antilles;AN;ANT;530")) >= 0);
 }
 
+// clang-format off
 void CountryListTest::rowsAsStored_data()
 {
     QTest::addColumn<QString>("row");
@@ -110,6 +111,7 @@ void CountryListTest::rowsAsStored_data()
                             "Timor-Leste;TL;TLS;626", "Libyan Arab Jamahiriya;LY;LBY;434"})
         QTest::newRow(row) << QString::fromLatin1(row);
 }
+// clang-format on
 
 void CountryListTest::rowsAsStored()
 {
@@ -117,6 +119,7 @@ void CountryListTest::rowsAsStored()
     QVERIFY2(indexOfRow(row) >= 0, qPrintable(row));
 }
 
+// clang-format off
 void CountryListTest::indexOfCode_data()
 {
     QTest::addColumn<QString>("code");
@@ -133,6 +136,7 @@ void CountryListTest::indexOfCode_data()
     QTest::newRow("Netherlands Antilles") << "an"
                                           << indexOfRow(QStringLiteral("Netherlands Antilles;AN;ANT;530"));
 }
+// clang-format on
 
 void CountryListTest::indexOfCode()
 {
@@ -142,6 +146,7 @@ void CountryListTest::indexOfCode()
     QCOMPARE(CountryIndexOf(code), expected);
 }
 
+// clang-format off
 void CountryListTest::preselectionByLanguage_data()
 {
     QTest::addColumn<QString>("letters");
@@ -152,6 +157,7 @@ void CountryListTest::preselectionByLanguage_data()
     QTest::newRow("C locale") << "C" << 245;
     QTest::newRow("nothing") << "" << 245;
 }
+// clang-format on
 
 void CountryListTest::preselectionByLanguage()
 {
@@ -226,6 +232,7 @@ void CountryListTest::flagOutsideTheListIsBlank()
     }
 }
 
+// clang-format off
 void CountryListTest::flagIconShowsTheFlag_data()
 {
     QTest::addColumn<int>("index");
@@ -233,6 +240,7 @@ void CountryListTest::flagIconShowsTheFlag_data()
     QTest::newRow("first row") << 0;
     QTest::newRow("outside the list") << -1;
 }
+// clang-format on
 
 void CountryListTest::flagIconShowsTheFlag()
 {
@@ -242,8 +250,10 @@ void CountryListTest::flagIconShowsTheFlag()
     QCOMPARE(icon.actualSize(QSize(32, 32)), QSize(FlagWidth, FlagHeight));
     QCOMPARE(icon.actualSize(QSize(9, 9)), QSize(9, 6));
     const QImage expected = flag(index);
-    QCOMPARE(icon.pixmap(QSize(FlagWidth, FlagHeight)).toImage().convertToFormat(expected.format()), expected);
-    QCOMPARE(QIcon(icon).pixmap(QSize(FlagWidth, FlagHeight), QIcon::Disabled).size(), QSize(FlagWidth, FlagHeight));
+    QCOMPARE(icon.pixmap(QSize(FlagWidth, FlagHeight)).toImage().convertToFormat(expected.format()),
+             expected);
+    QCOMPARE(QIcon(icon).pixmap(QSize(FlagWidth, FlagHeight), QIcon::Disabled).size(),
+             QSize(FlagWidth, FlagHeight));
 }
 
 } // namespace pomble

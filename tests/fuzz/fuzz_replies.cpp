@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto error = ServerErrorText(reply);
     if (error)
-        fuzz::require(DecodeReply(reply).startsWith(QLatin1String("error:")), "only an error reply is an error");
+        fuzz::require(DecodeReply(reply).startsWith(QLatin1String("error:")),
+                      "only an error reply is an error");
     return 0;
 }

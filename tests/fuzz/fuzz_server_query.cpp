@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const auto fetched = client.Get(("/Score/getScorePomble.php?" + query).c_str());
     fuzz::require(bool(fetched), "a fetch is answered");
-    fuzz::require(fetched->status == 200 || fetched->status == 400, "a fetch succeeds or names the bad level");
+    fuzz::require(fetched->status == 200 || fetched->status == 400,
+                  "a fetch succeeds or names the bad level");
     if (fetched->status == 200) {
         fuzz::require(fetched->body.rfind("\xEF\xBB\xBF", 0) == 0, "the list is marked as UTF-8");
         fuzz::require(count(fetched->body, "\n") >= 999, "the list holds every line the game may look at");

@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     for (int level = 0; level < 3; ++level)
         for (const ListedScore &row : store().top(level, 10, std::string())) {
-            fuzz::require(!row.name.empty() && row.name.size() <= 4 * 40, "a stored name has 1 to 40 characters");
+            fuzz::require(!row.name.empty() && row.name.size() <= 4 * 40,
+                          "a stored name has 1 to 40 characters");
             fuzz::require(row.score >= 0 && row.score <= 2147483647, "a stored score is in range");
         }
     return 0;

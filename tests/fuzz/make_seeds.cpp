@@ -3,8 +3,8 @@
 // a file format: make_seeds <tests/fuzz/corpus>.
 
 #include "ErrorReportingApplication.h"
-#include "StartUp.h"
 #include "ScoreSend.h"
+#include "StartUp.h"
 #include "UserDialogs.h"
 #include "WebScoreRecord.h"
 
@@ -111,7 +111,9 @@ int main(int argc, char **argv)
     }
     fetch += "2\r\n";
     write(corpus + "/fuzz_replies/fetch.txt", fetch);
-    write(corpus + "/fuzz_replies/send-error.txt", QByteArray("\0\0\0\0\xEF\xBB\xBF" "error:za ma\xC5\x82o punkt\xC3\xB3w", 27));
+    write(corpus + "/fuzz_replies/send-error.txt", QByteArray("\0\0\0\0\xEF\xBB\xBF"
+                                                              "error:za ma\xC5\x82o punkt\xC3\xB3w",
+                                                              27));
     write(corpus + "/fuzz_replies/send-ok.txt", QByteArray("\0\0\0\0OK", 6));
 
     // Send bodies as the game builds them, with the content-type byte the server target reads

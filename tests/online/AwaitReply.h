@@ -73,4 +73,3 @@ inline ScoreFetchResult ScoreFromNet(HttpClient &client, const QString &server, 
 }
 
 } // namespace pomble
-

@@ -17,14 +17,14 @@ namespace pomble {
 
 struct ScriptedReply {
     enum Mode { Answer, Silent };
-    QByteArray bytes;     // written as they are, then the connection is closed
+    QByteArray bytes; // written as they are, then the connection is closed
     Mode mode = Answer;
     int delayMs = 0;
 
     static ScriptedReply ok(const QByteArray &body, int status = 200)
     {
-        return {"HTTP/1.0 " + QByteArray::number(status) + " X\r\nContent-Length: "
-                    + QByteArray::number(body.size()) + "\r\n\r\n" + body};
+        return {"HTTP/1.0 " + QByteArray::number(status) +
+                " X\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body};
     }
     static ScriptedReply redirect(const QByteArray &location)
     {

@@ -26,10 +26,7 @@ bool hasHeader(const QByteArray &request, const QByteArray &line)
     return false;
 }
 
-QByteArray bodyOf(const QByteArray &request)
-{
-    return request.mid(request.indexOf("\r\n\r\n") + 4);
-}
+QByteArray bodyOf(const QByteArray &request) { return request.mid(request.indexOf("\r\n\r\n") + 4); }
 
 } // namespace
 
@@ -216,7 +213,8 @@ void TestHttpClient::brokenConnection_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("nothing") << QByteArray();
     QTest::newRow("inside the headers") << QByteArray("HTTP/1.0 200 OK\r\nContent-Le");
-    QTest::newRow("inside the body") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n0,10,abc\r\n");
+    QTest::newRow("inside the body") << QByteArray(
+        "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\n0,10,abc\r\n");
 }
 
 void TestHttpClient::brokenConnection()

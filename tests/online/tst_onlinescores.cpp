@@ -61,10 +61,7 @@ std::optional<QString> given(const QString &value)
     return value;
 }
 
-QByteArray bodyOf(const QByteArray &request)
-{
-    return request.mid(request.indexOf("\r\n\r\n") + 4);
-}
+QByteArray bodyOf(const QByteArray &request) { return request.mid(request.indexOf("\r\n\r\n") + 4); }
 
 } // namespace
 
@@ -98,6 +95,7 @@ private slots:
     void addresses();
 };
 
+// clang-format off
 void TestOnlineScores::getField_data()
 {
     QTest::addColumn<QString>("line");
@@ -115,6 +113,7 @@ void TestOnlineScores::getField_data()
     QTest::newRow("empty line") << "" << 1 << "";
     QTest::newRow("field 0") << "a,b" << 0 << "";
 }
+// clang-format on
 
 void TestOnlineScores::getField()
 {
@@ -124,6 +123,7 @@ void TestOnlineScores::getField()
     QCOMPARE(GetField(line, n), field);
 }
 
+// clang-format off
 void TestOnlineScores::replyLines_data()
 {
     QTest::addColumn<QByteArray>("reply");
@@ -143,6 +143,7 @@ void TestOnlineScores::replyLines_data()
     QTest::newRow("UTF-16BE BOM") << utf16("1,9,Żółć\r3", QStringConverter::Utf16BE)
                                   << QStringList{"1,9,Żółć", "3"};
 }
+// clang-format on
 
 void TestOnlineScores::replyLines()
 {
@@ -151,6 +152,7 @@ void TestOnlineScores::replyLines()
     QCOMPARE(ReplyLines(reply), lines);
 }
 
+// clang-format off
 void TestOnlineScores::fetchWindow_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -180,6 +182,7 @@ void TestOnlineScores::fetchWindow_data()
     QTest::newRow("score no integer") << bad << 0 << false << 0 << 0 << Unknown;
     QTest::newRow("no integer after the line below") << bad << 5000 << true << 0 << 10 << count;
 }
+// clang-format on
 
 void TestOnlineScores::fetchWindow()
 {
@@ -196,8 +199,8 @@ void TestOnlineScores::fetchWindow()
     QVERIFY(result.LOnline.has_value());
     QCOMPARE(*result.LOnline, label);
     for (int row = 0; row < 10; ++row) {
-        const QString expected = row < filledRows ? QStringLiteral("P%1").arg(firstLine + row)
-                                                  : QStringLiteral("old");
+        const QString expected =
+            row < filledRows ? QStringLiteral("P%1").arg(firstLine + row) : QStringLiteral("old");
         QCOMPARE(rows[size_t(row)].place, expected);
     }
 }
@@ -224,8 +227,8 @@ void TestOnlineScores::fetchRequestAndLines()
     const QStringList lines = scoreLines(12);
     ScriptedHttpServer server({ScriptedReply::ok(lines.join("\r\n").toLatin1() + "\r\n")});
     HttpClient client;
-    const FetchedLines got = awaitCallback<FetchedLines>(
-        [&](auto done) { ScoreFromNet(client, server.base(), 1, Id, done); });
+    const FetchedLines got =
+        awaitCallback<FetchedLines>([&](auto done) { ScoreFromNet(client, server.base(), 1, Id, done); });
     QVERIFY(got.has_value());
     QCOMPARE(*got, lines);
     QCOMPARE(server.requests().size(), 1);
@@ -237,8 +240,8 @@ void TestOnlineScores::failedFetchBringsNoLines()
 {
     ScriptedHttpServer server({ScriptedReply::ok(scoreLines(12).join("\n").toLatin1(), 404)});
     HttpClient client;
-    const FetchedLines got = awaitCallback<FetchedLines>(
-        [&](auto done) { ScoreFromNet(client, server.base(), 0, Id, done); });
+    const FetchedLines got =
+        awaitCallback<FetchedLines>([&](auto done) { ScoreFromNet(client, server.base(), 0, Id, done); });
     QVERIFY(!got.has_value());
 }
 
@@ -273,6 +276,7 @@ void TestOnlineScores::oneFetchPerLevelAtATime()
     QCOMPARE(arrived, QStringList{"level 2"});
 }
 
+// clang-format off
 void TestOnlineScores::codePageFit_data()
 {
     QTest::addColumn<QString>("typed");
@@ -286,6 +290,7 @@ void TestOnlineScores::codePageFit_data()
     QTest::newRow("emoji pair is one ?") << QString::fromUtf8("\U0001F3B1") << false << "?";
     QTest::newRow("Latin outside") << QString::fromUtf8("Ørsted") << false << "Orsted";
 }
+// clang-format on
 
 void TestOnlineScores::codePageFit()
 {
@@ -296,6 +301,7 @@ void TestOnlineScores::codePageFit()
     QCOMPARE(AsSentToServer(typed), sent);
 }
 
+// clang-format off
 void TestOnlineScores::sendBody_data()
 {
     QTest::addColumn<QString>("w7");
@@ -320,6 +326,7 @@ void TestOnlineScores::sendBody_data()
                                                          << QByteArray("WWWScore7=Zo%EB Dvo%F8%E1k Orsted Mara&mac=1A2B3C4D");
     QTest::newRow("control bytes") << "a\tb\x7F" << Absent << Absent << QByteArray("WWWScore7=a%09b%7F&mac=1A2B3C4D");
 }
+// clang-format on
 
 void TestOnlineScores::sendBody()
 {
@@ -356,6 +363,7 @@ void TestOnlineScores::sendRequestDecodesToStoredBytes()
     QCOMPARE(pairs[1], QByteArray("mac=1A2B3C4D"));
 }
 
+// clang-format off
 void TestOnlineScores::serverErrorText_data()
 {
     QTest::addColumn<QByteArray>("reply");
@@ -376,6 +384,7 @@ void TestOnlineScores::serverErrorText_data()
     QTest::newRow("empty reply") << QByteArray() << false << "";
     QTest::newRow("cut at 5000") << QByteArray("error:" + QByteArray(6000, 'x')) << true << QString(5000, u'x');
 }
+// clang-format on
 
 void TestOnlineScores::serverErrorText()
 {
@@ -388,6 +397,7 @@ void TestOnlineScores::serverErrorText()
         QCOMPARE(*error, text);
 }
 
+// clang-format off
 void TestOnlineScores::sendOutcome_data()
 {
     QTest::addColumn<bool>("hasRecord");
@@ -409,6 +419,7 @@ void TestOnlineScores::sendOutcome_data()
                          << int(SendScoreOutcome::RequestFailed) << 9 << 10 << "";
     QTest::newRow("connection dropped") << true << QByteArray() << int(SendScoreOutcome::RequestFailed) << 9 << 10 << "";
 }
+// clang-format on
 
 void TestOnlineScores::sendOutcome()
 {
@@ -433,6 +444,7 @@ void TestOnlineScores::sendOutcome()
     QCOMPARE(server.requests().size(), hasRecord ? 1 : 0);
 }
 
+// clang-format off
 void TestOnlineScores::addresses_data()
 {
     QTest::addColumn<QString>("address");
@@ -444,6 +456,7 @@ void TestOnlineScores::addresses_data()
     QTest::newRow("top list, country in lower case") << TopListAddress(DefaultScoreServer, "PL", 0)
                                                      << "http://127.0.0.1:8642/Score/toplistPomble.php?country=pl&level=0";
 }
+// clang-format on
 
 void TestOnlineScores::addresses()
 {

@@ -9,8 +9,7 @@ namespace pomble {
 
 // Points HOME and the XDG folders at a fresh temporary folder before anything reads them,
 // so no test touches the real user's files.
-class TestHome
-{
+class TestHome {
 public:
     TestHome()
     {
@@ -32,12 +31,12 @@ private:
 } // namespace pomble
 
 // QTEST_MAIN with the temporary home set up first.
-#define POMBLE_TEST_MAIN(TestClass, AppClass)        \
-    int main(int argc, char *argv[])                 \
-    {                                                \
-        pomble::TestHome home;                       \
-        AppClass app(argc, argv);                    \
-        TestClass test;                              \
-        QTEST_SET_MAIN_SOURCE_PATH                   \
-        return QTest::qExec(&test, argc, argv);      \
+#define POMBLE_TEST_MAIN(TestClass, AppClass)                                                                \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        pomble::TestHome home;                                                                               \
+        AppClass app(argc, argv);                                                                            \
+        TestClass test;                                                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

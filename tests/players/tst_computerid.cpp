@@ -8,8 +8,7 @@
 
 namespace pomble {
 
-class TestComputerId : public QObject
-{
+class TestComputerId : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,7 +17,8 @@ private slots:
         QTest::addColumn<QByteArray>("address");
         QTest::addColumn<QString>("id");
         QTest::newRow("6 bytes") << QByteArray::fromHex("001A2B3C4D5E") << "1A2B3C4D";
-        QTest::newRow("lower-case digits come out upper") << QByteArray::fromHex("f0abcdef0102") << "ABCDEF01";
+        QTest::newRow("lower-case digits come out upper")
+            << QByteArray::fromHex("f0abcdef0102") << "ABCDEF01";
         QTest::newRow("4 bytes") << QByteArray::fromHex("0A0B0C0D") << "0B0C0D";
         QTest::newRow("8 bytes") << QByteArray::fromHex("0011223344556677") << "11223344";
         QTest::newRow("1 byte") << QByteArray::fromHex("FF") << "";
@@ -50,7 +50,8 @@ private slots:
         for (const QNetworkInterface &i : interfaces) {
             if (i.flags().testFlag(QNetworkInterface::IsLoopBack) || i.type() == QNetworkInterface::Loopback)
                 continue;
-            const QByteArray bytes = QByteArray::fromHex(i.hardwareAddress().remove(QLatin1Char(':')).toLatin1());
+            const QByteArray bytes =
+                QByteArray::fromHex(i.hardwareAddress().remove(QLatin1Char(':')).toLatin1());
             if (!bytes.isEmpty()) {
                 expected = ComputerId::FromHardwareAddress(bytes);
                 break;

@@ -54,8 +54,7 @@ int runWriter(const QString &path, const QString &id, int count)
 
 } // namespace
 
-class TestRegistry : public QObject
-{
+class TestRegistry : public QObject {
     Q_OBJECT
 
     QString file() const { return Registry::DefaultFilePath(); }
@@ -88,7 +87,8 @@ private slots:
         QTest::newRow("grafik off") << Registry::MainKey << "GrafikError" << QVariant(false);
         QTest::newRow("date") << Registry::PlayerKey(slot) << "N" + QString::number(row)
                               << QVariant(QStringLiteral(" 24-12-2026"));
-        QTest::newRow("score") << Registry::PlayerKey(slot) << "P" + QString::number(row) << QVariant(qint32(450));
+        QTest::newRow("score") << Registry::PlayerKey(slot) << "P" + QString::number(row)
+                               << QVariant(qint32(450));
         QTest::newRow("negative") << Registry::PlayerKey(5) << "Punkty" << QVariant(qint32(-161));
         QTest::newRow("extremes") << Registry::PlayerKey(2) << "P9" << QVariant(qint32(INT32_MIN));
         QTest::newRow("web record") << Registry::PlayerKey(3) << "WWWScore" + QString::number(colours)
@@ -123,7 +123,7 @@ private slots:
         } else if (value.typeId() == QMetaType::Bool) {
             QCOMPARE(r.ReadBool(name), value.toBool());
             QCOMPARE(r.ReadInteger(name), value.toBool() ? 1 : 0);
-            QCOMPARE(r.ReadString(name), QString());   // of the wrong kind: as if absent
+            QCOMPARE(r.ReadString(name), QString()); // of the wrong kind: as if absent
         } else {
             QCOMPARE(r.ReadInteger(name), value.toInt());
             QCOMPARE(r.ReadBool(name), value.toInt() != 0);
@@ -147,7 +147,8 @@ private slots:
             r.CloseKey();
         }
         const QByteArray text = readAll(file());
-        QVERIFY2(text.contains("[Software\\Pomble\\1]\n\"N0\"=\" 24-12-2026\"\n\"P0\"=dword:000001c2\n"), text);
+        QVERIFY2(text.contains("[Software\\Pomble\\1]\n\"N0\"=\" 24-12-2026\"\n\"P0\"=dword:000001c2\n"),
+                 text);
         QVERIFY2(text.contains("[Software\\Pomble]\n\"GrafikError\"=bool:1\n"), text);
     }
 
@@ -156,7 +157,7 @@ private slots:
         Registry r;
         QVERIFY(!r.KeyExists(Registry::PlayerKey(2)));
         QVERIFY(!r.OpenKey(Registry::PlayerKey(2), false));
-        QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadString("N0"));   // no key open
+        QVERIFY_THROWS_EXCEPTION(RegistryError, r.ReadString("N0")); // no key open
         QVERIFY(r.OpenKey(Registry::PlayerKey(2), true));
         QVERIFY(r.KeyExists(Registry::PlayerKey(2)));
         QVERIFY(!r.ValueExists("N1"));
@@ -187,7 +188,7 @@ private slots:
             r.WriteString("ScoreServer", "http://scores.example:80");
             r.OpenKey(Registry::PlayerKey(1), false);
             QCOMPARE(r.ScoreServer(), QStringLiteral("http://scores.example:80"));
-            QCOMPARE(r.CurrentPath(), Registry::PlayerKey(1));   // untouched by the lookup
+            QCOMPARE(r.CurrentPath(), Registry::PlayerKey(1)); // untouched by the lookup
             r.CloseKey();
         }
         QCOMPARE(Registry().ScoreServer(), QStringLiteral("http://scores.example:80"));
@@ -197,11 +198,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("foreign text") << QByteArray("[General]\nfoo=bar\n");
-        QTest::newRow("cut mid-value") << QByteArray("POMBLE REGISTRY 1\n\n[Software\\Pomble\\1]\n\"N0\"=\" 24-12");
-        QTest::newRow("bad dword") << QByteArray("POMBLE REGISTRY 1\n[Software\\Pomble]\n\"LastUser\"=dword:1z\n");
+        QTest::newRow("cut mid-value")
+            << QByteArray("POMBLE REGISTRY 1\n\n[Software\\Pomble\\1]\n\"N0\"=\" 24-12");
+        QTest::newRow("bad dword") << QByteArray(
+            "POMBLE REGISTRY 1\n[Software\\Pomble]\n\"LastUser\"=dword:1z\n");
         QTest::newRow("value outside key") << QByteArray("POMBLE REGISTRY 1\n\"LastUser\"=dword:00000001\n");
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage\x01", 12);
-        QTest::newRow("bad escape") << QByteArray("POMBLE REGISTRY 1\n[Software\\Pomble]\n\"ECountry\"=\"a\\qb\"\n");
+        QTest::newRow("bad escape") << QByteArray(
+            "POMBLE REGISTRY 1\n[Software\\Pomble]\n\"ECountry\"=\"a\\qb\"\n");
     }
 
     void damagedFileMovedAside()
@@ -215,7 +219,7 @@ private slots:
             QVERIFY(!r.KeyExists(Registry::MainKey));
             QVERIFY(!r.KeyExists(Registry::PlayerKey(1)));
             QVERIFY(r.DamagedFilePath().startsWith(file() + ".damaged-"));
-            QCOMPARE(readAll(r.DamagedFilePath()), content);   // kept as it was
+            QCOMPARE(readAll(r.DamagedFilePath()), content); // kept as it was
             r.OpenKey(Registry::MainKey, true);
             r.WriteInteger("LastUser", 2);
             r.CloseKey();
@@ -296,7 +300,7 @@ private slots:
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "A", "1"});
         QVERIFY(child.waitForStarted());
-        QVERIFY(!child.waitForFinished(700));   // held up by our lock
+        QVERIFY(!child.waitForFinished(700)); // held up by our lock
         QVERIFY(!QFile::exists(file()));
         lock.unlock();
         QVERIFY(child.waitForFinished(30000));
@@ -317,13 +321,13 @@ private slots:
         QProcess gone;
         gone.start("true");
         QVERIFY(gone.waitForFinished());
-        const QByteArray dead = QByteArray::number(gone.processId()) + "\nPomble\n"
-            + QSysInfo::machineHostName().toUtf8() + "\n";
+        const QByteArray dead =
+            QByteArray::number(gone.processId()) + "\nPomble\n" + QSysInfo::machineHostName().toUtf8() + "\n";
         QTest::newRow("empty lock") << true << QByteArray() << QStringList();
         QTest::newRow("garbled lock") << true << QByteArray("\x01\x02 nie blokada") << QStringList();
         QTest::newRow("lock of a process that is gone") << true << dead << QStringList();
-        QTest::newRow("temporary files") << false << QByteArray()
-                                         << QStringList{"registry.reg.writing-1", "registry.reg.writing-77777"};
+        QTest::newRow("temporary files")
+            << false << QByteArray() << QStringList{"registry.reg.writing-1", "registry.reg.writing-77777"};
         QTest::newRow("all at once") << true << QByteArray() << QStringList{"registry.reg.writing-123"};
     }
     void leftoversOfAKilledWriteAreTakenOver()
@@ -342,7 +346,8 @@ private slots:
             writeAll(file() + ".lock", lockText);
             QFile f(file() + ".lock");
             QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2), QFileDevice::FileModificationTime));
+            QVERIFY(
+                f.setFileTime(QDateTime::currentDateTime().addSecs(-2), QFileDevice::FileModificationTime));
         }
         for (const QString &name : strays)
             writeAll(dir.filePath(name), "POMBLE REGISTRY 1\n\n[Software\\Po");
@@ -372,12 +377,14 @@ private slots:
             writer.kill();
             QVERIFY(writer.waitForFinished());
             const QByteArray text = readAll(file());
-            QVERIFY2(text.isEmpty() || RegistryFormat::parse(text, nullptr), qPrintable(QString::number(kill)));
+            QVERIFY2(text.isEmpty() || RegistryFormat::parse(text, nullptr),
+                     qPrintable(QString::number(kill)));
 
             QProcess next;
             next.start(QCoreApplication::applicationFilePath(), {"--writer", file(), "N", "1"});
             QVERIFY(next.waitForStarted());
-            QVERIFY2(next.waitForFinished(10000), qPrintable(QStringLiteral("held up after kill %1").arg(kill)));
+            QVERIFY2(next.waitForFinished(10000),
+                     qPrintable(QStringLiteral("held up after kill %1").arg(kill)));
             QCOMPARE(next.exitCode(), 0);
             QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"registry.reg"});
         }
@@ -432,7 +439,8 @@ private slots:
         for (const QString id : {"A", "B"}) {
             QCOMPARE(r.ReadInteger("Last" + id), count - 1);
             for (int k = 0; k < count; ++k)
-                QVERIFY2(r.ValueExists("W" + id + "_" + QString::number(k)), qPrintable(id + QString::number(k)));
+                QVERIFY2(r.ValueExists("W" + id + "_" + QString::number(k)),
+                         qPrintable(id + QString::number(k)));
         }
     }
 };

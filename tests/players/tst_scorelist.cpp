@@ -36,8 +36,7 @@ QPair<int, int> inkSpan(const QImage &img, const QRect &cell)
 
 } // namespace
 
-class TestScoreList : public QObject
-{
+class TestScoreList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,7 +67,8 @@ private slots:
                 const int area = cell.intersected(img.rect()).width() * cell.height();
                 const QColor mine = r == row ? hot : plain;
                 const QColor other = r == row ? plain : hot;
-                QVERIFY2(countColour(img, cell, mine) > area / 2, qPrintable(QString("row %1 col %2").arg(r).arg(c)));
+                QVERIFY2(countColour(img, cell, mine) > area / 2,
+                         qPrintable(QString("row %1 col %2").arg(r).arg(c)));
                 QCOMPARE(countColour(img, cell, other), 0);
             }
         }
@@ -110,7 +110,7 @@ private slots:
         state.shown.Row(3).level = QString();
         QImage all = renderer.PokazListe(grid, state);
         QCOMPARE(inkSpan(all, ScoreListRenderer::CellRect(2, 1)).first, INT_MAX);
-        QVERIFY(inkSpan(all, ScoreListRenderer::CellRect(2, 0)).first != INT_MAX);   // places stay
+        QVERIFY(inkSpan(all, ScoreListRenderer::CellRect(2, 0)).first != INT_MAX); // places stay
     }
 
     void onlineFlags()

@@ -11,8 +11,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QImageReader>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -81,17 +81,13 @@ QList<qint32> storedScores(int slot)
 
 } // namespace
 
-class TestScoreTables : public QObject
-{
+class TestScoreTables : public QObject {
     Q_OBJECT
 
     std::array<QString, 5> names{"Ala", "Bolek", "Cezary", "Darek", "Gość"};
 
 private slots:
-    void init()
-    {
-        QFile::remove(Registry::DefaultFilePath());
-    }
+    void init() { QFile::remove(Registry::DefaultFilePath()); }
 
     void scoreText_data()
     {
@@ -153,7 +149,7 @@ private slots:
         for (int i = 0; i < row; ++i)
             QCOMPARE(t.Row(i), before.Row(i));
         for (int i = row + 1; i < ScoreTable::RowCount; ++i)
-            QCOMPARE(t.Row(i), before.Row(i - 1));   // old row 9 fell out
+            QCOMPARE(t.Row(i), before.Row(i - 1)); // old row 9 fell out
     }
 
     void storeAndLoad()
@@ -161,7 +157,7 @@ private slots:
         Registry registry;
         ScoreTable t;
         t.Insert(700, Today, 7);
-        t.Insert(60, Today, 3);   // beats the 50 that row 9 holds now
+        t.Insert(60, Today, 3); // beats the 50 that row 9 holds now
         t.Store(registry, 2);
 
         registry.OpenKey(Registry::PlayerKey(2), false);
@@ -189,7 +185,7 @@ private slots:
         t.Load(registry, 1);
         for (int i = 0; i < ScoreTable::RowCount; ++i)
             QCOMPARE(t.Row(i), ScoreTable::DefaultRow(i));
-        t.Load(registry, 4);   // no key at all
+        t.Load(registry, 4); // no key at all
         QCOMPARE(t.Row(9), ScoreTable::DefaultRow(9));
     }
 
@@ -201,7 +197,7 @@ private slots:
         registry.DeleteValue("P2");
         registry.WriteString("P3", "sześćset");
         registry.DeleteValue("NP4");
-        registry.WriteInteger("N0", 24);   // values of the wrong kind
+        registry.WriteInteger("N0", 24); // values of the wrong kind
         registry.WriteInteger("NP1", 7);
         registry.CloseKey();
 
@@ -260,8 +256,10 @@ private slots:
     void twoCopiesLoseNoScores()
     {
         QProcess a, b;
-        a.start(QCoreApplication::applicationFilePath(), {"--recorder", Registry::DefaultFilePath(), "1", "1001,1003,1005"});
-        b.start(QCoreApplication::applicationFilePath(), {"--recorder", Registry::DefaultFilePath(), "1", "1002,1004,1006"});
+        a.start(QCoreApplication::applicationFilePath(),
+                {"--recorder", Registry::DefaultFilePath(), "1", "1001,1003,1005"});
+        b.start(QCoreApplication::applicationFilePath(),
+                {"--recorder", Registry::DefaultFilePath(), "1", "1002,1004,1006"});
         for (QProcess *p : {&a, &b}) {
             QVERIFY(p->waitForStarted());
             QVERIFY(p->waitForReadyRead(20000));
@@ -312,7 +310,7 @@ private slots:
         const ScoreTable before = grid;
         Registry registry;
 
-        QVERIFY(!WyborMenuKasuj(7, false, grid, registry, 3));   // "No"
+        QVERIFY(!WyborMenuKasuj(7, false, grid, registry, 3)); // "No"
         for (int i = 0; i < ScoreTable::RowCount; ++i)
             QCOMPARE(grid.Row(i), before.Row(i));
         QVERIFY(!registry.KeyExists(Registry::PlayerKey(3)));
@@ -321,7 +319,7 @@ private slots:
         QCOMPARE(grid.Row(0), dated(800, 5));
         QCOMPARE(grid.Row(1), dated(600, 3));
         for (int i = 2; i < 8; ++i)
-            QCOMPARE(grid.Row(i), ScoreTable::DefaultRow(i + 2));   // placeholders, in order
+            QCOMPARE(grid.Row(i), ScoreTable::DefaultRow(i + 2)); // placeholders, in order
         QCOMPARE(grid.Row(8), ScoreTable::ClearedRow());
         QCOMPARE(grid.Row(9), ScoreTable::ClearedRow());
 
@@ -343,8 +341,9 @@ private slots:
         registry.OpenKey(Registry::PlayerKey(2), false);
         QCOMPARE(registry.ReadInteger("P0"), 450);
         registry.CloseKey();
-        QCOMPARE(ClearLevelQuestion("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ", 5),
-                 QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: 5"));
+        QCOMPARE(
+            ClearLevelQuestion("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ", 5),
+            QStringLiteral("Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: 5"));
     }
 
     void allViewMerge()
@@ -365,11 +364,11 @@ private slots:
 
         ShownScores shown;
         shown.FillAll(registry, names);
-        QCOMPARE(shown.Row(1).name, QStringLiteral("Cezary"));   // higher slot above on 900
+        QCOMPARE(shown.Row(1).name, QStringLiteral("Cezary")); // higher slot above on 900
         QCOMPARE(shown.Row(1).level, QStringLiteral("3"));
         QCOMPARE(shown.Row(2).name, QStringLiteral("Ala"));
         QCOMPARE(shown.Row(2).score, QStringLiteral("    900"));
-        QCOMPARE(shown.Row(3).score, ScoreText::Format(450));    // placeholders keep their place
+        QCOMPARE(shown.Row(3).score, ScoreText::Format(450)); // placeholders keep their place
         QCOMPARE(shown.Row(3).name, QStringLiteral("------"));
         QCOMPARE(shown.Row(3).level, QStringLiteral("-"));
         // 100 goes above the placeholder of 100; the old last row falls out.
@@ -440,7 +439,7 @@ private slots:
         ScoreListState state;
         state.view = ScoreView::Online;
         for (int i = 1; i <= 10; ++i)
-            state.shown.Row(i).score = QString::number(1100 - 100 * i);   // 1000 .. 100
+            state.shown.Row(i).score = QString::number(1100 - 100 * i); // 1000 .. 100
         int fetches = 0;
         bool canFetch = true;
         auto fetch = [&] {
@@ -507,7 +506,7 @@ private slots:
             return true;
         };
         const ScoreCursorInput input{100, &grid, &registry, names, fetch};
-        state.shown.FillAll(registry, names);   // R = 100 lies inside these rows
+        state.shown.FillAll(registry, names); // R = 100 lies inside these rows
 
         BtnListClick(state, 1, input);
         QCOMPARE(state.view, ScoreView::Online);
@@ -573,7 +572,7 @@ private slots:
         photo.fill(QColor(20, 120, 220));
         const QString hex = UserImagetoStr(photo);
         QVERIFY(QRegularExpression("^([0-9A-F]{2})+$").match(hex).hasMatch());
-        QVERIFY(hex.startsWith("FFD8"));   // JPEG start of image
+        QVERIFY(hex.startsWith("FFD8")); // JPEG start of image
         QVERIFY(hex.endsWith("FFD9"));
 
         QByteArray jpeg = QByteArray::fromHex(hex.toLatin1());

@@ -47,7 +47,4 @@ extern "C" Q_DECL_EXPORT pomble::SoundDevice *pomble_open_sound_device()
     return new pomble::RecordingDevice;
 }
 
-extern "C" Q_DECL_EXPORT QMap<QString, int> *fake_sound_plays()
-{
-    return &pomble::plays;
-}
+extern "C" Q_DECL_EXPORT QMap<QString, int> *fake_sound_plays() { return &pomble::plays; }

@@ -18,7 +18,8 @@ class FakeVoice : public pomble::ClipVoice {
 public:
     FakeVoice(const QUrl &source, VoiceLog &log) : name_(source.fileName()), log_(log)
     {
-        QFile file(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile());
+        QFile file(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
+                                                           : source.toLocalFile());
         failed_ = !file.open(QIODevice::ReadOnly) || file.read(4) != "RIFF";
         ++log_.made[name_];
     }

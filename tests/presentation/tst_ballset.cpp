@@ -9,10 +9,7 @@ namespace pomble {
 
 namespace {
 
-QRgb keyOf(int cell)
-{
-    return qRgb(10 + cell * 20, 200 - cell * 15, 40 + cell);
-}
+QRgb keyOf(int cell) { return qRgb(10 + cell * 20, 200 - cell * 15, 40 + cell); }
 
 // A full 405 x 45 strip: each cell's top-left pixel is its own key colour, which also fills
 // the cell's top row; the rest of the cell is a solid colour of its own.
@@ -26,10 +23,7 @@ QImage strip(QImage::Format format = QImage::Format_RGB32)
     return image.convertToFormat(format);
 }
 
-bool transparent(const QImage &image, int x, int y)
-{
-    return qAlpha(image.pixel(x, y)) == 0;
-}
+bool transparent(const QImage &image, int x, int y) { return qAlpha(image.pixel(x, y)) == 0; }
 
 int colourType(const QString &path)
 {
@@ -82,6 +76,7 @@ void BallSetTest::initTestCase()
     QVERIFY(QDir(dir_.path()).mkdir("folder.png"));
 }
 
+// clang-format off
 void BallSetTest::loading_data()
 {
     QTest::addColumn<QString>("name");
@@ -97,6 +92,7 @@ void BallSetTest::loading_data()
     QTest::newRow("empty file") << "empty.png" << "error" << "nie jest obrazem PNG";
     QTest::newRow("truncated PNG") << "cut.png" << "error" << "uszkodzony";
 }
+// clang-format on
 
 void BallSetTest::loading()
 {

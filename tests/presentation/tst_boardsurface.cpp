@@ -49,15 +49,9 @@ std::array<QImage, 9> ballPictures()
     return pictures;
 }
 
-QRgb rgb(const QImage &image, int x, int y)
-{
-    return image.pixel(x, y) & 0x00ffffff;
-}
+QRgb rgb(const QImage &image, int x, int y) { return image.pixel(x, y) & 0x00ffffff; }
 
-QRgb backgroundAt(int x, int y)
-{
-    return qRgb(x + BoardRect.left(), y + BoardRect.top(), 77) & 0x00ffffff;
-}
+QRgb backgroundAt(int x, int y) { return qRgb(x + BoardRect.left(), y + BoardRect.top(), 77) & 0x00ffffff; }
 
 } // namespace
 
@@ -277,8 +271,12 @@ void BoardSurfaceTest::textIsDrawnInsideItsExtent()
     const int slack = std::max(2, h / 12);
     QVERIFY2(QRect(x0, y0, w, h).adjusted(-slack, -slack, slack, slack).contains(inked),
              qPrintable(QStringLiteral("ink %1,%2 %3x%4 outside %5x%6")
-                            .arg(inked.x()).arg(inked.y()).arg(inked.width())
-                            .arg(inked.height()).arg(w).arg(h)));
+                            .arg(inked.x())
+                            .arg(inked.y())
+                            .arg(inked.width())
+                            .arg(inked.height())
+                            .arg(w)
+                            .arg(h)));
     // The extent is the text's own, not a generous guess.
     QVERIFY(inked.width() * 10 >= w * 7);
     QVERIFY(inked.height() * 2 >= h);
@@ -343,8 +341,8 @@ void BoardSurfaceTest::mouseEventsAreReportedInSurfaceCoordinates()
     const QPointF global = surface.mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::MiddleButton, Qt::MiddleButton,
                       Qt::NoModifier);
-    QMouseEvent move(QEvent::MouseMove, at + QPointF(1, 2), global, Qt::NoButton,
-                     Qt::MiddleButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at + QPointF(1, 2), global, Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(&surface, &press);

@@ -15,8 +15,14 @@ namespace {
 QByteArray wav(int sampleRate, int samples)
 {
     QByteArray data;
-    auto u32 = [&data](quint32 v) { v = qToLittleEndian(v); data.append(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [&data](quint16 v) { v = qToLittleEndian(v); data.append(reinterpret_cast<const char *>(&v), 2); };
+    auto u32 = [&data](quint32 v) {
+        v = qToLittleEndian(v);
+        data.append(reinterpret_cast<const char *>(&v), 4);
+    };
+    auto u16 = [&data](quint16 v) {
+        v = qToLittleEndian(v);
+        data.append(reinterpret_cast<const char *>(&v), 2);
+    };
     data.append("RIFF");
     u32(36 + samples);
     data.append("WAVEfmt ");
@@ -45,6 +51,7 @@ private slots:
     void firstRequestsWaitForTheModule();
 };
 
+// clang-format off
 void ClipBankTest::requestsNeverFailOrBlock_data()
 {
     QTest::addColumn<QString>("request");
@@ -62,6 +69,7 @@ void ClipBankTest::requestsNeverFailOrBlock_data()
     QTest::newRow("clip whose file is gone") << "SoundClap" << true << 2 << "clap.wav" << 1 << 0 << 0;
     QTest::newRow("clip that is no WAV") << "SoundBad" << true << 2 << "bad.wav" << 1 << 0 << 0;
 }
+// clang-format on
 
 void ClipBankTest::requestsNeverFailOrBlock()
 {
@@ -121,6 +129,7 @@ void ClipBankTest::requestsNeverFailOrBlock()
         qInfo("no sound device: the bank stays silent");
 }
 
+// clang-format off
 void ClipBankTest::firstRequestsWaitForTheModule_data()
 {
     QTest::addColumn<QString>("module");
@@ -130,6 +139,7 @@ void ClipBankTest::firstRequestsWaitForTheModule_data()
     QTest::newRow("sound off: never opened") << FAKE_SOUND_MODULE << false << 0;
     QTest::newRow("module missing: silent") << "/nonexistent/pomble-sound.so" << true << 0;
 }
+// clang-format on
 
 void ClipBankTest::firstRequestsWaitForTheModule()
 {

@@ -39,11 +39,13 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<qreal>("pictureRatio");
         QTest::addColumn<QStringList>("filesRead");
-        const QString ordinary = QStringLiteral("Btn_GlyphUp.png"), twice = QStringLiteral("Btn_GlyphUp@2x.png");
+        const QString ordinary = QStringLiteral("Btn_GlyphUp.png"),
+                      twice = QStringLiteral("Btn_GlyphUp@2x.png");
         // An ordinary screen reads no more than it did before there were finer pictures.
         QTest::newRow("ordinary screen") << 1.0 << true << QColor(Qt::red) << 1.0 << QStringList{ordinary};
         QTest::newRow("200 %") << 2.0 << true << QColor(Qt::blue) << 2.0 << QStringList{twice};
-        QTest::newRow("150 % takes the finer one") << 1.5 << true << QColor(Qt::blue) << 2.0 << QStringList{twice};
+        QTest::newRow("150 % takes the finer one")
+            << 1.5 << true << QColor(Qt::blue) << 2.0 << QStringList{twice};
         QTest::newRow("200 % without one") << 2.0 << false << QColor(Qt::red) << 1.0 << QStringList{ordinary};
     }
     void picturesForTheRatio()
@@ -58,10 +60,11 @@ private slots:
         if (twiceThere)
             QVERIFY(solid({40, 20}, Qt::blue).save(dir.filePath("Btn_GlyphUp@2x.png")));
         QStringList reads;
-        const QImage read = pomble::ReadForScreen(dir.filePath("Btn_GlyphUp.png"), ratio, [&](const QString &f) {
-            reads << QFileInfo(f).fileName();
-            return QImage(f);
-        });
+        const QImage read =
+            pomble::ReadForScreen(dir.filePath("Btn_GlyphUp.png"), ratio, [&](const QString &f) {
+                reads << QFileInfo(f).fileName();
+                return QImage(f);
+            });
         QCOMPARE(reads, filesRead);
         QCOMPARE(at(read, 0, 0), colour);
         QCOMPARE(read.devicePixelRatio(), pictureRatio);

@@ -18,9 +18,11 @@ private slots:
     void pictureFollowsTheLanguage()
     {
         const bool polish = QLocale::system().name().startsWith(QLatin1String("pl"));
-        const QString picture = polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png");
+        const QString picture =
+            polish ? QStringLiteral(":/info/ImageBgn.png") : QStringLiteral(":/info/ImageEn.png");
         TFormInfo info;
-        QCOMPARE(info.backgroundPicture(), QImage(picture).convertToFormat(info.backgroundPicture().format()));
+        QCOMPARE(info.backgroundPicture(),
+                 QImage(picture).convertToFormat(info.backgroundPicture().format()));
     }
 
     void linkOpensThePageAndCloseHides()

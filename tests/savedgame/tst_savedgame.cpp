@@ -30,8 +30,7 @@ TUndoEntry entry(int t, int score, const std::string &move)
     return e;
 }
 
-SavedGameData game(int level, int top, int mark, int columns, int rows,
-                   const std::vector<int> &scores = {})
+SavedGameData game(int level, int top, int mark, int columns, int rows, const std::vector<int> &scores = {})
 {
     SavedGameData g;
     g.LevelIndex = level;
@@ -100,8 +99,7 @@ void SavedGameTest::newGameLayout()
     QCOMPARE(int(bytes[5]), 300 % 256);
     QCOMPARE(Bytes(bytes.begin() + 6, bytes.begin() + 10), (Bytes{'j', 'a', ':', ' '}));
     QVERIFY(std::equal(bytes.begin() + 10, bytes.begin() + 250, g.entries[0].BoardCodes.begin()));
-    QCOMPARE(Bytes(bytes.begin() + 250, bytes.end()),
-             (Bytes{'P', 'S', 'C', '1', 0x2c, 0x01, 0x00, 0x00}));
+    QCOMPARE(Bytes(bytes.begin() + 250, bytes.end()), (Bytes{'P', 'S', 'C', '1', 0x2c, 0x01, 0x00, 0x00}));
 }
 
 void SavedGameTest::roundTrip_data()
@@ -114,18 +112,14 @@ void SavedGameTest::roundTrip_data()
     QTest::addColumn<std::vector<int>>("scores");
 
     QTest::newRow("new game") << 1 << 0 << 0 << 18 << 12 << std::vector<int>{0};
-    QTest::newRow("moves, nothing taken back") << 0 << 3 << 3 << 18 << 12
-                                               << std::vector<int>{0, 4, 13, 29};
-    QTest::newRow("scores beyond a byte") << 0 << 2 << 2 << 18 << 12
-                                          << std::vector<int>{0, 300, 1500};
-    QTest::newRow("large and negative scores") << 1 << 1 << 1 << 18 << 12
-                                               << std::vector<int>{-1, 2147483647};
-    QTest::newRow("redo chain after two undos") << 1 << 1 << 3 << 18 << 12
-                                                << std::vector<int>{0, 64, 400, 900};
+    QTest::newRow("moves, nothing taken back") << 0 << 3 << 3 << 18 << 12 << std::vector<int>{0, 4, 13, 29};
+    QTest::newRow("scores beyond a byte") << 0 << 2 << 2 << 18 << 12 << std::vector<int>{0, 300, 1500};
+    QTest::newRow("large and negative scores") << 1 << 1 << 1 << 18 << 12 << std::vector<int>{-1, 2147483647};
+    QTest::newRow("redo chain after two undos")
+        << 1 << 1 << 3 << 18 << 12 << std::vector<int>{0, 64, 400, 900};
     QTest::newRow("shown position is the first") << 2 << 0 << 5 << 10 << 8 << std::vector<int>{};
     QTest::newRow("smallest board") << 2 << 0 << 0 << 3 << 3 << std::vector<int>{};
-    QTest::newRow("largest board, longest history") << 0 << 200 << 200 << 20 << 12
-                                                    << std::vector<int>{};
+    QTest::newRow("largest board, longest history") << 0 << 200 << 200 << 20 << 12 << std::vector<int>{};
 }
 
 void SavedGameTest::roundTrip()
@@ -151,8 +145,7 @@ void SavedGameTest::fileWithoutTrailerKeepsLowByte_data()
     QTest::addColumn<std::vector<int>>("scores");
     QTest::addColumn<std::vector<int>>("loaded");
     QTest::newRow("300 comes back as 44") << std::vector<int>{0, 300} << std::vector<int>{0, 44};
-    QTest::newRow("255 and less unchanged") << std::vector<int>{0, 17, 255}
-                                            << std::vector<int>{0, 17, 255};
+    QTest::newRow("255 and less unchanged") << std::vector<int>{0, 17, 255} << std::vector<int>{0, 17, 255};
     QTest::newRow("1500 comes back as 220") << std::vector<int>{1500} << std::vector<int>{220};
 }
 
@@ -176,16 +169,16 @@ void SavedGameTest::moveLabels_data()
     QTest::addColumn<QByteArray>("label");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QByteArray>("loaded");
-    QTest::newRow("ball move keeps its blank") << QByteArray("ja: ") << QByteArray("ja: ", 4)
-                                               << QByteArray("ja: ");
+    QTest::newRow("ball move keeps its blank")
+        << QByteArray("ja: ") << QByteArray("ja: ", 4) << QByteArray("ja: ");
     QTest::newRow("line") << QByteArray("Lin9") << QByteArray("Lin9", 4) << QByteArray("Lin9");
-    QTest::newRow("line 10 keeps four characters") << QByteArray("Lin10") << QByteArray("Lin1", 4)
-                                                   << QByteArray("Lin1");
-    QTest::newRow("short label padded with zeros") << QByteArray("ab")
-                                                   << QByteArray("ab\0\0", 4) << QByteArray("ab");
+    QTest::newRow("line 10 keeps four characters")
+        << QByteArray("Lin10") << QByteArray("Lin1", 4) << QByteArray("Lin1");
+    QTest::newRow("short label padded with zeros")
+        << QByteArray("ab") << QByteArray("ab\0\0", 4) << QByteArray("ab");
     QTest::newRow("empty log") << QByteArray() << QByteArray(4, '\0') << QByteArray();
-    QTest::newRow("single-byte Polish letter") << QByteArray("\xb9", 1) << QByteArray("\xb9\0\0\0", 4)
-                                               << QByteArray("\xb9", 1);
+    QTest::newRow("single-byte Polish letter")
+        << QByteArray("\xb9", 1) << QByteArray("\xb9\0\0\0", 4) << QByteArray("\xb9", 1);
 }
 
 void SavedGameTest::moveLabels()
@@ -231,8 +224,7 @@ void SavedGameTest::refused_data()
         // Sized for the 202 entries it claims, so only the count can be at fault.
         Bytes b(savedGameSize(201), 0);
         b[0] = 1, b[1] = 0, b[2] = 201, b[3] = 18, b[4] = 12;
-        std::copy(std::begin(SavedGameScoreTag), std::end(SavedGameScoreTag),
-                  b.begin() + 5 + 245 * 202);
+        std::copy(std::begin(SavedGameScoreTag), std::end(SavedGameScoreTag), b.begin() + 5 + 245 * 202);
         QTest::newRow("UndoMark 201") << b;
     }
     Bytes shortOne = valid;

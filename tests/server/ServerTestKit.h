@@ -40,7 +40,8 @@ inline QImage photo()
 }
 
 // The record the game stores for a player, with the game's own code.
-inline QString record(qint32 score, int levelIndex, const QString &name, const QString &code = QStringLiteral("pl"),
+inline QString record(qint32 score, int levelIndex, const QString &name,
+                      const QString &code = QStringLiteral("pl"),
                       const QString &countryName = QStringLiteral("Poland"))
 {
     WebScoreInput in;

@@ -35,7 +35,8 @@ private slots:
 
 void TestScoreFetch::replyHasEveryLineTheGameNeeds()
 {
-    const std::vector<ListedScore> rows = {row(7, 900, "Zoë, \"the\" <best>"), row(3, 900, "Иван"), row(9, 50, "Ala", "de")};
+    const std::vector<ListedScore> rows = {row(7, 900, "Zoë, \"the\" <best>"), row(3, 900, "Иван"),
+                                           row(9, 50, "Ala", "de")};
     const QByteArray reply = QByteArray::fromStdString(fetchReply(scoreLines(rows), 4));
     QVERIFY(reply.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = pomble::ReplyLines(reply);
@@ -49,6 +50,7 @@ void TestScoreFetch::replyHasEveryLineTheGameNeeds()
     QCOMPARE(lines.last(), QStringLiteral("4"));
 }
 
+// clang-format off
 void TestScoreFetch::theGameFindsItsRows_data()
 {
     QTest::addColumn<int>("stored");
@@ -64,6 +66,7 @@ void TestScoreFetch::theGameFindsItsRows_data()
     QTest::newRow("deep in a long list") << 2000 << 8000 << "192" << "201";
     QTest::newRow("above everyone") << 2000 << 20000 << "1" << "10";
 }
+// clang-format on
 
 void TestScoreFetch::theGameFindsItsRows()
 {
@@ -94,15 +97,15 @@ void TestScoreFetch::onlineCountsComputersOfTheLastFiveMinutes()
     };
     const Step steps[] = {
         {"AAAA", t, 1},
-        {"AAAA", t + 10, 1},        // the same computer again
+        {"AAAA", t + 10, 1}, // the same computer again
         {"BBBB", t + 100, 2},
-        {"", t + 120, 3},           // no adapter: an empty identifier is one more computer
-        {"not hex!", t + 130, 4},   // counted now, but not kept
+        {"", t + 120, 3},         // no adapter: an empty identifier is one more computer
+        {"not hex!", t + 130, 4}, // counted now, but not kept
         {"CCCC", t + 140, 4},
-        {"CCCC", t + 305, 4},       // AAAA, last seen at t + 10, still within five minutes
-        {"CCCC", t + 311, 3},       // and now gone
-        {"CCCC", t + 401, 2},       // BBBB gone
-        {"AAAA", t + 700, 2},       // CCCC's fetch at t + 401 and this one remain
+        {"CCCC", t + 305, 4}, // AAAA, last seen at t + 10, still within five minutes
+        {"CCCC", t + 311, 3}, // and now gone
+        {"CCCC", t + 401, 2}, // BBBB gone
+        {"AAAA", t + 700, 2}, // CCCC's fetch at t + 401 and this one remain
     };
     for (const Step &s : steps)
         QCOMPARE(store.noteFetch(0, s.computer, s.at).online, s.expected);

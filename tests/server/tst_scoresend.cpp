@@ -20,10 +20,7 @@ namespace {
 const QString Id = QStringLiteral("1A2B3C4D");
 constexpr std::int64_t T0 = 1'800'000'000;
 
-std::string bytes(const QByteArray &b)
-{
-    return b.toStdString();
-}
+std::string bytes(const QByteArray &b) { return b.toStdString(); }
 
 QByteArray cp1250(const QString &text)
 {
@@ -31,10 +28,7 @@ QByteArray cp1250(const QString &text)
     return encoder.encode(text);
 }
 
-QString hex(const QByteArray &b)
-{
-    return QString::fromLatin1(b.toHex().toUpper());
-}
+QString hex(const QByteArray &b) { return QString::fromLatin1(b.toHex().toUpper()); }
 
 // Field i (from 0) of the valid record replaced by value.
 QString withField(int i, const QString &value, qint32 score = 1234)
@@ -92,6 +86,7 @@ void TestScoreSend::cleanup()
     dir_.reset();
 }
 
+// clang-format off
 void TestScoreSend::badRecordsAreRefusedAndNothingIsStored_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -143,6 +138,7 @@ void TestScoreSend::badRecordsAreRefusedAndNothingIsStored_data()
                + pomble::FormEncode(kit::record(10, 2, "Ala").replace("|3.0|", "|3.1|")) + "&mac=" + Id.toLatin1()
         << "Wynik (3 kulek) odrzucony: nieobsługiwana wersja gry";
 }
+// clang-format on
 
 void TestScoreSend::badRecordsAreRefusedAndNothingIsStored()
 {
@@ -153,9 +149,11 @@ void TestScoreSend::badRecordsAreRefusedAndNothingIsStored()
     QVERIFY2(reply.contains(message), qPrintable(reply));
     QCOMPARE(stored(), std::size_t(0));
     // The same body with the record put right is taken, so the case tests the one fault.
-    QCOMPARE(QString::fromStdString(send(kit::gameBody(kit::record(1234, 0, "Ala"), Id))), QStringLiteral("Wyniki zapisane."));
+    QCOMPARE(QString::fromStdString(send(kit::gameBody(kit::record(1234, 0, "Ala"), Id))),
+             QStringLiteral("Wyniki zapisane."));
 }
 
+// clang-format off
 void TestScoreSend::bothBodyEncodingsKeepTheNameAsTyped_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -178,13 +176,15 @@ void TestScoreSend::bothBodyEncodingsKeepTheNameAsTyped_data()
         << QByteArray("WWWScore7=") + QUrl::toPercentEncoding(kit::record(777, 0, world)) + "&mac=" + Id.toLatin1()
         << QByteArray("application/x-www-form-urlencoded; charset=UTF-8") << world;
 }
+// clang-format on
 
 void TestScoreSend::bothBodyEncodingsKeepTheNameAsTyped()
 {
     QFETCH(QByteArray, body);
     QFETCH(QByteArray, contentType);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(send(body, "10.0.0.1", T0, contentType.constData())), QStringLiteral("Wyniki zapisane."));
+    QCOMPARE(QString::fromStdString(send(body, "10.0.0.1", T0, contentType.constData())),
+             QStringLiteral("Wyniki zapisane."));
     const auto rows = store_->top(0, 10, std::string());
     QCOMPARE(rows.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(rows[0].name), name);
@@ -198,7 +198,8 @@ void TestScoreSend::threeRecordsGoToTheirLevels()
     records.WWWScore7 = kit::record(700, 0, "Ala");
     records.WWWScore5 = kit::record(500, 1, "Ala");
     records.WWWScore3 = kit::record(300, 2, "Ala");
-    QCOMPARE(QString::fromStdString(send(pomble::BuildSendBody(records, Id))), QStringLiteral("Wyniki zapisane."));
+    QCOMPARE(QString::fromStdString(send(pomble::BuildSendBody(records, Id))),
+             QStringLiteral("Wyniki zapisane."));
     for (const auto &[level, score] : {std::pair{0, 700}, {1, 500}, {2, 300}}) {
         const auto rows = store_->top(level, 10, std::string());
         QCOMPARE(rows.size(), std::size_t(1));
@@ -232,7 +233,9 @@ void TestScoreSend::onlyABetterScoreReplacesTheBest()
 
 void TestScoreSend::floodsAreRefusedPerAddressAndPerComputer()
 {
-    const auto body = [](const char *computer, qint32 score) { return kit::gameBody(kit::record(score, 0, "Ala"), computer); };
+    const auto body = [](const char *computer, qint32 score) {
+        return kit::gameBody(kit::record(score, 0, "Ala"), computer);
+    };
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(send(body("AAAA", i), "10.0.0.1", T0 + i), std::string("Wyniki zapisane."));
     // The eleventh within a minute: from the same address with another computer, and from

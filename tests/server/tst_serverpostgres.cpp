@@ -25,7 +25,8 @@ const QString Message3 = QStringLiteral("Liczba osób Online: ");
 
 QString postgresBin()
 {
-    const QStringList versions = QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList versions =
+        QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (auto it = versions.rbegin(); it != versions.rend(); ++it) {
         const QString bin = "/usr/lib/postgresql/" + *it + "/bin";
         if (QFile::exists(bin + "/initdb") && QFile::exists(bin + "/pg_ctl"))
@@ -45,8 +46,9 @@ public:
             why = "PostgreSQL's initdb is not installed";
             return false;
         }
-        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                               QFile::ExeOther);
         data_ = dir_.filePath("data");
         socket_ = dir_.filePath("socket");
         QDir().mkpath(socket_);
@@ -59,15 +61,15 @@ public:
             uid_ = nobody->pw_uid;
             gid_ = nobody->pw_gid;
             QDir().mkpath(data_);
-            if (chown(QFile::encodeName(data_).constData(), nobody->pw_uid, nobody->pw_gid) != 0
-                || chown(QFile::encodeName(socket_).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+            if (chown(QFile::encodeName(data_).constData(), nobody->pw_uid, nobody->pw_gid) != 0 ||
+                chown(QFile::encodeName(socket_).constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
                 why = "cannot hand the cluster's folders to nobody";
                 return false;
             }
             asNobody_ = true;
         }
-        if (!run(bin_ + "/initdb", {"-D", data_, "-A", "trust", "-U", "pomble", "-E", "UTF8", "--no-sync", "--no-locale"},
-                 why))
+        if (!run(bin_ + "/initdb",
+                 {"-D", data_, "-A", "trust", "-U", "pomble", "-E", "UTF8", "--no-sync", "--no-locale"}, why))
             return false;
         started_ = run(bin_ + "/pg_ctl",
                        {"-D", data_, "-l", socket_ + "/log", "-w", "-t", "30", "-o",

@@ -51,7 +51,8 @@ OnlineView fetchAs(const QString &server, const Player &p, int running)
     pomble::HttpClient client;
     OnlineView view;
     bool busy = false;
-    const auto result = pomble::ScoreFromNet(client, server, 0, p.computer, running, Message3, busy, view.rows);
+    const auto result =
+        pomble::ScoreFromNet(client, server, 0, p.computer, running, Message3, busy, view.rows);
     view.refilled = result.refilled;
     view.label = result.LOnline.value_or(QString());
     return view;
@@ -115,7 +116,8 @@ void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
     // A refusal reaches the player as the server's own text.
     const auto refused = sendAs(server.url(), Player{QString(41, u'x'), "AAAA0001"}, 10);
     QCOMPARE(refused.kind, pomble::SendScoreOutcome::ServerError);
-    QVERIFY2(refused.serverText.startsWith("Wynik (7 kulek) odrzucony: imię"), qPrintable(refused.serverText));
+    QVERIFY2(refused.serverText.startsWith("Wynik (7 kulek) odrzucony: imię"),
+             qPrintable(refused.serverText));
 
     httplib::Client probe("127.0.0.1", QUrl(server.url()).port());
     const auto health = probe.Get("/healthz");
@@ -213,7 +215,8 @@ void TestServerProcess::sigtermAnswersTheRequestsInFlight()
     QVERIFY(res);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         const bool listed = res->body.find(",P" + std::to_string(i) + ",") != std::string::npos;
-        QVERIFY2(listed || stored[i].empty(), ("answered with success but lost: P" + std::to_string(i)).c_str());
+        QVERIFY2(listed || stored[i].empty(),
+                 ("answered with success but lost: P" + std::to_string(i)).c_str());
     }
 }
 
@@ -228,8 +231,10 @@ void TestServerProcess::sigtermWaitsForARequestHalfSent()
         QTcpSocket socket;
         socket.connectToHost("127.0.0.1", quint16(QUrl(server.url()).port()));
         QVERIFY(socket.waitForConnected(5000));
-        socket.write("POST /Score/setScorePomble.php HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                     "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
+        socket.write(
+            "POST /Score/setScorePomble.php HTTP/1.0\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: " +
+            QByteArray::number(body.size()) + "\r\n\r\n" + body.left(body.size() / 2));
         QVERIFY(socket.waitForBytesWritten(5000));
         QTest::qWait(300);
         server.process().terminate();
@@ -277,7 +282,8 @@ void TestServerProcess::oneCommonLogLinePerRequest()
     QVERIFY(c.Get("/nothing\"here"));
     QVERIFY(c.Post("/Score/setScorePomble.php", "mac=1", "application/x-www-form-urlencoded"));
     QCOMPARE(server.stop(), 0);
-    const QStringList lines = QString::fromUtf8(server.process().readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(server.process().readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     static const QRegularExpression clf(
         R"(^127\.0\.0\.1 - - \[\d\d/[A-Z][a-z]{2}/\d{4}:\d\d:\d\d:\d\d \+0000\] "[^"]*" \d{3} (\d+|-)$)");
@@ -285,7 +291,8 @@ void TestServerProcess::oneCommonLogLinePerRequest()
         QVERIFY2(clf.match(line).hasMatch(), qPrintable(line));
     // A line is written after its answer, so the next request's line may come first.
     const auto logged = [&lines](const QString &part) {
-        return std::any_of(lines.cbegin(), lines.cend(), [&part](const QString &l) { return l.contains(part); });
+        return std::any_of(lines.cbegin(), lines.cend(),
+                           [&part](const QString &l) { return l.contains(part); });
     };
     QVERIFY(logged("\"GET /Score/getScorePomble.php?level=1&m=AB12 HTTP/1.1\" 200 "));
     QVERIFY(logged("/nothing\\x22here")); // a quote cannot end the field early
@@ -306,13 +313,15 @@ void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy()
     QFETCH(QStringList, options);
     QFETCH(bool, secondAccepted);
     QTemporaryDir data;
-    kit::ServerProcess server(QStringList{"--db", data.filePath("s.sqlite"), "--sends-per-minute", "1"} + options);
+    kit::ServerProcess server(QStringList{"--db", data.filePath("s.sqlite"), "--sends-per-minute", "1"} +
+                              options);
     QVERIFY(server.ok());
     httplib::Client c("127.0.0.1", QUrl(server.url()).port());
     const auto sendFrom = [&](const char *address, const char *computer, qint32 score) {
-        const auto res = c.Post("/Score/setScorePomble.php", {{"X-Forwarded-For", std::string("192.0.2.99, ") + address}},
-                                kit::gameBody(kit::record(score, 0, "Ala"), computer).toStdString(),
-                                "application/x-www-form-urlencoded");
+        const auto res =
+            c.Post("/Score/setScorePomble.php", {{"X-Forwarded-For", std::string("192.0.2.99, ") + address}},
+                   kit::gameBody(kit::record(score, 0, "Ala"), computer).toStdString(),
+                   "application/x-www-form-urlencoded");
         return res ? res->body : std::string();
     };
     QVERIFY(sendFrom("198.51.100.1", "AAAA", 10).find("Wyniki zapisane.") != std::string::npos);

@@ -70,8 +70,9 @@ private slots:
     {
         QFETCH(bool, withRows);
         const QString english = ownTexts(page(PageLanguage::English, withRows));
-        static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]|\\b(kulek|kulki|Kraj|Gracz|Punkty|"
-                                                              "Miejsce|Pokaż|Lista|setka|Poziom)\\b|lang=\"pl\""));
+        static const QRegularExpression polish(
+            QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ„]|\\b(kulek|kulki|Kraj|Gracz|Punkty|"
+                           "Miejsce|Pokaż|Lista|setka|Poziom)\\b|lang=\"pl\""));
         const auto found = polish.match(english);
         QVERIFY2(!found.hasMatch(), qPrintable(found.captured()));
         QVERIFY(english.contains(QStringLiteral("lang=\"en\"")));
@@ -79,18 +80,20 @@ private slots:
         // Countries by their English names, in English order.
         const QString full = QString::fromStdString(page(PageLanguage::English, withRows));
         QVERIFY(full.contains(QStringLiteral(">Poland (your country)</option>")));
-        QVERIFY(full.indexOf(QStringLiteral(">Germany</option>")) < full.indexOf(QStringLiteral(">Hungary</option>")));
+        QVERIFY(full.indexOf(QStringLiteral(">Germany</option>")) <
+                full.indexOf(QStringLiteral(">Hungary</option>")));
     }
 
     void polishPageKeepsItsTexts()
     {
         const QString polish = QString::fromStdString(page(PageLanguage::Polish, true));
-        for (const char *text : {"<html lang=\"pl\">", "Internetowa Top Lista", "5 kulek", "<th class=\"place\">Miejsce</th>",
-                                 ">Polska (Twój kraj)</option>", "Cały świat – najlepsza setka, 5 kulek",
-                                 "Ustawienia → „Wyślij moje wyniki na Top Liste Internetową!”"})
+        for (const char *text :
+             {"<html lang=\"pl\">", "Internetowa Top Lista", "5 kulek", "<th class=\"place\">Miejsce</th>",
+              ">Polska (Twój kraj)</option>", "Cały świat – najlepsza setka, 5 kulek",
+              "Ustawienia → „Wyślij moje wyniki na Top Liste Internetową!”"})
             QVERIFY2(polish.contains(QString::fromUtf8(text)), text);
-        QCOMPARE(page(PageLanguage::Polish, false), pomble::server::topListPage(
-                     pomble::server::topListQuery("pl", "1", "", true), {}));
+        QCOMPARE(page(PageLanguage::Polish, false),
+                 pomble::server::topListPage(pomble::server::topListQuery("pl", "1", "", true), {}));
     }
 };
 

@@ -29,11 +29,18 @@ struct Browser {
 Browser chromium(const QStringList &extra, const QString &url)
 {
     QTemporaryDir profile;
-    QStringList args = {"--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                        "--disable-component-update", "--disable-sync", "--user-data-dir=" + profile.path(),
-                        "--enable-logging=stderr", "--v=0", "--hide-scrollbars",
+    QStringList args = {"--headless",
+                        "--disable-gpu",
+                        "--no-first-run",
+                        "--disable-background-networking",
+                        "--disable-component-update",
+                        "--disable-sync",
+                        "--user-data-dir=" + profile.path(),
+                        "--enable-logging=stderr",
+                        "--v=0",
+                        "--hide-scrollbars",
                         "--disable-dev-shm-usage", // a container's /dev/shm is often too small
-                        "--accept-lang=pl-PL,pl"};  // a Polish browser unless a test says otherwise
+                        "--accept-lang=pl-PL,pl"}; // a Polish browser unless a test says otherwise
     if (geteuid() == 0)
         args << "--no-sandbox";
     QProcess p;
@@ -59,7 +66,9 @@ int pixelsNear(const QImage &image, QColor colour)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 12)
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                    qAbs(c.blue() - colour.blue()) <
+                12)
                 ++n;
         }
     }
@@ -157,11 +166,13 @@ void TestTopListPage::anEnglishBrowserGetsTheEnglishPage()
     QVERIFY(b.ok);
     QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
     QVERIFY(b.out.contains("<html lang=\"en\">"));
-    QVERIFY(b.out.contains("<option value=\"de\" class=\"own\" selected=\"\">Germany (your country)</option>"));
+    QVERIFY(
+        b.out.contains("<option value=\"de\" class=\"own\" selected=\"\">Germany (your country)</option>"));
     QVERIFY(b.out.contains("<th class=\"score\">Score</th>"));
     QVERIFY(b.out.contains("Hans &amp; Grete"));
-    const Browser shot = chromium({"--accept-lang=en-US,en", "--screenshot=" + file, "--window-size=1100,900"},
-                                  page("country=pl&level=0&filter=all"));
+    const Browser shot =
+        chromium({"--accept-lang=en-US,en", "--screenshot=" + file, "--window-size=1100,900"},
+                 page("country=pl&level=0&filter=all"));
     QVERIFY(shot.ok);
     QVERIFY(QFile::exists(file));
     qInfo("screenshot: %s", qPrintable(file));
@@ -177,10 +188,13 @@ void TestTopListPage::screenshots_data()
 void TestTopListPage::screenshots()
 {
     QFETCH(QSize, window);
-    const QString file = QDir::current().filePath(QStringLiteral("pomble-toplist-%1.png").arg(QTest::currentDataTag()));
+    const QString file =
+        QDir::current().filePath(QStringLiteral("pomble-toplist-%1.png").arg(QTest::currentDataTag()));
     QFile::remove(file);
-    const Browser b = chromium({"--screenshot=" + file, QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height())},
-                               page("country=pl&level=0&filter=all"));
+    const Browser b =
+        chromium({"--screenshot=" + file,
+                  QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height())},
+                 page("country=pl&level=0&filter=all"));
     QVERIFY(b.ok);
     QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
     const QImage shot(file);

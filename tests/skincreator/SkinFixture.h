@@ -8,8 +8,7 @@
 
 namespace pomble {
 
-struct SkinFixture
-{
+struct SkinFixture {
     QTemporaryDir dir;
     QString program() const { return dir.path() + QLatin1Char('/'); }
     QString skins() const { return program() + QStringLiteral("Skins/"); }

@@ -24,8 +24,7 @@ namespace {
 const QString ShippedSkins = QStringLiteral(SHIPPED_SKINS "/");
 
 // A program folder and a user of its own: its skins, its registry, its data folder.
-struct Machine
-{
+struct Machine {
     QTemporaryDir home;
     QString program() const { return home.path() + "/program/"; }
     QString skins() const { return program() + "Skins/"; }
@@ -55,10 +54,7 @@ bool copyFolder(const QString &from, const QString &to)
     return !source.entryList(QDir::Files).isEmpty();
 }
 
-QImage picture(QWidget &window)
-{
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage picture(QWidget &window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The three windows of a game whose only skin is the folder skinFolder, listed as skinName,
 // once that skin is applied: the board dealt the same way every time, so only the skin can
@@ -94,7 +90,8 @@ class CreatorToGameTest : public QObject {
 private slots:
     void init()
     {
-        UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
+        UserDialogs::setAskHandler(
+            [](const QString &, const QString &, UserDialogs::Buttons) { return true; });
         ErrorReportingApplication::setReporter([](const QString &text) { QFAIL(qPrintable(text)); });
     }
     void cleanup() { UserDialogs::setAskHandler({}); }
@@ -189,7 +186,8 @@ private slots:
         int compared = 0;
         for (const auto &[page, window] : pairs) {
             for (const QWidget *copy : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (pomble::skin::SkinKindOf(copy) == pomble::skin::TSkinKind::None || copy->objectName() == "Board")
+                if (pomble::skin::SkinKindOf(copy) == pomble::skin::TSkinKind::None ||
+                    copy->objectName() == "Board")
                     continue;
                 const QWidget *original = window->findChild<QWidget *>(copy->objectName());
                 QVERIFY2(original, qPrintable(copy->objectName()));
@@ -206,6 +204,7 @@ private slots:
 
     // The two programs read a section through the same keys, so a component both have ends up
     // alike; and a fault of the file reads the same, in the game's words, in both.
+    // clang-format off
     void bothProgramsReadASectionAlike_data()
     {
         QTest::addColumn<QByteArray>("section");
@@ -225,6 +224,7 @@ private slots:
                                              << "SkinList";
         QTest::newRow("size beyond the limit") << QByteArray("[BtnNext]\r\nWidth=5000\r\nLeft=3\r\n") << "BtnNext";
     }
+    // clang-format on
 
     void bothProgramsReadASectionAlike()
     {
@@ -236,12 +236,17 @@ private slots:
 
         const auto facts = [](const QWidget *w) {
             const QPalette pal = w->palette();
-            return QStringList{QString::number(w->x()), QString::number(w->y()), QString::number(w->width()),
-                               QString::number(w->isHidden()), w->font().toString(),
+            return QStringList{QString::number(w->x()),
+                               QString::number(w->y()),
+                               QString::number(w->width()),
+                               QString::number(w->isHidden()),
+                               w->font().toString(),
                                pal.color(QPalette::Active, QPalette::WindowText).name(QColor::HexArgb),
                                pal.color(QPalette::Active, QPalette::Base).name(QColor::HexArgb),
-                               w->property("Caption").toString(), w->property("TextPosition").toString(),
-                               w->property("ButtonStyle").toString(), w->property("Border").toString(),
+                               w->property("Caption").toString(),
+                               w->property("TextPosition").toString(),
+                               w->property("ButtonStyle").toString(),
+                               w->property("Border").toString(),
                                w->property("fontOrientation").toString()};
         };
         // The look both start from differs; what the section sets must not.
@@ -307,6 +312,7 @@ private slots:
 
     // The creator's board preview shows the board the game draws for the same "[Board]", and
     // the skin it saves gives that board again.
+    // clang-format off
     void boardPreviewIsTheGamesBoard_data()
     {
         QTest::addColumn<QRect>("rect");
@@ -315,6 +321,7 @@ private slots:
         QTest::newRow("small") << QRect(300, 200, 500, 400);
         QTest::newRow("cells of 42") << QRect(225, 105, 772, 520);
     }
+    // clang-format on
 
     void boardPreviewIsTheGamesBoard()
     {
@@ -325,7 +332,11 @@ private slots:
         QFile file(machine.skins() + "Plansza/skin.all");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("[Board]\r\nLeft=%1\r\nTop=%2\r\nWidth=%3\r\nHeight=%4\r\n")
-                       .arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toLatin1());
+                       .arg(rect.x())
+                       .arg(rect.y())
+                       .arg(rect.width())
+                       .arg(rect.height())
+                       .toLatin1());
         file.close();
 
         QRect preview;
@@ -351,6 +362,7 @@ private slots:
 
     // Loading a skin into the creator and saving it unchanged gives a skin the game shows
     // exactly as the original, in all three windows.
+    // clang-format off
     void roundTripKeepsTheLook_data()
     {
         QTest::addColumn<QString>("skin");
@@ -365,6 +377,7 @@ private slots:
                           "[SkinList]\r\nFontBold=1\r\nFontSize=11\r\n[Punkty]\r\nFontItalic=1\r\n[Board]\r\nLeft=240\r\n"
                           "Width=700\r\n[BtnUser3]\r\nVisible=0\r\n");
     }
+    // clang-format on
 
     void roundTripKeepsTheLook()
     {

@@ -2,10 +2,10 @@
 // default messages are Polish on a Polish system, English elsewhere. Run with
 // LC_ALL=en_US.UTF-8 and with LC_ALL=pl_PL.UTF-8 (see CMakeLists.txt).
 
+#include "../common/VisibleTexts.h"
 #include "ProgramTranslation.h"
 #include "SkinFixture.h"
 #include "TFormEdytor.h"
-#include "../common/VisibleTexts.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -16,9 +16,9 @@ namespace pomble {
 namespace {
 
 // Names of components and skins, and the replica's player names and country.
-const QStringList Data{QStringLiteral("ComboComp"), QStringLiteral("ListSkin"),  QStringLiteral("BtnUser1"),
-                       QStringLiteral("BtnUser2"),  QStringLiteral("BtnUser3"),  QStringLiteral("BtnUser4"),
-                       QStringLiteral("EUserName"), QStringLiteral("EUserYear"), QStringLiteral("ECountry"),
+const QStringList Data{QStringLiteral("ComboComp"), QStringLiteral("ListSkin"),    QStringLiteral("BtnUser1"),
+                       QStringLiteral("BtnUser2"),  QStringLiteral("BtnUser3"),    QStringLiteral("BtnUser4"),
+                       QStringLiteral("EUserName"), QStringLiteral("EUserYear"),   QStringLiteral("ECountry"),
                        QStringLiteral("SkinList"),  QStringLiteral("EDSkinSelect")};
 
 } // namespace
@@ -52,7 +52,8 @@ private slots:
         w.show();
         const QStringList found = polishTexts(visibleTexts(&w, Data));
         const QString memo = w.findChild<QPlainTextEdit *>(QStringLiteral("MemoKom"))->toPlainText();
-        const QString hint = w.findChild<QWidget *>(QStringLiteral("BtnRestart"))->property("Hint").toString();
+        const QString hint =
+            w.findChild<QWidget *>(QStringLiteral("BtnRestart"))->property("Hint").toString();
         if (polish) {
             QVERIFY(!found.isEmpty());
             QCOMPARE(hint, QStringLiteral("Gram od nowa !"));

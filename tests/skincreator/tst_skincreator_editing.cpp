@@ -14,15 +14,14 @@
 
 namespace pomble {
 
-class EditingTest : public QObject
-{
+class EditingTest : public QObject {
     Q_OBJECT
 
     SkinFixture fx;
     std::unique_ptr<TFormEdytor> w;
 
-    static void send(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-                     Qt::KeyboardModifiers mods = Qt::NoModifier)
+    static void send(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                     Qt::MouseButtons buttons, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         QMouseEvent e(type, at, target->mapToGlobal(at), button, buttons, mods);
         QApplication::sendEvent(target, &e);
@@ -73,10 +72,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("shown");
-        for (const char *n : {"Left", "Caption", "TextPosition", "GlyphUp", "Font", "FontColor", "Hint", "Enabled",
-                              "Shadow", "ImageHRuler", "Picture", "Color"})
+        for (const char *n : {"Left", "Caption", "TextPosition", "GlyphUp", "Font", "FontColor", "Hint",
+                              "Enabled", "Shadow", "ImageHRuler", "Picture", "Color"})
             QTest::newRow(n) << QString::fromLatin1(n) << true;
-        for (const char *n : {"ButtonStyle", "Down", "Tag", "Margin", "DesignMode", "ShowHint", "hint", "font"})
+        for (const char *n :
+             {"ButtonStyle", "Down", "Tag", "Margin", "DesignMode", "ShowHint", "hint", "font"})
             QTest::newRow(n) << QString::fromLatin1(n) << false;
     }
     void inspectorNameRule()
@@ -91,8 +91,8 @@ private slots:
         auto *b = w->findChild<TVqPngButton *>(QStringLiteral("BtnRestart"));
         w->CompMouseDown(b, Qt::LeftButton, Qt::NoModifier, 0, 0);
         const QStringList items = w->JInsp->ItemNames();
-        for (const char *n : {"Left", "Top", "Width", "Height", "Caption", "TextPosition", "GlyphUp", "GlyphOver",
-                              "Font", "FontColor", "Hint", "Border", "Transparent", "Visible"})
+        for (const char *n : {"Left", "Top", "Width", "Height", "Caption", "TextPosition", "GlyphUp",
+                              "GlyphOver", "Font", "FontColor", "Hint", "Border", "Transparent", "Visible"})
             QVERIFY2(items.contains(QLatin1String(n)), n);
         for (const QString &n : items)
             QVERIFY2(PropertyInspector::JInspBeforeItemCreate(n), qPrintable(n));
@@ -127,8 +127,10 @@ private slots:
         QWidget *hit = w->Page.PanelMain->childAt(at);
         QVERIFY(hit);
         QTEST(hit->objectName(), "picked");
-        send(hit, QEvent::MouseButtonPress, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton, Qt::LeftButton);
-        send(hit, QEvent::MouseButtonRelease, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton, Qt::NoButton);
+        send(hit, QEvent::MouseButtonPress, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton,
+             Qt::LeftButton);
+        send(hit, QEvent::MouseButtonRelease, hit->mapFrom(w->Page.PanelMain, at), Qt::LeftButton,
+             Qt::NoButton);
         QTEST(w->ComboComp->currentText(), "picked");
     }
 
@@ -149,7 +151,8 @@ private slots:
         w->resize(1260, 786);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        w->findChild<TVqPngButton *>(QStringLiteral("BtnRestart"))->setHint(QStringLiteral("Gram od nowa, zanim szef wróci!"));
+        w->findChild<TVqPngButton *>(QStringLiteral("BtnRestart"))
+            ->setHint(QStringLiteral("Gram od nowa, zanim szef wróci!"));
         w->ComboComp->setCurrentText(QStringLiteral("BtnRestart"));
         QCoreApplication::processEvents();
         for (const char *item : {"Caption", "Hint", "Left"}) {

@@ -1,6 +1,6 @@
+#include "ReplicaComponents.h"
 #include "SkinError.h"
 #include "SkinFixture.h"
-#include "ReplicaComponents.h"
 #include "TFormEdytor.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
@@ -13,8 +13,7 @@
 
 namespace pomble {
 
-class ReadingTest : public QObject
-{
+class ReadingTest : public QObject {
     Q_OBJECT
 
     static QListWidgetItem *item(TFormEdytor &w, const QString &name)
@@ -22,7 +21,7 @@ class ReadingTest : public QObject
         const auto found = w.ListSkin->findItems(name, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     static T *comp(TFormEdytor &w, const char *name)
     {
         return w.findChild<T *>(QString::fromLatin1(name));
@@ -83,7 +82,8 @@ private slots:
         QFETCH(int, blankLinesBefore);
         QFETCH(QString, author);
         SkinFixture fx;
-        fx.writeSkin(QStringLiteral("S"), QByteArray("x\r\n").repeated(blankLinesBefore) + "Autor=Ola\r\n[Board]\r\n");
+        fx.writeSkin(QStringLiteral("S"),
+                     QByteArray("x\r\n").repeated(blankLinesBefore) + "Autor=Ola\r\n[Board]\r\n");
         TFormEdytor w(fx.program());
         w.EDEditAutor->clear();
         w.ListSkinClick(item(w, QStringLiteral("S")));
@@ -127,14 +127,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("skin");
         QTest::addColumn<int>("refusals");
-        QTest::newRow("component 30000 x 30000") << QByteArray("[ImageBgn]\r\nWidth=30000\r\nHeight=30000\r\n") << 2;
+        QTest::newRow("component 30000 x 30000")
+            << QByteArray("[ImageBgn]\r\nWidth=30000\r\nHeight=30000\r\n") << 2;
         QTest::newRow("board 40000 wide") << QByteArray("[Board]\r\nWidth=40000\r\n") << 1;
-        QTest::newRow("board frame's own section out of the window") << QByteArray("[board]\r\nWidth=2000\r\n") << 1;
+        QTest::newRow("board frame's own section out of the window")
+            << QByteArray("[board]\r\nWidth=2000\r\n") << 1;
         QTest::newRow("picture over 4096 wide") << QByteArray("[ImageBgn]\r\nImage=duzy.png\r\n") << 1;
-        QTest::newRow("button state over 4096 wide") << QByteArray("[BtnRestart]\r\nGlyphUp=duzy.png\r\n") << 1;
-        QTest::newRow("picture climbing out") << QByteArray("[ImageBgn]\r\nImage=..\\..\\secret.png\r\n") << 0;
+        QTest::newRow("button state over 4096 wide")
+            << QByteArray("[BtnRestart]\r\nGlyphUp=duzy.png\r\n") << 1;
+        QTest::newRow("picture climbing out")
+            << QByteArray("[ImageBgn]\r\nImage=..\\..\\secret.png\r\n") << 0;
         QTest::newRow("picture through a link") << QByteArray("[ImageBgn]\r\nImage=link.png\r\n") << 0;
-        QTest::newRow("button state climbing out") << QByteArray("[BtnRestart]\r\nGlyphUp=../../secret.png\r\n") << 0;
+        QTest::newRow("button state climbing out")
+            << QByteArray("[BtnRestart]\r\nGlyphUp=../../secret.png\r\n") << 0;
     }
     void oversizedOrOutsideLinesArePassedOver()
     {
@@ -146,7 +151,8 @@ private slots:
         secret.fill(Qt::cyan);
         QVERIFY(secret.save(fx.program() + QStringLiteral("secret.png")));
         fx.writeSkin(QStringLiteral("Duza"), skin + "[BtnNext]\r\nLeft=9\r\n");
-        QVERIFY(QFile::link(fx.program() + QStringLiteral("secret.png"), fx.skin(QStringLiteral("Duza")) + "link.png"));
+        QVERIFY(QFile::link(fx.program() + QStringLiteral("secret.png"),
+                            fx.skin(QStringLiteral("Duza")) + "link.png"));
         QStringList shown;
         UserDialogs::setAskHandler([&shown](const QString &, const QString &text, UserDialogs::Buttons) {
             shown << text;

@@ -15,8 +15,7 @@
 
 namespace pomble {
 
-class WritingTest : public QObject
-{
+class WritingTest : public QObject {
     Q_OBJECT
 
     static TVqPngButton *button(TFormEdytor &w, const char *name)
@@ -32,7 +31,8 @@ class WritingTest : public QObject
 private slots:
     void init()
     {
-        UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
+        UserDialogs::setAskHandler(
+            [](const QString &, const QString &, UserDialogs::Buttons) { return true; });
     }
     void cleanup() { UserDialogs::setAskHandler({}); }
 
@@ -63,18 +63,20 @@ private slots:
         QStringList lines{QStringLiteral("Version=1"), QStringLiteral("Autor=Ja")};
         AppendBoardSection(QRect(3, 4, 484, 328), lines);
         SaveComp(&page, dir.path() + QLatin1Char('/'), lines);
-        const QByteArray expected = "Version=1\r\nAutor=Ja\r\n[Board]\r\nLeft=3\r\nTop=4\r\nWidth=484\r\nHeight=328\r\n"
-                                    "[BtnX]\r\nLeft=1\r\nTop=2\r\nWidth=30\r\nHeight=40\r\nCaption=Zmie\xf1\r\nto\r\n"
-                                    "Visible=1\r\nTransparent=1\r\nBorder=0\r\nGlyphTransparent=1\r\nFontName=Arial\r\n"
-                                    "FontSize=10\r\nFontColor=197121\r\nFontOrientation=0\r\nFontBold=1\r\nFontItalic=0\r\n"
-                                    "FontUnderline=0\r\nFontStrikeOut=0\r\nHint=\r\n"
-                                    "TextPos=5\r\nFlat=1\r\nGlyphDown=BtnX_GlyphDown.png\r\n"
-                                    "[Lab]\r\nLeft=5\r\nTop=6\r\nWidth=7\r\nHeight=8\r\nVisible=0\r\nHint=\r\n"
-                                    "FontName=Arial\r\nFontColor=0\r\nFontSize=10\r\nFontOrientation=0\r\nFontBold=1\r\n"
-                                    "FontItalic=0\r\nFontUnderline=0\r\nFontStrikeOut=0\r\n";
+        const QByteArray expected =
+            "Version=1\r\nAutor=Ja\r\n[Board]\r\nLeft=3\r\nTop=4\r\nWidth=484\r\nHeight=328\r\n"
+            "[BtnX]\r\nLeft=1\r\nTop=2\r\nWidth=30\r\nHeight=40\r\nCaption=Zmie\xf1\r\nto\r\n"
+            "Visible=1\r\nTransparent=1\r\nBorder=0\r\nGlyphTransparent=1\r\nFontName=Arial\r\n"
+            "FontSize=10\r\nFontColor=197121\r\nFontOrientation=0\r\nFontBold=1\r\nFontItalic=0\r\n"
+            "FontUnderline=0\r\nFontStrikeOut=0\r\nHint=\r\n"
+            "TextPos=5\r\nFlat=1\r\nGlyphDown=BtnX_GlyphDown.png\r\n"
+            "[Lab]\r\nLeft=5\r\nTop=6\r\nWidth=7\r\nHeight=8\r\nVisible=0\r\nHint=\r\n"
+            "FontName=Arial\r\nFontColor=0\r\nFontSize=10\r\nFontOrientation=0\r\nFontBold=1\r\n"
+            "FontItalic=0\r\nFontUnderline=0\r\nFontStrikeOut=0\r\n";
         QCOMPARE(EncodeSkinFile(lines), expected);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("BtnX_GlyphDown.png")});
-        QCOMPARE(QImage(dir.path() + QStringLiteral("/BtnX_GlyphDown.png")).pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(QImage(dir.path() + QStringLiteral("/BtnX_GlyphDown.png")).pixelColor(1, 1),
+                 QColor(Qt::red));
     }
 
     void saveThenReadBackGivesTheSamePages()
@@ -97,7 +99,8 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("ImageBgn.png")));
         const QByteArray file = bytes(folder + QStringLiteral("skin.all"));
         QVERIFY(file.startsWith("Version=1\r\nAutor=\xa3ucja\r\n[Board]\r\n"));
-        QVERIFY(file.endsWith("15=Naci\x9cnij >OK< je\xbf" "eli chcesz skasowa\xe6 wyniki w grze o liczbie kulek: \r\n"));
+        QVERIFY(file.endsWith("15=Naci\x9cnij >OK< je\xbf"
+                              "eli chcesz skasowa\xe6 wyniki w grze o liczbie kulek: \r\n"));
         QVERIFY(!file.contains("[ECountry]"));
         QVERIFY(!file.contains("[Board]\r\nLeft=225\r\nTop=105\r\nWidth=772\r\nHeight=520\r\n[Board]"));
 
@@ -122,8 +125,9 @@ private slots:
     void sectionsTheCreatorCannotHoldAreHandedOn()
     {
         SkinFixture fx;
-        fx.writeSkin(QStringLiteral("Stara"), "[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\n"
-                                              "Left=7\r\n[ECountry]\r\nColor=255\r\n");
+        fx.writeSkin(QStringLiteral("Stara"),
+                     "[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\n"
+                     "Left=7\r\n[ECountry]\r\nColor=255\r\n");
         QDir().mkpath(fx.skin(QStringLiteral("Stara")) + QStringLiteral("pod"));
         fx.writePicture(QStringLiteral("Stara"), QStringLiteral("pod/Plyta.png"), Qt::green);
         TFormEdytor w(fx.program());
@@ -132,7 +136,8 @@ private slots:
         w.ButtonSaveClick();
 
         const QByteArray file = bytes(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("skin.all"));
-        QVERIFY(file.contains("[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\nLeft=7\r\n"));
+        QVERIFY(
+            file.contains("[PunktyPanel]\r\nGlyphUp=pod/Plyta.png\r\nCaption=Dwie\r\nlinie\r\nLeft=7\r\n"));
         QVERIFY(file.contains("[ECountry]\r\nColor=255\r\n"));
         QVERIFY(file.indexOf("[PunktyPanel]") < file.indexOf("[Messages]"));
         QCOMPARE(QImage(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("pod/Plyta.png")).pixelColor(1, 1),
@@ -149,7 +154,8 @@ private slots:
         for (const char *skin : {"Od nowa", "Zwykla"}) {
             w.ListSkinClick(w.ListSkin->findItems(QString::fromUtf8(skin), Qt::MatchExactly).value(0));
             w.EDSkinSelect->setText(QStringLiteral("Kopia"));
-            UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return true; });
+            UserDialogs::setAskHandler(
+                [](const QString &, const QString &, UserDialogs::Buttons) { return true; });
             w.ButtonSaveClick();
             const QByteArray file = bytes(fx.skin(QStringLiteral("Kopia")) + QStringLiteral("skin.all"));
             QCOMPARE(file.left(file.indexOf('[')).contains("\r\nReset=1\r\n"), QByteArray(skin) == "Od nowa");
@@ -220,7 +226,8 @@ private slots:
         });
         w.ButtonSaveClick();
         QCOMPARE(question, QStringLiteral("Skin \"Stara\" allready exists, Overwrite?"));
-        QCOMPARE(bytes(fx.skin(QStringLiteral("Stara")) + QStringLiteral("skin.all")), QByteArray("Version=1\r\n"));
+        QCOMPARE(bytes(fx.skin(QStringLiteral("Stara")) + QStringLiteral("skin.all")),
+                 QByteArray("Version=1\r\n"));
         QCOMPARE(QDir(fx.skin(QStringLiteral("Stara"))).count(), uint(4)); // ".", "..", two files
 
         answer = true;
@@ -243,7 +250,8 @@ private slots:
         TFormEdytor w(fx.program());
         w.EDSkinSelect->setText(name);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, w.ButtonSaveClick());
-        QCOMPARE(QDir(fx.program()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Skins")});
+        QCOMPARE(QDir(fx.program()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Skins")});
         QVERIFY(QDir(fx.skins()).isEmpty());
         QVERIFY(!SkinNameProblem(name).isEmpty());
     }
@@ -280,17 +288,21 @@ private slots:
         const auto &back = sections.value(QStringLiteral("BtnBack"));
         QCOMPARE(back.value(QStringLiteral("Caption")), QStringLiteral("Wróć\r\nteraz"));
         QCOMPARE(pomble::skin::ParseWholeNumber(back.value(QStringLiteral("Left"))), std::optional<int>(692));
-        QCOMPARE(pomble::skin::ParseSkinColour(back.value(QStringLiteral("FontColor"))), std::optional<QColor>(QColor(10, 20, 30)));
-        QCOMPARE(pomble::skin::TextPositionForCode(*pomble::skin::ParseWholeNumber(back.value(QStringLiteral("TextPos")))),
+        QCOMPARE(pomble::skin::ParseSkinColour(back.value(QStringLiteral("FontColor"))),
+                 std::optional<QColor>(QColor(10, 20, 30)));
+        QCOMPARE(pomble::skin::TextPositionForCode(
+                     *pomble::skin::ParseWholeNumber(back.value(QStringLiteral("TextPos")))),
                  std::optional<QString>(QStringLiteral("tpOnGlyph")));
-        QCOMPARE(pomble::skin::ButtonStyleAfterFlat(QStringLiteral("btNormal"), back.value(QStringLiteral("Flat"))),
+        QCOMPARE(pomble::skin::ButtonStyleAfterFlat(QStringLiteral("btNormal"),
+                                                    back.value(QStringLiteral("Flat"))),
                  QStringLiteral("btNormal"));
         QVERIFY(pomble::skin::ParseSwitch(back.value(QStringLiteral("Visible"))));
         const auto &board = sections.value(QStringLiteral("Board"));
         const int width = *pomble::skin::ParseWholeNumber(board.value(QStringLiteral("Width")));
         QCOMPARE((width - 4) % 18, 0);
         QCOMPARE(sections.value(QStringLiteral("Messages")).size(), 15);
-        QCOMPARE(sections.value(QStringLiteral("Messages")).value(QStringLiteral("1")), QStringLiteral("Gratulacje!"));
+        QCOMPARE(sections.value(QStringLiteral("Messages")).value(QStringLiteral("1")),
+                 QStringLiteral("Gratulacje!"));
         QVERIFY(QFile::exists(fx.skin(QStringLiteral("Gra")) + back.value(QStringLiteral("GlyphUp"))));
     }
 };

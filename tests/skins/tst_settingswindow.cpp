@@ -42,8 +42,10 @@ int textInkWidth(QComboBox &list)
     const QImage image = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStyleOptionComboBox option;
     option.initFrom(&list);
-    const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
-    const QRect arrow = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list);
+    const QRect field =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+    const QRect arrow =
+        list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &list);
     int first = -1, last = -1;
     for (int x = field.left() + list.iconSize().width() + 1; x < std::min(arrow.left(), image.width()); ++x)
         for (int y = field.top(); y <= field.bottom(); ++y)
@@ -94,7 +96,8 @@ private slots:
             const QString text = list.itemText(i);
             const int advance = list.fontMetrics().horizontalAdvance(text);
             const int ink = textInkWidth(list);
-            QVERIFY2(ink >= advance * 9 / 10, qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(text).arg(ink).arg(advance)));
+            QVERIFY2(ink >= advance * 9 / 10,
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(text).arg(ink).arg(advance)));
             QVERIFY(list.iconSize().width() >= 90); // still a preview of six balls
         }
     }

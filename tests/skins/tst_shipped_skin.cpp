@@ -1,5 +1,5 @@
-// A skin that the build puts beside the game ("Nocna", or "Dzienna" on the second run): its file as the format demands, every
-// picture it names, and what the game's loader makes of it.
+// A skin that the build puts beside the game ("Nocna", or "Dzienna" on the second run): its file as the
+// format demands, every picture it names, and what the game's loader makes of it.
 #include <QtTest>
 
 #include <QLabel>
@@ -31,12 +31,12 @@ const QString SkinName = qEnvironmentVariable("POMBLE_SHIPPED_SKIN", QStringLite
 // Empty for a skin that keeps the built-in messages.
 const QString Congratulation = qEnvironmentVariable("POMBLE_SHIPPED_MESSAGE", QStringLiteral("Brawo!"));
 // A skin that keeps the built-in backgrounds (shown in the system's language) names none.
-const bool OwnBackgrounds = qEnvironmentVariable("POMBLE_SHIPPED_BACKGROUNDS", QStringLiteral("own")) == "own";
+const bool OwnBackgrounds =
+    qEnvironmentVariable("POMBLE_SHIPPED_BACKGROUNDS", QStringLiteral("own")) == "own";
 const QString Folder = Skins + SkinName + QLatin1Char('/');
 const char *const GlyphKeys[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
 
-struct Section
-{
+struct Section {
     QString name;
     QMap<QString, QString> keys;
     bool complete = true; // false when a key occurred twice: the writer should say things once
@@ -66,15 +66,11 @@ QList<Section> readSections(const QStringList &lines)
     return sections;
 }
 
-QImage load(const QString &value)
-{
-    return QImage(ResolveSkinFile(Folder, value));
-}
+QImage load(const QString &value) { return QImage(ResolveSkinFile(Folder, value)); }
 
 } // namespace
 
-class TestShippedSkin : public QObject
-{
+class TestShippedSkin : public QObject {
     Q_OBJECT
 
 private:
@@ -103,7 +99,8 @@ private slots:
 
     void fileIsWindows1250WithCrLfAfterEveryLine()
     {
-        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF"));
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") &&
+                !bytes.startsWith("\xFE\xFF"));
         QVERIFY(bytes.endsWith("\r\n"));
         for (int i = 0; i < bytes.size(); ++i) {
             if (bytes.at(i) == '\r')
@@ -131,6 +128,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void sectionsSayWhatTheSkinChanges_data()
     {
         QTest::addColumn<QString>("section");
@@ -144,6 +142,7 @@ private slots:
             QTest::newRow("congratulation") << "Messages" << "1" << Congratulation;
         QTest::newRow("button file name") << "BtnRestart" << "GlyphDisable" << "BtnRestart_GlyphDisable.png";
     }
+    // clang-format on
 
     void sectionsSayWhatTheSkinChanges()
     {
@@ -176,8 +175,9 @@ private slots:
     void everyRestyledButtonHasFourMatchingStates()
     {
         for (const Section &s : sections) {
-            const bool button = std::any_of(s.keys.keyBegin(), s.keys.keyEnd(),
-                                            [](const QString &k) { return k.startsWith(QLatin1String("Glyph")); });
+            const bool button = std::any_of(s.keys.keyBegin(), s.keys.keyEnd(), [](const QString &k) {
+                return k.startsWith(QLatin1String("Glyph"));
+            });
             if (!button)
                 continue;
             QSet<QByteArray> distinct;
@@ -188,12 +188,14 @@ private slots:
                 if (size.isEmpty())
                     size = state.size();
                 QVERIFY2(state.size() == size, qPrintable(s.name + " " + key));
-                distinct.insert(QByteArray(reinterpret_cast<const char *>(state.constBits()), state.sizeInBytes()));
+                distinct.insert(
+                    QByteArray(reinterpret_cast<const char *>(state.constBits()), state.sizeInBytes()));
             }
             QVERIFY2(distinct.size() == 4, qPrintable(s.name + ": two states look alike"));
         }
     }
 
+    // clang-format off
     void bigButtonsAreRestyledOnLightPlates_data()
     {
         QTest::addColumn<QString>("button");
@@ -205,6 +207,7 @@ private slots:
         QTest::newRow("BtnUPlay") << "BtnUPlay" << false;
         QTest::newRow("BtnUSetting") << "BtnUSetting" << false;
     }
+    // clang-format on
 
     void bigButtonsAreRestyledOnLightPlates()
     {
@@ -221,6 +224,7 @@ private slots:
         }
     }
 
+    // clang-format off
     void backgroundsTakeTheWindowsShape_data()
     {
         QTest::addColumn<QString>("picture");
@@ -228,15 +232,18 @@ private slots:
         QTest::newRow("player") << "ImageUBgn";
         QTest::newRow("settings") << "ImageSBgn";
     }
+    // clang-format on
 
     void backgroundsTakeTheWindowsShape()
     {
         QFETCH(QString, picture);
         if (!OwnBackgrounds)
             QSKIP("the built-in backgrounds, which the asset check looks at");
-        const QImage bgn = load(byName.value(picture).keys.value("Image")).convertToFormat(QImage::Format_ARGB32);
+        const QImage bgn =
+            load(byName.value(picture).keys.value("Image")).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(bgn.size(), QSize(1024, 768));
-        for (const QPoint corner : {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(8, 8)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(8, 8)})
             QCOMPARE(qAlpha(bgn.pixel(corner)), 0);
         QCOMPARE(qAlpha(bgn.pixel(512, 384)), 255);
         QCOMPARE(qAlpha(bgn.pixel(512, 5)), 255);
@@ -306,7 +313,8 @@ private slots:
         };
         for (const auto &s : states) {
             const QImage now = (restart->*s.get)();
-            QCOMPARE(now.convertToFormat(QImage::Format_ARGB32), load(s.file).convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(now.convertToFormat(QImage::Format_ARGB32),
+                     load(s.file).convertToFormat(QImage::Format_ARGB32));
         }
         const std::optional<QColor> ink = ParseSkinColour(byName.value("Punkty").keys.value("FontColor"));
         QVERIFY(ink);

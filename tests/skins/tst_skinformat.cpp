@@ -6,9 +6,9 @@
 
 #include "SkinFilePath.h"
 #include "SkinFileText.h"
+#include "SkinFontKeys.h"
 #include "SkinLimits.h"
 #include "SkinPictures.h"
-#include "SkinFontKeys.h"
 #include "SkinValues.h"
 #include "SkinsFolder.h"
 #include "SplitSkinLine.h"
@@ -43,8 +43,7 @@ QByteArray pngBytes(int width, int height)
 
 } // namespace
 
-class TestSkinFormat : public QObject
-{
+class TestSkinFormat : public QObject {
     Q_OBJECT
 
 private slots:
@@ -106,6 +105,7 @@ void TestSkinFormat::listingOfAMissingFolderIsEmpty()
     QVERIFY(ListSkins(tmp.filePath("Skins/")).isEmpty());
 }
 
+// clang-format off
 void TestSkinFormat::readingLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -127,6 +127,7 @@ void TestSkinFormat::readingLines_data()
     QTest::newRow("UTF-16 BE with mark") << QByteArray("\xFE\xFF\0[\0A\0]\0\n\x01\x44", 12)
                                          << QStringList{"[A]", QStringLiteral("ń")};
 }
+// clang-format on
 
 // Our table against the system's converter, over every byte.
 void TestSkinFormat::codePageAsQtReadsIt()
@@ -161,6 +162,7 @@ void TestSkinFormat::unreadableFileGivesNothing()
     QVERIFY(!ReadSkinLines(tmp.filePath("skin.all")));
 }
 
+// clang-format off
 void TestSkinFormat::splitSkinLine_data()
 {
     QTest::addColumn<QStringList>("lines");
@@ -194,6 +196,7 @@ void TestSkinFormat::splitSkinLine_data()
     QTest::newRow("other keys do not continue") << QStringList{"Left=1", "abc"} << 0 << "Left" << "1" << 1;
     QTest::newRow("key case matters for continuing") << QStringList{"caption=a", "b"} << 0 << "caption" << "a" << 1;
 }
+// clang-format on
 
 void TestSkinFormat::splitSkinLine()
 {
@@ -206,6 +209,7 @@ void TestSkinFormat::splitSkinLine()
     QTEST(index, "next");
 }
 
+// clang-format off
 void TestSkinFormat::wholeNumbers_data()
 {
     QTest::addColumn<QString>("text");
@@ -229,6 +233,7 @@ void TestSkinFormat::wholeNumbers_data()
     QTest::newRow("hex") << "$1F" << false << 0;
     QTest::newRow("other script digits") << QStringLiteral("٣") << false << 0;
 }
+// clang-format on
 
 void TestSkinFormat::wholeNumbers()
 {
@@ -240,6 +245,7 @@ void TestSkinFormat::wholeNumbers()
         QTEST(*n, "number");
 }
 
+// clang-format off
 void TestSkinFormat::switches_data()
 {
     QTest::addColumn<QString>("text");
@@ -251,6 +257,7 @@ void TestSkinFormat::switches_data()
     QTest::newRow("00") << "00" << true;
     QTest::newRow("0 with blank") << "0 " << true;
 }
+// clang-format on
 
 void TestSkinFormat::switches()
 {
@@ -258,6 +265,7 @@ void TestSkinFormat::switches()
     QTEST(ParseSwitch(text), "on");
 }
 
+// clang-format off
 void TestSkinFormat::colours_data()
 {
     QTest::addColumn<QString>("text");
@@ -279,6 +287,7 @@ void TestSkinFormat::colours_data()
     QTest::newRow("not a number") << "clRed" << false << QColor();
     QTest::newRow("empty") << "" << false << QColor();
 }
+// clang-format on
 
 void TestSkinFormat::colours()
 {
@@ -306,6 +315,7 @@ void TestSkinFormat::textPositionCodes()
     QCOMPARE(CodeForTextPosition("tpMiddle"), -1);
 }
 
+// clang-format off
 void TestSkinFormat::flatPairs_data()
 {
     QTest::addColumn<QString>("style");
@@ -321,6 +331,7 @@ void TestSkinFormat::flatPairs_data()
     QTest::newRow("true is not 1") << "btFlat" << "true" << "btNormal";
     QTest::newRow("empty is not 1") << "btSpeedFlat" << "" << "btSpeed";
 }
+// clang-format on
 
 void TestSkinFormat::flatPairs()
 {
@@ -332,6 +343,7 @@ void TestSkinFormat::flatPairs()
     QCOMPARE(ButtonStyleAfterFlat(after, FlatValueForButtonStyle(after)), after);
 }
 
+// clang-format off
 void TestSkinFormat::orientation_data()
 {
     QTest::addColumn<QString>("text");
@@ -341,6 +353,7 @@ void TestSkinFormat::orientation_data()
     QTest::newRow("2 is vertical") << "2" << false;
     QTest::newRow("empty is vertical") << "" << false;
 }
+// clang-format on
 
 void TestSkinFormat::orientation()
 {
@@ -356,11 +369,13 @@ void TestSkinFormat::skinFilesMatchWithoutCase()
     writeFile(skin + "ImageBgn.png", "x");
 
     QCOMPARE(ResolveSkinFile(skin, "ImageBgn.png"), skin + "ImageBgn.png");
-    QCOMPARE(ResolveSkinFile(skin, "przyciski\\btnclose_glyphup.png"), skin + "Przyciski/BtnClose_GlyphUp.PNG");
+    QCOMPARE(ResolveSkinFile(skin, "przyciski\\btnclose_glyphup.png"),
+             skin + "Przyciski/BtnClose_GlyphUp.PNG");
     QCOMPARE(ResolveSkinFile(skin, "brak.png"), skin + "brak.png");
     QCOMPARE(ResolveSkinFile(skin, "Brak/ImageBgn.png"), skin + "Brak/ImageBgn.png");
 }
 
+// clang-format off
 void TestSkinFormat::skinFilesStayInsideTheFolder_data()
 {
     QTest::addColumn<QString>("value");
@@ -377,6 +392,7 @@ void TestSkinFormat::skinFilesStayInsideTheFolder_data()
     QTest::newRow("link to a folder outside") << "obce/secret.png" << "";
     QTest::newRow("slash-led name stays inside") << "/ImageBgn.png" << "/ImageBgn.png";
 }
+// clang-format on
 
 void TestSkinFormat::skinFilesStayInsideTheFolder()
 {
@@ -401,6 +417,7 @@ void TestSkinFormat::skinFilesStayInsideTheFolder()
     }
 }
 
+// clang-format off
 void TestSkinFormat::boardFrames_data()
 {
     QTest::addColumn<int>("left");
@@ -424,6 +441,7 @@ void TestSkinFormat::boardFrames_data()
     QTest::newRow("left of the window") << -1 << 105 << 787 << 532 << outside;
     QTest::newRow("sum beyond int") << 2147483000 << 0 << 1000 << 100 << outside;
 }
+// clang-format on
 
 void TestSkinFormat::boardFrames()
 {
@@ -452,6 +470,7 @@ QFont font(const char *family, int size, bool pixels, bool bold, bool italic, bo
 
 } // namespace
 
+// clang-format off
 void TestSkinFormat::fontKeysKeepTheFont_data()
 {
     QTest::addColumn<QFont>("written");
@@ -463,6 +482,7 @@ void TestSkinFormat::fontKeysKeepTheFont_data()
     QTest::newRow("every style") << font("Arial", 9, false, true, true, true, true) << "1" << "9";
     QTest::newRow("italic alone") << font("Arial", 13, true, false, true, false, false) << "0" << "10";
 }
+// clang-format on
 
 void TestSkinFormat::fontKeysKeepTheFont()
 {
@@ -474,7 +494,8 @@ void TestSkinFormat::fontKeysKeepTheFont()
     QTEST(keys.value("FontSize"), "oldSize");
 
     // Read back in the order written onto a font that differs in everything.
-    QFont read = font("Arial", 40, false, !written.bold(), !written.italic(), !written.underline(), !written.strikeOut());
+    QFont read = font("Arial", 40, false, !written.bold(), !written.italic(), !written.underline(),
+                      !written.strikeOut());
     for (const TSkinFontKey &k : FontSizeKeys(written))
         SetSkinFontSize(read, QLatin1String(k.Key), k.Value.toInt());
     for (const TSkinFontKey &k : FontStyleKeys(written))
@@ -487,6 +508,7 @@ void TestSkinFormat::fontKeysKeepTheFont()
     QCOMPARE(read.strikeOut(), written.strikeOut());
 }
 
+// clang-format off
 void TestSkinFormat::pictures_data()
 {
     QTest::addColumn<QString>("name");
@@ -508,6 +530,7 @@ void TestSkinFormat::pictures_data()
     QTest::newRow("empty") << "a.png" << QByteArray("") << false << false << false;
     QTest::newRow("a folder") << "a.png" << QByteArray() << false << false << false;
 }
+// clang-format on
 
 void TestSkinFormat::pictures()
 {

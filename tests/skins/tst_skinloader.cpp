@@ -24,8 +24,7 @@ namespace pomble {
 namespace {
 
 // A slider as the format knows it: a ruler and a thumb bitmap per direction.
-class FixtureSlider : public QWidget, public SkinSlider
-{
+class FixtureSlider : public QWidget, public SkinSlider {
 public:
     using QWidget::QWidget;
     bool IsHorizontal() const override { return horizontal; }
@@ -45,14 +44,10 @@ QImage solid(const QColor &c, int w = 8, int h = 8)
     return img;
 }
 
-QColor centre(const QImage &img)
-{
-    return QColor(img.pixel(img.width() / 2, img.height() / 2));
-}
+QColor centre(const QImage &img) { return QColor(img.pixel(img.width() / 2, img.height() / 2)); }
 
 // Two game windows with one component of each kind, in a known state.
-struct Windows
-{
+struct Windows {
     Windows()
     {
         main = std::make_unique<QWidget>();
@@ -218,8 +213,7 @@ int registeredApplicationFonts()
 
 } // namespace
 
-class TestSkinLoader : public QObject
-{
+class TestSkinLoader : public QObject {
     Q_OBJECT
 
 private slots:
@@ -293,7 +287,8 @@ void TestSkinLoader::writeSkin(const QString &name, const QByteArray &text)
     f.write(text);
 }
 
-void TestSkinLoader::writePicture(const QString &skin, const QString &file, const QColor &c, const char *format)
+void TestSkinLoader::writePicture(const QString &skin, const QString &file, const QColor &c,
+                                  const char *format)
 {
     const QString path = context_.SkinsFolder + skin + "/" + file;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -306,6 +301,7 @@ void TestSkinLoader::apply(QWidget *window, const QString &skin)
     WczytajSkorke(window, context_);
 }
 
+// clang-format off
 void TestSkinLoader::keyLines_data()
 {
     QTest::addColumn<QByteArray>("skin");
@@ -425,6 +421,7 @@ void TestSkinLoader::keyLines_data()
                                                          << QVariant(Komunikaty().text(11));
     QTest::newRow("[Messages] replaces") << QByteArray("[Messages]\n11=Inny") << "msg:11" << QVariant("Inny");
 }
+// clang-format on
 
 void TestSkinLoader::keyLines()
 {
@@ -469,6 +466,7 @@ void TestSkinLoader::glyphsAreReadAsPng()
     QCOMPARE(QColor(shot.pixel(20, 6)), QColor(Qt::magenta));
 }
 
+// clang-format off
 void TestSkinLoader::faultsStopTheFile_data()
 {
     QTest::addColumn<QByteArray>("skin");
@@ -489,6 +487,7 @@ void TestSkinLoader::faultsStopTheFile_data()
     QTest::newRow("fault after a multi-line caption")
         << QByteArray("[BtnClose]\r\nCaption=A\r\nB\r\nLeft=x\r\n") << 4;
 }
+// clang-format on
 
 void TestSkinLoader::faultsStopTheFile()
 {
@@ -505,8 +504,8 @@ void TestSkinLoader::faultsStopTheFile()
         QCOMPARE(e.SkinName(), QStringLiteral("Zepsuta"));
         QVERIFY(e.FilePath().endsWith("Zepsuta/skin.all"));
         const QString text = e.Text();
-        QVERIFY2(text.contains("Zepsuta") && text.contains("skin.all")
-                     && text.contains(QStringLiteral("wiersz %1").arg(line)),
+        QVERIFY2(text.contains("Zepsuta") && text.contains("skin.all") &&
+                     text.contains(QStringLiteral("wiersz %1").arg(line)),
                  qPrintable(text));
     }
 }
@@ -547,8 +546,10 @@ void TestSkinLoader::boardGoesToTheCallbackInEveryPass()
 {
     writeSkin("Test", "[Board]\nLeft=10\nTop=20\nWidth=300\nHeight=200\nDepth=5\nleft=1\n");
     apply(w_->main.get(), "Test");
-    const QList<std::pair<TBoardBound, int>> expected{
-        {TBoardBound::Left, 10}, {TBoardBound::Top, 20}, {TBoardBound::Width, 300}, {TBoardBound::Height, 200}};
+    const QList<std::pair<TBoardBound, int>> expected{{TBoardBound::Left, 10},
+                                                      {TBoardBound::Top, 20},
+                                                      {TBoardBound::Width, 300},
+                                                      {TBoardBound::Height, 200}};
     QCOMPARE(boardCalls_, expected);
     QCOMPARE(w_->Board->geometry(), QRect(225, 105, 787, 532));
 
@@ -680,6 +681,7 @@ void TestSkinLoader::missingSkinAllMovesOnAndDropsTheFont()
     QCOMPARE(w_->BtnClose->x(), 1);
 }
 
+// clang-format off
 void TestSkinLoader::encodings_data()
 {
     QTest::addColumn<QByteArray>("skin");
@@ -688,6 +690,7 @@ void TestSkinLoader::encodings_data()
     QTest::newRow("UTF-16 LE with mark")
         << utf16le(QStringLiteral("[BtnUserChange]\nCaption=Zmień Gracza"));
 }
+// clang-format on
 
 void TestSkinLoader::encodings()
 {
@@ -714,6 +717,7 @@ void TestSkinLoader::windowsInOrderStopAtFirstFault()
     QCOMPARE(w_->BtnSSound->x(), 2);
 }
 
+// clang-format off
 void TestSkinLoader::oversizedLinesAreRefusedAndTheRestApplies_data()
 {
     QTest::addColumn<QByteArray>("skin");
@@ -730,6 +734,7 @@ void TestSkinLoader::oversizedLinesAreRefusedAndTheRestApplies_data()
     QTest::newRow("button state over 4096 high") << QByteArray("[BtnClose]\nGlyphUp=wysoki.png") << 1;
     QTest::newRow("slider bitmap over 4096 wide") << QByteArray("[Suwak]\nImageRuler=szeroki.bmp") << 1;
 }
+// clang-format on
 
 void TestSkinLoader::oversizedLinesAreRefusedAndTheRestApplies()
 {
@@ -774,6 +779,7 @@ void TestSkinLoader::boardFrameIsJudgedWholeAndRefusedOnce()
     QVERIFY2(context_.Refusals.first().contains("Poza"), qPrintable(context_.Refusals.first()));
 }
 
+// clang-format off
 void TestSkinLoader::filesOutsideTheSkinAreNotRead_data()
 {
     QTest::addColumn<QByteArray>("skin");
@@ -785,6 +791,7 @@ void TestSkinLoader::filesOutsideTheSkinAreNotRead_data()
     QTest::newRow("slider bitmap climbing out") << QByteArray("[Suwak]\nImageRuler=..\\..\\outside\\secret.bmp");
     QTest::newRow("slider bitmap through a link") << QByteArray("[Suwak]\nImageRuler=sekret.bmp");
 }
+// clang-format on
 
 void TestSkinLoader::filesOutsideTheSkinAreNotRead()
 {

@@ -25,8 +25,8 @@ const CodePage &codePage()
         QStringDecoder decoder("windows-1250");
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
-            const QString c = decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1))
-                                                : QString(QChar(char16_t(b)));
+            const QString c =
+                decoder.isValid() ? decoder.decode(QByteArrayView(&byte, 1)) : QString(QChar(char16_t(b)));
             decoder.resetState();
             // Unassigned bytes decode to the replacement character.
             if (c.size() != 1 || c.at(0) == QChar::ReplacementCharacter)
@@ -84,7 +84,8 @@ QByteArray ToCodePage(const QString &text)
         qsizetype end = i;
         while (end < points.size() && !page.byteOf.contains(points[end]))
             ++end;
-        const QString run = QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()) + i, end - i);
+        const QString run =
+            QString::fromUcs4(reinterpret_cast<const char32_t *>(points.constData()) + i, end - i);
         if (const auto latin = transliterated(run))
             appendFitting(out, *latin);
         else

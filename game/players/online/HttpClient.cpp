@@ -219,7 +219,8 @@ struct HttpClient::Engine {
     void endLater(RequestId id, Finished finished, HttpResult result)
     {
         ended[id] = {std::move(finished), std::move(result)};
-        QMetaObject::invokeMethod(&context, [this, id] { deliver(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context, [this, id] { deliver(id); }, Qt::QueuedConnection);
     }
 
     void deliver(RequestId id)
@@ -254,7 +255,9 @@ HttpClient::RequestId HttpClient::start(const QString &url, const QByteArray *fo
     Engine &e = *engine_;
     const RequestId id = e.nextId++;
     if (!e.ready()) {
-        e.endLater(id, std::move(finished), failure(QCoreApplication::translate("HttpClient", "Biblioteka libcurl nie jest dostępna")));
+        e.endLater(
+            id, std::move(finished),
+            failure(QCoreApplication::translate("HttpClient", "Biblioteka libcurl nie jest dostępna")));
         return id;
     }
     auto t = std::make_unique<Transfer>();

@@ -13,9 +13,9 @@ namespace pomble {
 
 struct HttpResult {
     bool ok = false;
-    long status = 0;   // last HTTP status seen, 0 when none arrived
+    long status = 0; // last HTTP status seen, 0 when none arrived
     QByteArray body;
-    QString error;     // why it failed; empty on success
+    QString error; // why it failed; empty on success
 };
 
 class HttpClient {

@@ -49,10 +49,7 @@ QStringList SplitReplyLines(const QString &text)
     return lines;
 }
 
-QStringList ReplyLines(const QByteArray &reply)
-{
-    return SplitReplyLines(DecodeReply(reply));
-}
+QStringList ReplyLines(const QByteArray &reply) { return SplitReplyLines(DecodeReply(reply)); }
 
 QString GetField(const QString &line, int n)
 {

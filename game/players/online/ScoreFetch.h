@@ -13,8 +13,8 @@
 namespace pomble {
 
 struct ScoreFetchResult {
-    bool refilled = false;            // ShownScores now holds server rows
-    std::optional<QString> LOnline;   // new online-count label; none when it stays
+    bool refilled = false;          // ShownScores now holds server rows
+    std::optional<QString> LOnline; // new online-count label; none when it stays
 };
 
 // Fills ShownScores from reply lines (score lines best first, then the count line)

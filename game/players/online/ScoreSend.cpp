@@ -4,7 +4,6 @@
 #include "ReplyText.h"
 #include "ScoreServer.h"
 
-
 namespace pomble {
 
 namespace {

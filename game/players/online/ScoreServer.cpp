@@ -16,8 +16,8 @@ QString onServer(const QString &server, const QString &pathAndQuery)
 
 QString FetchScoresAddress(const QString &server, int LevelIndex, const QString &ComputerId)
 {
-    return onServer(server, QStringLiteral("/Score/getScorePomble.php?level=")
-                                + QString::number(LevelIndex) + QStringLiteral("&m=") + ComputerId);
+    return onServer(server, QStringLiteral("/Score/getScorePomble.php?level=") + QString::number(LevelIndex) +
+                                QStringLiteral("&m=") + ComputerId);
 }
 
 QString SendScoresAddress(const QString &server)
@@ -27,8 +27,8 @@ QString SendScoresAddress(const QString &server)
 
 QString TopListAddress(const QString &server, const QString &countryCode, int LevelIndex)
 {
-    return onServer(server, QStringLiteral("/Score/toplistPomble.php?country=") + countryCode.toLower()
-                                + QStringLiteral("&level=") + QString::number(LevelIndex));
+    return onServer(server, QStringLiteral("/Score/toplistPomble.php?country=") + countryCode.toLower() +
+                                QStringLiteral("&level=") + QString::number(LevelIndex));
 }
 
 } // namespace pomble

@@ -12,8 +12,8 @@ namespace {
 // The button state a glyph property shows; gsNone for another aspect.
 TVqPngButton::TGlyphState glyphState(const QString &aspect)
 {
-    const TVqPngButton::TGlyphState states[] = {TVqPngButton::gsUp, TVqPngButton::gsDown, TVqPngButton::gsDisabled,
-                                                TVqPngButton::gsOver};
+    const TVqPngButton::TGlyphState states[] = {TVqPngButton::gsUp, TVqPngButton::gsDown,
+                                                TVqPngButton::gsDisabled, TVqPngButton::gsOver};
     for (int i = 0; i < 4; ++i)
         if (aspect == QLatin1String(ButtonStateKeys[i]))
             return states[i];
@@ -63,7 +63,8 @@ void write(QWidget *w, const QString &aspect, const QVariant &value)
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             label->setPixmap(value.value<QPixmap>());
         }
-    } else if (auto *button = qobject_cast<TVqPngButton *>(w); button && glyphState(aspect) != TVqPngButton::gsNone)
+    } else if (auto *button = qobject_cast<TVqPngButton *>(w);
+               button && glyphState(aspect) != TVqPngButton::gsNone)
         button->setGlyphSource(glyphState(aspect), value.value<TVqPngButton::GlyphSource>());
     else
         w->setProperty(aspect.toLatin1().constData(), value);

@@ -14,8 +14,7 @@
 
 namespace pomble::skin {
 
-class TDesignLook
-{
+class TDesignLook {
 public:
     // Before a key line of component's section is applied; the first time only.
     void Remember(QWidget *component, const TSkinKey &key);

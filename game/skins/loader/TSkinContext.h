@@ -20,8 +20,7 @@ class Komunikaty;
 
 namespace pomble::skin {
 
-struct TSkinContext
-{
+struct TSkinContext {
     // The program's folder followed by "Skins/", set once by the settings window.
     QString SkinsFolder;
     // The skin list's current text: the skin the next pass applies.

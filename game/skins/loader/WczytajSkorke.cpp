@@ -15,8 +15,7 @@ namespace {
 
 // One window's pass: components are looked up in the window; what a skin changes is
 // remembered as the game had it, so that a later skin can start from it again.
-class WindowPass : public TSkinWalkUser
-{
+class WindowPass : public TSkinWalkUser {
 public:
     WindowPass(QWidget *window, TSkinContext &context) : window_(window), context_(context) {}
 
@@ -37,7 +36,10 @@ public:
         if (kind == TSkinKind::Button)
             context_.Design.RememberGlyphs(component);
     }
-    void BeforeKey(QWidget *component, const TSkinKey &key) override { context_.Design.Remember(component, key); }
+    void BeforeKey(QWidget *component, const TSkinKey &key) override
+    {
+        context_.Design.Remember(component, key);
+    }
 
 private:
     QWidget *window_;
@@ -75,7 +77,9 @@ void WczytajSkorke(QWidget *window, TSkinContext &context)
             context.ResetBoard();
     }
     WindowPass pass(window, context);
-    WalkSkin(lines, TSkinWalk{TSkinSide::Game, context.SkinName, context.CurrentSkinFolder, &context.Refusals}, pass);
+    WalkSkin(lines,
+             TSkinWalk{TSkinSide::Game, context.SkinName, context.CurrentSkinFolder, &context.Refusals},
+             pass);
 }
 
 void WczytajSkorkeDoOkien(const QList<QWidget *> &windows, TSkinContext &context)
