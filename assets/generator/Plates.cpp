@@ -300,13 +300,12 @@ QImage tokenImage(QSize size, int dots, PlateState state)
     return finish(image, state);
 }
 
-QImage iconImage(QSize size, Icon icon, PlateState state)
+namespace {
+
+// The round cream plate under a window button's symbol.
+void paintRoundPlate(QPainter &p, const QRectF &body, PlateState state)
 {
-    QImage image = transparentImage(size.width(), size.height());
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double d = qMin(size.width(), size.height()) - 4;
-    const QRectF body(size.width() / 2.0 - d / 2, size.height() / 2.0 - d / 2 - 0.5, d, d);
+    const double d = body.width();
     if (state == PlateState::Over)
         paintGlow(p, body, d / 2, 2);
     p.setPen(Qt::NoPen);
@@ -339,6 +338,18 @@ QImage iconImage(QSize size, Icon icon, PlateState state)
         p.setBrush(sheen);
         p.drawEllipse(gloss);
     }
+}
+
+} // namespace
+
+QImage iconImage(QSize size, Icon icon, PlateState state)
+{
+    QImage image = transparentImage(size.width(), size.height());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double d = qMin(size.width(), size.height()) - 4;
+    const QRectF body(size.width() / 2.0 - d / 2, size.height() / 2.0 - d / 2 - 0.5, d, d);
+    paintRoundPlate(p, body, state);
 
     const QPointF c = body.center();
     const double s = d * 0.22;

@@ -156,6 +156,36 @@ QImage settingsImage(QSize size, PlateState state)
     });
 }
 
+namespace {
+
+// The photo's frame and the hint that a click changes it.
+void paintPhotoPlace(QPainter &p, bool english)
+{
+    paintField(p, QRectF(822, 124, 89, 89), 4);
+    paintGoldFrame(p, QRectF(818, 120, 97, 97), 9, 5);
+    // The hint stands beside the photo: below it the name field follows too closely.
+    p.save();
+    p.setFont(font("Comic Neue", 14, true));
+    p.setPen(QColor(70, 90, 150));
+    p.drawText(QRectF(600, 140, 190, 44), Qt::AlignRight | Qt::AlignVCenter,
+               english ? QStringLiteral("Click to\nchange the photo")
+                       : QStringLiteral("Kliknij, aby\nzmienić zdjęcie"));
+    QPainterPath arrow;
+    arrow.moveTo(742, 190);
+    arrow.quadTo(760, 204, 800, 190);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(70, 90, 150), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arrow);
+    QPainterPath head;
+    head.moveTo(792, 185);
+    head.lineTo(801, 189.5);
+    head.lineTo(795, 197);
+    p.drawPath(head);
+    p.restore();
+}
+
+} // namespace
+
 QImage userBackground(bool english)
 {
     QImage image = transparentImage(1024, 768);
@@ -183,28 +213,7 @@ QImage userBackground(bool english)
     p.fillRect(QRectF(582, 130, 2, 426), rule);
     p.fillRect(QRectF(584, 130, 1, 426), QColor(255, 255, 255, 140));
 
-    // The photo and its hint.
-    paintField(p, QRectF(822, 124, 89, 89), 4);
-    paintGoldFrame(p, QRectF(818, 120, 97, 97), 9, 5);
-    // The hint stands beside the photo: below it the name field follows too closely.
-    p.save();
-    p.setFont(font("Comic Neue", 14, true));
-    p.setPen(QColor(70, 90, 150));
-    p.drawText(QRectF(600, 140, 190, 44), Qt::AlignRight | Qt::AlignVCenter,
-               english ? QStringLiteral("Click to\nchange the photo")
-                       : QStringLiteral("Kliknij, aby\nzmienić zdjęcie"));
-    QPainterPath arrow;
-    arrow.moveTo(742, 190);
-    arrow.quadTo(760, 204, 800, 190);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(70, 90, 150), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(arrow);
-    QPainterPath head;
-    head.moveTo(792, 185);
-    head.lineTo(801, 189.5);
-    head.lineTo(795, 197);
-    p.drawPath(head);
-    p.restore();
+    paintPhotoPlace(p, english);
 
     // The fields with their labels before them.
     paintLabel(p, QRectF(592, 226, 108, 30), english ? QStringLiteral("Name:") : QStringLiteral("Imię:"));

@@ -20,6 +20,59 @@
 
 using namespace pomble;
 
+namespace {
+
+int failed(const char *what, const QString &where)
+{
+    std::fprintf(stderr, "pomble_asset_generator: could not write %s %s\n", what, qPrintable(where));
+    return 1;
+}
+
+int writeSkinFolder(bool night, const QString &out, const QString &preview)
+{
+    if (!night)
+        return gen::writeDaySkin(out) ? 0 : failed("the day skin into", out);
+    if (!gen::writeNightSkin(out))
+        return failed("the night skin into", out);
+    if (!preview.isEmpty() && !gen::writeWindowPreviews({out, out, out, QStringLiteral("Nocna")}, preview))
+        return failed("the preview", preview);
+    return 0;
+}
+
+int writeBuiltIn(const QString &out, const QString &preview)
+{
+    const struct {
+        const char *what;
+        bool (*run)(const QString &);
+    } jobs[] = {
+        {"the backgrounds into", gen::writeBackgrounds},
+        {"the button plates into", gen::writePlates},
+        {"the player window into", gen::writeUserWindow},
+        {"the settings window into", gen::writeSettingsWindow},
+        {"the default photo into", gen::writeDefaultPhoto},
+        {"the balls into", gen::writeBalls},
+        {"the sprites into", gen::writeSprites},
+        {"the clips into", gen::writeClips},
+    };
+    for (const auto &job : jobs) {
+        if (!job.run(out))
+            return failed(job.what, out);
+    }
+    {
+        // Every window background and button picture once more at 200 %, as "<name>@2x.png"
+        // beside it.
+        const gen::PaintScale twice(2);
+        if (!gen::writeBackgrounds(out) || !gen::writeMainButtons(out + "/skin/main", nullptr) ||
+            !gen::writeUserWindow(out) || !gen::writeSettingsWindow(out))
+            return failed("the pictures at 200 % into", out);
+    }
+    if (!preview.isEmpty() && !gen::writePreview(out, preview))
+        return failed("the preview", preview);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -32,13 +85,9 @@ int main(int argc, char **argv)
         args.remove(at, 2);
     }
     if (args.size() == 2 && args.first() == QLatin1String("--icons")) {
-        if (!gen::writeIcons(args.at(1), QStringLiteral("pl.pomble.Pomble"),
-                             QStringLiteral("pl.pomble.PombleSkinCreator"))) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the icons into %s\n",
-                         qPrintable(args.at(1)));
-            return 1;
-        }
-        return 0;
+        const bool written = gen::writeIcons(args.at(1), QStringLiteral("pl.pomble.Pomble"),
+                                             QStringLiteral("pl.pomble.PombleSkinCreator"));
+        return written ? 0 : failed("the icons into", args.at(1));
     }
     const bool nightSkin = !args.isEmpty() && args.first() == QLatin1String("--night-skin");
     const bool daySkin = !args.isEmpty() && args.first() == QLatin1String("--day-skin");
@@ -51,64 +100,7 @@ int main(int argc, char **argv)
                              "       pomble_asset_generator --icons THEMEDIR\n");
         return 2;
     }
-    const QString out = args.first();
-    if (daySkin) {
-        if (!gen::writeDaySkin(out)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the day skin into %s\n",
-                         qPrintable(out));
-            return 1;
-        }
-        return 0;
-    }
-    if (nightSkin) {
-        if (!gen::writeNightSkin(out)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the night skin into %s\n",
-                         qPrintable(out));
-            return 1;
-        }
-        if (!preview.isEmpty() &&
-            !gen::writeWindowPreviews({out, out, out, QStringLiteral("Nocna")}, preview)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the preview %s\n",
-                         qPrintable(preview));
-            return 1;
-        }
-        return 0;
-    }
-
-    const struct {
-        const char *what;
-        bool (*run)(const QString &);
-    } jobs[] = {
-        {"backgrounds", gen::writeBackgrounds},
-        {"button plates", gen::writePlates},
-        {"player window", gen::writeUserWindow},
-        {"settings window", gen::writeSettingsWindow},
-        {"default photo", gen::writeDefaultPhoto},
-        {"balls", gen::writeBalls},
-        {"sprites", gen::writeSprites},
-        {"clips", gen::writeClips},
-    };
-    for (const auto &job : jobs) {
-        if (!job.run(out)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the %s into %s\n", job.what,
-                         qPrintable(out));
-            return 1;
-        }
-    }
-    {
-        // Every window background and button picture once more at 200 %, as "<name>@2x.png"
-        // beside it.
-        const gen::PaintScale twice(2);
-        if (!gen::writeBackgrounds(out) || !gen::writeMainButtons(out + "/skin/main", nullptr) ||
-            !gen::writeUserWindow(out) || !gen::writeSettingsWindow(out)) {
-            std::fprintf(stderr, "pomble_asset_generator: could not write the pictures at 200 %% into %s\n",
-                         qPrintable(out));
-            return 1;
-        }
-    }
-    if (!preview.isEmpty() && !gen::writePreview(out, preview)) {
-        std::fprintf(stderr, "pomble_asset_generator: could not write the preview %s\n", qPrintable(preview));
-        return 1;
-    }
-    return 0;
+    if (nightSkin || daySkin)
+        return writeSkinFolder(nightSkin, args.first(), preview);
+    return writeBuiltIn(args.first(), preview);
 }

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace pomble {
@@ -61,6 +62,21 @@ struct Copy {
     int x, y, kind;
 };
 
+// 240 copies in flight and 240 resting balls, all of them fully on the surface, so every
+// ball costs its whole square.
+std::pair<std::vector<Copy>, std::vector<Copy>> worstScene()
+{
+    std::mt19937 random(7);
+    std::vector<Copy> flying;
+    for (int i = 0; i < 240; ++i)
+        flying.push_back({int(random() % (778 - 45)), int(random() % (520 - 45)), 1 + int(random() % 8)});
+    std::vector<Copy> resting;
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 20; ++col)
+            resting.push_back({col * (778 - 45) / 19, row * CellSize + 1, 1 + int(random() % 7)});
+    return {flying, resting};
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -86,15 +102,7 @@ int main(int argc, char **argv)
     surface.show();
     QCoreApplication::processEvents();
 
-    std::mt19937 random(7);
-    std::vector<Copy> flying;
-    for (int i = 0; i < 240; ++i)
-        flying.push_back({int(random() % (778 - 45)), int(random() % (520 - 45)), 1 + int(random() % 8)});
-    // All 240 cells fully on the surface, so every resting ball costs its whole square.
-    std::vector<Copy> resting;
-    for (int row = 0; row < 12; ++row)
-        for (int col = 0; col < 20; ++col)
-            resting.push_back({col * (778 - 45) / 19, row * CellSize + 1, 1 + int(random() % 7)});
+    const auto [flying, resting] = worstScene();
 
     FrameFont message;
     message.size = 40;
