@@ -102,7 +102,10 @@ int main(int argc, char **argv)
     surface.show();
     QCoreApplication::processEvents();
 
-    const auto [flying, resting] = worstScene();
+    // Plain references: a lambda may not capture structured bindings before C++20.
+    const auto scene = worstScene();
+    const std::vector<Copy> &flying = scene.first;
+    const std::vector<Copy> &resting = scene.second;
 
     FrameFont message;
     message.size = 40;
