@@ -2,6 +2,9 @@
 #include "ProgramTranslation.h"
 #include "StartUp.h"
 
+#include <QThreadPool>
+#include <algorithm>
+
 using namespace pomble;
 
 int main(int argc, char **argv)
@@ -11,6 +14,9 @@ int main(int argc, char **argv)
     // Until the main window names it from its title label; a fault at start-up needs it too.
     app.setApplicationDisplayName(QStringLiteral("Super POMBLER V3.0"));
     pomble::InstallProgramTranslation(app);
+    // Qt splits a window-sized picture's conversion over a thread per core, each with a stack
+    // and a heap of its own; for pictures of this size two threads are as quick.
+    QThreadPool::globalInstance()->setMaxThreadCount(std::min(2, QThread::idealThreadCount()));
     std::unique_ptr<GameWindows> windows;
     try {
         windows = startGame();
