@@ -4,6 +4,7 @@
 #include "BoardPreview.h"
 #include "DemoScoreList.h"
 #include "DesignedButton.h"
+#include "Komunikaty.h"
 #include "ProgramTranslation.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
@@ -218,21 +219,10 @@ void buildMessages(QWidget *page, TReplicaPages &pages)
 
 QStringList DefaultMessageLines()
 {
-    QStringList lines(MessageLines);
-    lines[0] = QCoreApplication::translate("Komunikaty", "Gratulacje!");
-    lines[1] = QCoreApplication::translate("Komunikaty", "Czas");
-    lines[2] = QCoreApplication::translate("Komunikaty", "Liczba osób Online: ");
-    lines[8] =
-        QCoreApplication::translate("Komunikaty", "Błąd podczas wysyłania wyniku - spróbuj ponownie później");
-    lines[9] = QCoreApplication::translate("Komunikaty", "Błąd");
-    lines[10] = QCoreApplication::translate("Komunikaty", "Wyniki Wysłane - Chcesz zobaczyć Top Liste?");
-    lines[11] = QStringLiteral("Info");
-    lines[12] = QCoreApplication::translate(
-        "Komunikaty", "Aby wysłać Swoje wyniki musisz wpisać się na pierwszym miejscu w swojej grze");
-    lines[13] = QCoreApplication::translate(
-        "Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wszystkie wyniki w grze!!!");
-    lines[14] = QCoreApplication::translate(
-        "Komunikaty", "Naciśnij >OK< jeżeli chcesz skasować wyniki w grze o liczbie kulek: ");
+    const Komunikaty builtIn;
+    QStringList lines;
+    for (int slot = 1; slot <= MessageLines; ++slot)
+        lines << builtIn.text(slot);
     return lines;
 }
 
