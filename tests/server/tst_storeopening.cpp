@@ -68,7 +68,8 @@ void TestStoreOpening::maintenanceRefusesAMissingStore()
     QFETCH(QStringList, args);
     QTemporaryDir data;
     for (const bool defaultPlace : {false, true}) {
-        const QString db = defaultPlace ? data.filePath("PombleScoreServer/scores.sqlite") : data.filePath("typo.sqlite");
+        const QString db =
+            defaultPlace ? data.filePath("PombleScoreServer/scores.sqlite") : data.filePath("typo.sqlite");
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", data.path());
