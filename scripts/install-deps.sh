@@ -12,7 +12,9 @@ pkgs=("${server_pkgs[@]}" qt6-multimedia-dev libcurl4-openssl-dev
       xvfb xauth openbox
       postgresql chromium clang libclang-rt-14-dev clang-format
       # making and checking the installed copy and the Debian packages, the server's unit
-      dpkg-dev file lintian desktop-file-utils appstream xdotool x11-utils imagemagick systemd)
+      dpkg-dev file lintian desktop-file-utils appstream xdotool x11-utils imagemagick systemd
+      # the server's operating recipes: nginx in front, the SQLite backup
+      nginx openssl curl iproute2 sqlite3)
 [ "${1:-}" = "--server" ] && pkgs=("${server_pkgs[@]}")
 missing=()
 for p in "${pkgs[@]}"; do

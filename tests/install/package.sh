@@ -116,9 +116,13 @@ args=("${args[@]//127.0.0.1:8642/127.0.0.1:0}")
 "$work/server/usr/bin/PombleScoreServer" "${args[@]}" >"$work/server.log" 2>&1 &
 pid=$!
 for _ in $(seq 100); do grep -q 'listening on' "$work/server.log" && break; sleep 0.1; done
+# The README's backup of the file while the server runs.
+sqlite3 "$work/scores.sqlite" ".backup $work/backup.sqlite" || fail "sqlite3 .backup while the server runs"
 kill $pid 2>/dev/null || true
 wait $pid 2>/dev/null || true
 grep -q "with SQLite file $work/scores.sqlite" "$work/server.log" || { cat "$work/server.log"; fail "the packaged server did not start with its options"; }
+[ "$(sqlite3 "$work/backup.sqlite" "PRAGMA integrity_check; SELECT count(*) FROM scores")" = $'ok\n0' ] \
+  || fail "the backup is no whole store"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$HOME"
