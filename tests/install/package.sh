@@ -59,7 +59,7 @@ while IFS= read -r hit; do
   else
     fail "cannot tell which library this opens: $hit"
   fi
-done < <(cd "$source" && grep -rnE 'QLibrary( +[A-Za-z_]+)? *[({]|dlopen *\(' common game skincreator assets \
+done < <(cd "$source" && grep -rnE 'QLibrary( +[A-Za-z_]+)? *[({]|dlopen *\(' common game skincreator assets server \
            --include='*.cpp' --include='*.h' | grep -v '#include')
 [ ${#opened[@]} -gt 0 ] || fail "found no library opened at run time (the curl client is one)"
 needs "$game" "${opened[@]}"
