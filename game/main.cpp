@@ -11,6 +11,7 @@ int main(int argc, char **argv)
 {
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
+    app.setDesktopFileName(QStringLiteral("pl.pomble.Pomble"));
     // Until the main window names it from its title label; a fault at start-up needs it too.
     app.setApplicationDisplayName(QStringLiteral("Super POMBLER V3.0"));
     pomble::InstallProgramTranslation(app);

@@ -5,6 +5,7 @@
 #include "Places.h"
 #include "ScoreHttpServer.h"
 #include "ScoreStore.h"
+#include "StoreLocation.h"
 
 #include <csignal>
 #include <cstdio>
@@ -18,11 +19,6 @@ using namespace pomble::server;
 namespace pomble {
 
 namespace {
-
-bool isPostgres(const std::string &db)
-{
-    return db.rfind("postgresql://", 0) == 0 || db.rfind("postgres://", 0) == 0;
-}
 
 int listLevel(ScoreStore &store, int level)
 {
@@ -67,17 +63,24 @@ int main(int argc, char **argv)
     std::unique_ptr<ScoreStore> store;
     std::string where;
     try {
-        std::string db = options.db;
-        if (db.empty()) {
-            db = defaultDatabasePath();
+        const bool maintenance = options.remove || options.list;
+        std::string db = options.db.empty() ? defaultDatabasePath() : options.db;
+        const bool postgres = isPostgresLocation(db);
+        where = postgres ? "PostgreSQL " + maskedLocation(db) : "SQLite file " + db;
+        // Listing or removing from a store that is not there would only make an empty one.
+        if (maintenance && !postgres && !std::filesystem::exists(db)) {
+            std::cerr << "PombleScoreServer: no store at " << db << "\n";
+            return 1;
+        }
+        if (!postgres && options.db.empty()) {
             const std::filesystem::path folder = std::filesystem::path(db).parent_path();
             std::filesystem::create_directories(folder);
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         }
-        where = isPostgres(db) ? std::string("PostgreSQL") : "SQLite file " + db;
         store = openStore(db, options.threads + 1);
     } catch (const std::exception &e) {
-        std::cerr << "PombleScoreServer: " << e.what() << "\n";
+        std::cerr << "PombleScoreServer: " << (where.empty() ? std::string("the store") : where) << ": "
+                  << e.what() << "\n";
         return 1;
     }
 

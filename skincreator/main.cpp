@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
 {
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble - Skin Creator 1.0"));
+    app.setDesktopFileName(QStringLiteral("pl.pomble.PombleSkinCreator"));
     app.setApplicationDisplayName(QStringLiteral("Pomble - Skin Creator 1.0"));
     pomble::InstallProgramTranslation(app);
     const pomble::ProgramFolders folders = pomble::FoldersOf(QCoreApplication::applicationDirPath());

@@ -8,7 +8,7 @@
 namespace pomble::server {
 
 const char *const UsageText =
-    "Usage: PombleScoreServer [--listen HOST:PORT] [--db PATH | --db postgresql://...]\n"
+    "Usage: PombleScoreServer [--listen HOST:PORT] [--db PATH | --db postgresql://... | --db service=...]\n"
     "                         [--threads N] [--sends-per-minute N] [--trusted-proxy ADDRESS]\n"
     "       PombleScoreServer [--db ...] --list LEVEL     show the top 100 of level 0, 1 or 2 with entry numbers\n"
     "       PombleScoreServer [--db ...] --remove ENTRY   take an entry off its list (the server may keep running)\n"

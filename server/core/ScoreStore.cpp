@@ -2,6 +2,7 @@
 
 #include "PostgresStore.h"
 #include "SqliteStore.h"
+#include "StoreLocation.h"
 
 namespace pomble::server {
 
@@ -18,7 +19,7 @@ bool isKeepableComputerId(const std::string &id)
 
 std::unique_ptr<ScoreStore> openStore(const std::string &where, int poolSize)
 {
-    if (where.rfind("postgresql://", 0) == 0 || where.rfind("postgres://", 0) == 0)
+    if (isPostgresLocation(where))
         return std::make_unique<PostgresStore>(where, poolSize);
     return std::make_unique<SqliteStore>(where, poolSize);
 }

@@ -66,7 +66,7 @@ public:
 // the empty one of a computer without an adapter included.
 bool isKeepableComputerId(const std::string &id);
 
-// "postgresql://..." or "postgres://..." opens PostgreSQL, anything else is a SQLite file.
+// A PostgreSQL location (see isPostgresLocation) opens PostgreSQL, anything else is a SQLite file.
 // poolSize bounds the connections a process opens.
 std::unique_ptr<ScoreStore> openStore(const std::string &where, int poolSize);
 
