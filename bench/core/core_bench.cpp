@@ -2,6 +2,7 @@
 // move check, on full 20 x 12 and 18 x 12 boards. Prints operations per second.
 #include "Game.h"
 #include "NullGameHost.h"
+#include "NullPainter.h"
 
 #include <chrono>
 #include <cstdio>
@@ -12,23 +13,6 @@ using namespace pomble;
 namespace pomble {
 
 namespace {
-
-class NullPainter : public FramePainter {
-public:
-    bool canDraw() const override { return false; }
-    int surfaceWidth() const override { return 778; }
-    int surfaceHeight() const override { return 520; }
-    int spriteWidth(int) const override { return 45; }
-    int spriteHeight(int) const override { return 45; }
-    void drawBackground() override {}
-    void drawSprite(int, int, int) override {}
-    void drawSpriteStretched(int, int, int, int, int) override {}
-    void drawLinePicture(int, int) override {}
-    void drawCursorRing(int, int, int) override {}
-    void drawText(const std::string &, int, int, const FrameFont &, std::uint32_t) override {}
-    std::pair<int, int> textExtent(const std::string &, const FrameFont &) override { return {0, 0}; }
-    void flip() override {}
-};
 
 template <typename F>
 double opsPerSecond(F &&op)
@@ -49,7 +33,7 @@ double opsPerSecond(F &&op)
 void run(int columns, int colours)
 {
     pomble::bench::NullGameHost host;
-    NullPainter painter;
+    pomble::bench::NullPainter painter;
     std::mt19937 engine(12345);
     Game g(host, painter, [&engine](int k) { return std::uniform_int_distribution<int>(0, k - 1)(engine); });
     g.EKolValue = columns;

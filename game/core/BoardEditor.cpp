@@ -7,6 +7,7 @@ void Game::editCell(int column, int row, int paletteCode, bool xMark)
     if (column < 1 || column > GridColumns || row < 1 || row > GridRows)
         return;
     clearHinted();
+    proof_.lose();
     TBall &c = cell(column, row);
     if (xMark) {
         // Only a plain ball takes the mark: 16 on an empty cell, 26 on a line or a second
@@ -25,6 +26,7 @@ void Game::VqButton1Click()
     if (waitForCollapse([this] { VqButton1Click(); }))
         return;
     clearHinted();
+    proof_.lose();
     for (int i = 0; i <= CellCount; ++i)
         Cells[i].Kind = KindEmpty;
     host_.stateChanged();
@@ -39,6 +41,7 @@ void Game::LRowClick(int labelNumber)
     const int k = RowLabelTag[labelNumber];
     if (k == 0)
         return;
+    proof_.lose();
     recordMove("Lin" + std::to_string(k));
     for (int n = 7; n <= 11; ++n)
         RowLabelTag[n] = 0;

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "SeededDeal.h"
 
 #include <chrono>
 #include <memory>
@@ -20,8 +21,9 @@ Game::RandomFn clockSeededRandom()
 
 } // namespace
 
-Game::Game(GameHost &host, FramePainter &painter, RandomFn random)
-    : host_(host), painter_(painter), random_(random ? std::move(random) : clockSeededRandom())
+Game::Game(GameHost &host, FramePainter &painter, RandomFn random, SeedFn seeds)
+    : host_(host), painter_(painter), random_(random ? random : clockSeededRandom()),
+      seeds_(seeds || random ? std::move(seeds) : SeedFn(DrawDealSeed))
 {
     // Mouse mapping divides by the cell size, so have one before the window lays out the board.
     CellSize = Board.Width / ColumnCount;

@@ -6,11 +6,13 @@
 #include "BoardLayout.h"
 #include "FramePainter.h"
 #include "GameHost.h"
+#include "ProofTrail.h"
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,8 +76,12 @@ struct SavedGameData;
 class Game {
 public:
     using RandomFn = std::function<int(int)>; // uniform 0..k-1
+    using SeedFn = std::function<std::uint64_t()>;
 
-    Game(GameHost &host, FramePainter &painter, RandomFn random = {});
+    // New games are dealt from a seed (SeededDeal) that `seeds` gives, by default the
+    // system's random source. A test that gives `random` and no `seeds` deals known boards
+    // from `random` instead; such games have no proof.
+    Game(GameHost &host, FramePainter &painter, RandomFn random = {}, SeedFn seeds = {});
 
     // --- board model ---------------------------------------------------------------
     static int KtorySpeed(int column, int row) { return (row - 1) * GridColumns + column; }
@@ -237,6 +243,9 @@ public:
     // The tag of row label 7..11; 0 once a line is placed.
     int rowLabelTag(int labelNumber) const { return RowLabelTag[labelNumber]; }
     void setEditorShown(bool shown) { PanelEditVisible = shown; }
+    // The proof of the game on the board (GameProof): none after the editor, a placed line,
+    // a restored saved game or a level change without a new deal.
+    std::optional<GameProof> proof() const { return proof_.proof(); }
 
 private:
     std::array<THitEntry, 601> HitQueue{};             // entries 1..600
@@ -319,6 +328,8 @@ private:
     GameHost &host_;
     FramePainter &painter_;
     RandomFn random_;
+    SeedFn seeds_;
+    ProofTrail proof_;
     bool frameValid_ = false;
     // The pointer has not moved since the hint timer showed its preview.
     bool restPreviewed_ = false;

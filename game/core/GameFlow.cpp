@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "SeededDeal.h"
 
 #include <algorithm>
 
@@ -46,11 +47,21 @@ void Game::newGame()
     clearHinted();
     // A new board may be smaller; the next arrow key starts again at its bottom-left ball.
     CursorVisible = false;
+    std::array<std::uint8_t, CellCount> dealt{};
+    if (seeds_) {
+        const std::uint64_t seed = seeds_();
+        dealt = DealFromSeed(seed, ColourCount, ColumnCount, RowCount);
+        proof_.start(seed, LevelIndex, ColumnCount, RowCount);
+    } else {
+        proof_.lose();
+    }
     for (int i = 1; i <= CellCount; ++i) {
         const int row = (i - 1) / GridColumns + 1;
         const int column = i - GridColumns * (row - 1);
         TBall &c = Cells[i];
-        if (column <= ColumnCount && row >= 13 - RowCount)
+        if (seeds_)
+            c.Kind = dealt[std::size_t(i - 1)];
+        else if (column <= ColumnCount && row >= 13 - RowCount)
             c.Kind = 1 + random(ColourCount);
         else
             c.Kind = 0;
@@ -95,6 +106,9 @@ void Game::BtnLevelClick(int k, bool withSender)
     if (withSender && waitForCollapse([this, k] { BtnLevelClick(k, true); }))
         return;
     static constexpr int colours[3] = {7, 5, 3};
+    // The board was dealt for the other level: its score is not that level's.
+    if (LevelIndex != k - 1)
+        proof_.lose();
     LevelIndex = k - 1;
     ColourCount = colours[k - 1];
     if (withSender)

@@ -34,6 +34,8 @@ void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns
     // The board is replaced: nothing of the old one may go on moving or wait to be pressed.
     finishCollapse();
     waiting_.clear();
+    // The file holds no deal.
+    proof_.lose();
     LevelIndex = levelIndex;
     if (levelIndex >= 0 && levelIndex <= 2)
         BtnLevelClick(levelIndex + 1, false);

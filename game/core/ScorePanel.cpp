@@ -3,6 +3,7 @@
 #include "ComputerId.h"
 #include "CountryList.h"
 #include "Game.h"
+#include "GameProof.h"
 #include "Komunikaty.h"
 #include "Registry.h"
 #include "ScoreClearing.h"
@@ -88,6 +89,8 @@ void ScorePanel::Zapisz_Wynik(int lastScore, int slot)
         record.userYear = FormUser->CurrentUserYear;
         record.photo = FormUser->shownPhoto();
     }
+    if (const auto proof = game_.proof())
+        record.proof = QString::fromStdString(pomble::ProofText(*proof));
     game_.LastScore = lastScore;
     pomble::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.ColourCount,
                          QDate::currentDate(), record);
@@ -169,6 +172,11 @@ pomble::TWebScoreRecords ScorePanel::storedRecords(int slot)
             continue;
         const QString value = registry_.ReadString(name);
         (n == 7 ? records.WWWScore7 : n == 5 ? records.WWWScore5 : records.WWWScore3) = value;
+        const QString proofName = WebScoreRecord::ProofValueName(n);
+        if (registry_.HasString(proofName))
+            (n == 7   ? records.WWWProof7
+             : n == 5 ? records.WWWProof5
+                      : records.WWWProof3) = registry_.ReadString(proofName);
     }
     registry_.CloseKey();
     return records;

@@ -22,6 +22,8 @@ void Game::ZapiszCofnij()
 
 void Game::dropOldestEntry()
 {
+    // The deal goes with the oldest entry.
+    proof_.lose();
     std::move(UndoHistory.begin() + 1, UndoHistory.end(), UndoHistory.begin());
     UndoHistory.back() = TUndoEntry{};
     UndoTop = std::max(0, UndoTop - 1);
@@ -36,6 +38,8 @@ void Game::recordMove(const std::string &label)
     if (UndoTop >= HistorySize - 1)
         dropOldestEntry();
     clearHinted();
+    // A recorded move is a press on the target cell (a placed line ends the proof first).
+    proof_.press(TargetCol, TargetRow);
     ListBoxRuch.push_back(label);
     ZapiszCofnij();
     ShowMoveLog();
@@ -72,6 +76,7 @@ void Game::BCofnijClick()
         return;
     ZapiszCofnij();
     UndoTop -= 2;
+    proof_.undo();
     const bool line = restoreEntry(UndoTop);
     for (int k = 7; k <= 11; ++k)
         RowLabelTag[k] = line ? 0 : k;
@@ -97,6 +102,7 @@ void Game::BtnNextClick()
         return;
     BtnBackEnabled = true;
     UndoTop += 1;
+    proof_.redo();
     const bool line = restoreEntry(UndoTop);
     for (int k = 7; k <= 11; ++k)
         RowLabelTag[k] = line ? 0 : k;

@@ -20,8 +20,15 @@ int Zapisz_Wynik(bool &ScoreQualifies, ScoreTable &grid, Registry &registry, int
         registry.OpenKey(Registry::PlayerKey(currentUser), true);
         const QString name = WebScoreRecord::ValueName(colourCount);
         const qint32 best = WebScoreRecord::StoredBest(registry.ReadString(name));
-        if (record.lastScore >= best)
+        if (record.lastScore >= best) {
             registry.WriteString(name, WebScoreRecord::Build(record));
+            // The proof of an earlier record would not prove this one.
+            const QString proofName = WebScoreRecord::ProofValueName(colourCount);
+            if (record.proof.isEmpty())
+                registry.DeleteValue(proofName);
+            else
+                registry.WriteString(proofName, record.proof);
+        }
         registry.CloseKey();
     });
     return r;

@@ -11,6 +11,8 @@ namespace WebScoreRecord {
 
 QString ValueName(int colourCount) { return QStringLiteral("WWWScore") + QString::number(colourCount); }
 
+QString ProofValueName(int colourCount) { return QStringLiteral("WWWProof") + QString::number(colourCount); }
+
 qint32 CheckA(qint32 score) { return static_cast<qint32>(~(static_cast<quint32>(score) << 4)); }
 
 qint32 CheckB(qint32 score) { return static_cast<qint32>(~(static_cast<quint32>(score) * 8u)); }

@@ -16,14 +16,18 @@ struct WebScoreInput {
     QString userName;    // `CurrentUserName`
     QString userYear;    // `CurrentUserYear`
     QImage photo;        // the photo shown in the player window
+    QString proof;       // the proof of the game (GameProof text); empty when it has none
 };
 
 // The eleven "|"-separated fields sent to the score server for one colour count.
 namespace WebScoreRecord {
 
 QString ValueName(int colourCount); // "WWWScore" + colour count
-qint32 CheckA(qint32 score);        // ~(score << 4): -16 score - 1
-qint32 CheckB(qint32 score);        // ~(score * 8): -8 score - 1
+// "WWWProof" + colour count: the proof of the game the record of that colour count holds.
+// Readers that know no proofs pass it over.
+QString ProofValueName(int colourCount);
+qint32 CheckA(qint32 score); // ~(score << 4): -16 score - 1
+qint32 CheckB(qint32 score); // ~(score * 8): -8 score - 1
 // "|" inside a free-text field would shift every later field; it becomes "¦".
 QString FieldText(const QString &text);
 QString Build(const WebScoreInput &input);

@@ -11,9 +11,17 @@ namespace {
 struct Key {
     std::string_view name;
     int colours; // 0 for the computer identifier
+    bool proof;
 };
 
-constexpr std::array<Key, 4> Keys = {{{"WWWScore7=", 7}, {"WWWScore5=", 5}, {"WWWScore3=", 3}, {"mac=", 0}}};
+constexpr std::size_t MacKey = 3;
+constexpr std::array<Key, 7> Keys = {{{"WWWScore7=", 7, false},
+                                      {"WWWScore5=", 5, false},
+                                      {"WWWScore3=", 3, false},
+                                      {"mac=", 0, false},
+                                      {"WWWProof7=", 7, true},
+                                      {"WWWProof5=", 5, true},
+                                      {"WWWProof3=", 3, true}}};
 
 const Key *keyAt(std::string_view body, std::size_t pos)
 {
@@ -73,7 +81,7 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
     const bool encoded = isPercentEncoded(body);
     const bool utf8Only = namesUtf8(contentType);
     SendBody parsed;
-    bool seen[4] = {false, false, false, false};
+    bool seen[Keys.size()] = {};
     const Key *key = keyAt(body, 0);
     if (!key)
         return BodyError{"Nieprawidłowe dane: oczekiwano pól WWWScore7, WWWScore5, WWWScore3 i mac."};
@@ -106,7 +114,9 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
             text = isValidUtf8(bytes) ? std::move(bytes) : windows1250ToUtf8(bytes);
         }
 
-        if (key->colours == 0) {
+        if (key->proof) {
+            parsed.proofs.push_back({key->colours, std::move(text)});
+        } else if (key->colours == 0) {
             if (text.size() > 16)
                 return BodyError{"Nieprawidłowe dane: zły identyfikator komputera."};
             for (char &c : text) {
@@ -124,7 +134,7 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
         key = next;
         pos = end + 1 + next->name.size();
     }
-    if (!seen[3])
+    if (!seen[MacKey])
         return BodyError{"Nieprawidłowe dane: brak identyfikatora komputera (pole mac)."};
     if (parsed.records.empty())
         return BodyError{"Brak wyników do wysłania."};

@@ -1,5 +1,6 @@
 #pragma once
-// The body of a score send: "WWWScore7=..&WWWScore5=..&WWWScore3=..&mac=..".
+// The body of a score send: "WWWScore7=..&WWWScore5=..&WWWScore3=..&mac=..", each record
+// possibly followed by its proof "WWWProof7=..".
 //
 // This game percent-encodes each value; older clients sent the values as stored, in
 // Windows-1250, where a name may hold "&", "%" or "+" of its own.
@@ -19,6 +20,7 @@ struct SentRecord {
 
 struct SendBody {
     std::vector<SentRecord> records; // in the order sent
+    std::vector<SentRecord> proofs;  // "WWWProof<n>": the game behind record n, not checked yet
     std::string computer;            // upper case, may be empty
 };
 

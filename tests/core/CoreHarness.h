@@ -277,9 +277,13 @@ struct Rig {
     RecordingHost host;
     RecordingPainter painter;
     ScriptedRandom rnd;
-    Game game{host, painter, scripted(rnd)};
+    Game game;
 
-    Rig() { host.game = &game; }
+    // Boards come from the script unless seeds are given.
+    explicit Rig(Game::SeedFn seeds = {}) : game(host, painter, scripted(rnd), std::move(seeds))
+    {
+        host.game = &game;
+    }
 
     // Mouse position in the middle of a cell, through the 8-pixel offset of the mouse mapping.
     int px(int column) const { return (column - 1) * game.CellSize + 8 + game.CellSize / 2; }

@@ -4,6 +4,7 @@
 #include "../online/ScriptedHttpServer.h"
 #include "BoardSurface.h"
 #include "ErrorReportingApplication.h"
+#include "ProofReplay.h"
 #include "Registry.h"
 #include "SavedGame.h"
 #include "StartUp.h"
@@ -541,6 +542,57 @@ private slots:
             QVERIFY(request.contains("\r\n\r\nWWWScore5=500|1|3.0|"));
             QVERIFY(request.contains("&mac="));
         }
+    }
+
+    // A best score of a dealt game keeps its proof beside the record, and the proof goes
+    // with it to the server and replays to the same score.
+    void aBestScoreIsProvedAndSentWithItsProof()
+    {
+        ScriptedHttpServer server({ScriptedReply::ok("ok")});
+        useScoreServer(server.base());
+        {
+            Registry reg;
+            reg.Update([&] {
+                reg.OpenKey(Registry::PlayerKey(1), true);
+                for (int i = 0; i < 10; ++i) {
+                    reg.WriteString(QStringLiteral("N%1").arg(i), "------");
+                    reg.WriteInteger(QStringLiteral("P%1").arg(i), 0);
+                    reg.WriteString(QStringLiteral("NP%1").arg(i), " ");
+                }
+                reg.CloseKey();
+            });
+        }
+        start();
+        QVERIFY(g().proof());
+        for (int moves = 0; moves < 3; ++moves) {
+            int column = 0, row = 0;
+            for (int c = 1; c < 18 && column == 0; ++c)
+                for (int r = 1; r <= 12 && column == 0; ++r)
+                    if (g().kindAt(c, r) != 0 && g().kindAt(c, r) == g().kindAt(c + 1, r)) {
+                        column = c;
+                        row = r;
+                    }
+            if (column == 0)
+                break;
+            move(column, row);
+        }
+        const int score = g().score();
+        QVERIFY(score > 0);
+        w->Form1.BtnRestartClick();
+
+        Registry reg;
+        QVERIFY(reg.OpenKey(Registry::PlayerKey(1), false));
+        const QString record = reg.ReadString("WWWScore5");
+        const QString proof = reg.ReadString("WWWProof5");
+        reg.CloseKey();
+        QCOMPARE(record.section('|', 0, 0).toInt(), score);
+        const ProofVerdict verdict = CheckProof(proof.toStdString(), 1);
+        QVERIFY(verdict.ok());
+        QCOMPARE(verdict.score, score);
+
+        w->Form1.BtnSendScoreClick();
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
+        QVERIFY(server.requests()[0].contains("&WWWProof5=" + proof.toLatin1() + "&mac="));
     }
 
     // Ball sets come from the shipped folder and the player's own; a set of a shipped name

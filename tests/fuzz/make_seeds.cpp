@@ -1,8 +1,9 @@
-// Writes the seed corpora from the programs' own code: a registry and a saved game after a
-// short real game, replies of the shape the score server sends. Run by hand after a change of
+// Writes the seed corpora from the programs' own code: a registry, a saved game and a proof
+// after a short real game, replies of the shape the score server sends. Run by hand after a change of
 // a file format: make_seeds <tests/fuzz/corpus>.
 
 #include "ErrorReportingApplication.h"
+#include "GameProof.h"
 #include "ScoreSend.h"
 #include "StartUp.h"
 #include "UserDialogs.h"
@@ -91,6 +92,13 @@ int main(int argc, char **argv)
         w.Form1.ZmienGrafTimer();
         for (int i = 0; i < 6; ++i)
             playOneMove(w.Form1);
+        // The game's proof as it would go to the server, and the same with a press on a
+        // column outside the board.
+        if (auto proof = w.Form1.game().proof()) {
+            write(corpus + "/fuzz_proof/six-moves.txt", QByteArray::fromStdString(ProofText(*proof)));
+            proof->presses.push_back({20, 1});
+            write(corpus + "/fuzz_proof/refused-press.txt", QByteArray::fromStdString(ProofText(*proof)));
+        }
         w.Form1.close();
     }
     write(corpus + "/fuzz_registry/after-first-game.reg",

@@ -85,6 +85,8 @@ private slots:
     void codePageFit();
     void sendBody_data();
     void sendBody();
+    void proofsFollowTheirRecords_data();
+    void proofsFollowTheirRecords();
     void sendRequestDecodesToStoredBytes();
     void serverErrorText_data();
     void serverErrorText();
@@ -334,7 +336,42 @@ void TestOnlineScores::sendBody()
     QFETCH(QString, w5);
     QFETCH(QString, w3);
     QFETCH(QByteArray, body);
-    const TWebScoreRecords records{given(w7), given(w5), given(w3)};
+    TWebScoreRecords records;
+    records.WWWScore7 = given(w7);
+    records.WWWScore5 = given(w5);
+    records.WWWScore3 = given(w3);
+    QCOMPARE(BuildSendBody(records, Id), body);
+}
+
+// clang-format off
+void TestOnlineScores::proofsFollowTheirRecords_data()
+{
+    QTest::addColumn<QString>("w7");
+    QTest::addColumn<QString>("p7");
+    QTest::addColumn<QString>("w5");
+    QTest::addColumn<QString>("p5");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("right after its record") << "a" << "AQID-_" << Absent << Absent
+                                            << QByteArray("WWWScore7=a&WWWProof7=AQID-_&mac=1A2B3C4D");
+    QTest::newRow("only the record that has one") << "a" << Absent << "b" << "Zm9v"
+                                                  << QByteArray("WWWScore7=a&WWWScore5=b&WWWProof5=Zm9v&mac=1A2B3C4D");
+    QTest::newRow("both") << "a" << "P" << "b" << "Q" << QByteArray("WWWScore7=a&WWWProof7=P&WWWScore5=b&WWWProof5=Q&mac=1A2B3C4D");
+    QTest::newRow("none without its record") << Absent << "P" << "b" << Absent << QByteArray("WWWScore5=b&mac=1A2B3C4D");
+}
+// clang-format on
+
+void TestOnlineScores::proofsFollowTheirRecords()
+{
+    QFETCH(QString, w7);
+    QFETCH(QString, p7);
+    QFETCH(QString, w5);
+    QFETCH(QString, p5);
+    QFETCH(QByteArray, body);
+    TWebScoreRecords records;
+    records.WWWScore7 = given(w7);
+    records.WWWScore5 = given(w5);
+    records.WWWProof7 = given(p7);
+    records.WWWProof5 = given(p5);
     QCOMPARE(BuildSendBody(records, Id), body);
 }
 

@@ -222,32 +222,40 @@ private slots:
         registry.OpenKey(Registry::PlayerKey(1), false);
         QCOMPARE(registry.ReadInteger("P4"), 300);
         QVERIFY(!registry.ValueExists("WWWScore7"));
+        QVERIFY(!registry.ValueExists("WWWProof7"));
         registry.CloseKey();
 
-        // A new top score records the web score of its colour count.
+        // A new top score records the web score of its colour count, and its proof beside it.
         WebScoreInput first = web(500);
+        first.proof = "AQID";
         QCOMPARE(Zapisz_Wynik(qualifies, grid, registry, 1, 7, Today, first), 0);
         registry.OpenKey(Registry::PlayerKey(1), false);
         QVERIFY(registry.ReadString("WWWScore7").startsWith("500|0|3.0|Poland|pl|Ania|1990|"));
+        QCOMPARE(registry.ReadString("WWWProof7"), QStringLiteral("AQID"));
         QVERIFY(!registry.ValueExists("WWWScore5"));
+        QVERIFY(!registry.ValueExists("WWWProof5"));
         registry.CloseKey();
 
         // After clearing, a top score below the stored best leaves the record alone...
         WyborMenuKasuj(7, true, grid, registry, 1);
         WebScoreInput lower = web(460);
         lower.userName = "Ktoś";
+        lower.proof = "BBBB";
         QCOMPARE(Zapisz_Wynik(qualifies, grid, registry, 1, 7, Today, lower), 0);
         registry.OpenKey(Registry::PlayerKey(1), false);
         QVERIFY(registry.ReadString("WWWScore7").startsWith("500|"));
+        QCOMPARE(registry.ReadString("WWWProof7"), QStringLiteral("AQID"));
         registry.CloseKey();
 
-        // ...and one equal to it replaces the record.
+        // ...and one equal to it replaces the record; without a proof of its own it takes
+        // the old one away.
         KasujWszystkieWyniki(true, grid, registry, 1);
         WebScoreInput equal = web(500);
         equal.userName = "Ola";
         QCOMPARE(Zapisz_Wynik(qualifies, grid, registry, 1, 7, Today, equal), 0);
         registry.OpenKey(Registry::PlayerKey(1), false);
         QVERIFY(registry.ReadString("WWWScore7").startsWith("500|0|3.0|Poland|pl|Ola|"));
+        QVERIFY(!registry.ValueExists("WWWProof7"));
         registry.CloseKey();
     }
 

@@ -51,6 +51,7 @@ private slots:
     void bothBodyEncodingsKeepTheNameAsTyped_data();
     void bothBodyEncodingsKeepTheNameAsTyped();
     void threeRecordsGoToTheirLevels();
+    void proofsBesideTheRecordsLeaveThemWhole();
     void onlyABetterScoreReplacesTheBest();
     void floodsAreRefusedPerAddressAndPerComputer();
     void anOversizedBodyIsRefused();
@@ -201,6 +202,24 @@ void TestScoreSend::threeRecordsGoToTheirLevels()
     QCOMPARE(QString::fromStdString(send(pomble::BuildSendBody(records, Id))),
              QStringLiteral("Wyniki zapisane."));
     for (const auto &[level, score] : {std::pair{0, 700}, {1, 500}, {2, 300}}) {
+        const auto rows = store_->top(level, 10, std::string());
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(rows[0].score, std::int64_t(score));
+    }
+}
+
+// A proof rides after its record; the record must end where the proof starts.
+void TestScoreSend::proofsBesideTheRecordsLeaveThemWhole()
+{
+    pomble::TWebScoreRecords records;
+    records.WWWScore7 = kit::record(700, 0, "Ala");
+    records.WWWProof7 = QStringLiteral("AQAAAAAAAAAqABIMAA");
+    records.WWWScore3 = kit::record(300, 2, "Ala");
+    records.WWWProof3 = QStringLiteral("AQAAAAAAAAAqAhIMAA");
+    const QByteArray body = pomble::BuildSendBody(records, Id);
+    QVERIFY(body.contains("&WWWProof7="));
+    QCOMPARE(QString::fromStdString(send(body)), QStringLiteral("Wyniki zapisane."));
+    for (const auto &[level, score] : {std::pair{0, 700}, {2, 300}}) {
         const auto rows = store_->top(level, 10, std::string());
         QCOMPARE(rows.size(), std::size_t(1));
         QCOMPARE(rows[0].score, std::int64_t(score));

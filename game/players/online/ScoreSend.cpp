@@ -46,9 +46,15 @@ QByteArray BuildSendBody(const TWebScoreRecords &records, const QString &Compute
             body.append('&');
         body.append(name).append('=').append(FormEncode(*value));
     };
-    add("WWWScore7", records.WWWScore7);
-    add("WWWScore5", records.WWWScore5);
-    add("WWWScore3", records.WWWScore3);
+    const auto addRecord = [&add](const char *name, const std::optional<QString> &record,
+                                  const char *proofName, const std::optional<QString> &proof) {
+        add(name, record);
+        if (record)
+            add(proofName, proof);
+    };
+    addRecord("WWWScore7", records.WWWScore7, "WWWProof7", records.WWWProof7);
+    addRecord("WWWScore5", records.WWWScore5, "WWWProof5", records.WWWProof5);
+    addRecord("WWWScore3", records.WWWScore3, "WWWProof3", records.WWWProof3);
     body.append("&mac=").append(FormEncode(ComputerId));
     return body;
 }

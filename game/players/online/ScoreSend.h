@@ -11,11 +11,15 @@
 
 namespace pomble {
 
-// The player key's "WWWScore7", "WWWScore5" and "WWWScore3" values, when present.
+// The player key's "WWWScore7", "WWWScore5" and "WWWScore3" values, when present, and the
+// proofs stored beside them ("WWWProof7" and so on).
 struct TWebScoreRecords {
     std::optional<QString> WWWScore7;
     std::optional<QString> WWWScore5;
     std::optional<QString> WWWScore3;
+    std::optional<QString> WWWProof7;
+    std::optional<QString> WWWProof5;
+    std::optional<QString> WWWProof3;
 
     bool any() const { return WWWScore7 || WWWScore5 || WWWScore3; }
 };
@@ -24,7 +28,8 @@ struct TWebScoreRecords {
 // outside printable ASCII as %XX, so a form decoder on the server gets exactly these bytes back.
 QByteArray FormEncode(const QString &value);
 
-// "WWWScore7=..&WWWScore5=..&WWWScore3=.." (present ones only) + "&mac=" + id.
+// "WWWScore7=..&WWWScore5=..&WWWScore3=.." (present ones only) + "&mac=" + id; a record's
+// proof follows it as "&WWWProof7=..", and a proof without its record is not sent.
 QByteArray BuildSendBody(const TWebScoreRecords &records, const QString &ComputerId);
 
 // The server's message when the reply starts with "error:"; none means success.
