@@ -313,6 +313,10 @@ The file was kept as “%2”. You start a new game.</translation>
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Pobieranie listy...</source>
+        <translation>Fetching the list...</translation>
+    </message>
 </context>
 <context>
     <name>TFormCzolowka</name>

@@ -540,6 +540,8 @@ private slots:
             QVERIFY(request.startsWith("POST /Score/setScorePomble.php HTTP/1.0"));
             QVERIFY(request.contains("\r\n\r\nWWWScore5=500|1|3.0|"));
             QVERIFY(request.contains("&mac="));
+            // No translation installed here: the game speaks Polish, and says so.
+            QVERIFY(request.contains("\r\nAccept-Language: pl\r\n"));
         }
     }
 
