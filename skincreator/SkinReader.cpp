@@ -56,7 +56,7 @@ void ReadSkinIntoPages(const QStringList &lines, const QString &skinFolder, cons
     if (target.SetReset)
         target.SetReset(header.Reset);
     PagesPass pass(target);
-    WalkSkin(lines, TSkinWalk{TSkinSide::Creator, skinName, skinFolder, &target.Refusals}, pass);
+    WalkSkin(lines, TSkinWalk{TSkinSide::Creator, skinName, skinFolder, QString(), &target.Refusals}, pass);
 }
 
 } // namespace pomble

@@ -186,7 +186,11 @@ private:
     // folder (quietly) or too large (aloud).
     std::optional<QString> pictureFile(const QString &value, int at) const
     {
-        const std::optional<QString> path = ResolveSkinFileInside(walk_.SkinFolder, value);
+        std::optional<QString> path = ResolveSkinFileInside(walk_.SkinFolder, value);
+        if (path)
+            if (std::optional<QString> variant =
+                    LanguageVariantInside(walk_.SkinFolder, value, walk_.PictureLanguage))
+                path = std::move(variant);
         if (path && PictureTooLarge(*path)) {
             refuse(at, QCoreApplication::translate(
                            "SkinLoader", "obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")

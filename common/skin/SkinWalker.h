@@ -51,6 +51,9 @@ struct TSkinWalk {
     TSkinSide Side = TSkinSide::Game;
     QString SkinName;
     QString SkinFolder; // ends with "/"; the files the keys name are found in it
+    // A language code ("en"): a picture's variant in it beside the file a line names
+    // (LanguageVariantName) is read instead. Empty: the files as named.
+    QString PictureLanguage;
     // What was refused and passed over (a picture or size beyond the limit, a board that does
     // not fit), each once, in words for the user.
     QStringList *Refusals = nullptr;
