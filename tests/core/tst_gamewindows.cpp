@@ -205,13 +205,21 @@ private slots:
     void damagedSavedGameIsKeptAsideAndANewGameStarts_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("too short") << QByteArray(100, '\1');
+        QTest::addColumn<QString>("told");
+        const QString damaged = QStringLiteral("Plik zapisu gry jest uszkodzony: ");
+        QTest::newRow("too few columns") << QByteArray(100, '\1') << damaged + "liczba kolumn 1 poza zakresem 3–20.";
         QByteArray level(250, '\0');
         level[0] = 3;
         level[3] = 18;
         level[4] = 12;
-        QTest::newRow("level out of range") << level;
-        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("level out of range") << level << damaged + "nieznany poziom gry 3 (dozwolone 0–2).";
+        QTest::newRow("empty") << QByteArray() << damaged + "plik ma 0 bajtów, mniej niż nagłówek.";
+        QTest::newRow("header cut short") << QByteArray(2, '\1') << damaged + "plik ma 2 bajty, mniej niż nagłówek.";
+        QByteArray cut(251, '\0');
+        cut[0] = 1;
+        cut[3] = 18;
+        cut[4] = 12;
+        QTest::newRow("one byte long") << cut << damaged + "plik ma 251 bajtów, a powinien mieć 250 bajtów albo 258 bajtów.";
         // A whole file of one position, but with a code the game never writes on its board.
         for (const int code : {9, 11, 15, 200, 255}) {
             QByteArray game(250, '\0');
@@ -220,7 +228,7 @@ private slots:
             game[4] = 12;
             game[5 + 5 + 239] = char(1);
             game[5 + 5 + 238] = char(code);
-            QTest::addRow("cell code %d", code) << game;
+            QTest::addRow("cell code %d", code) << game << damaged + QStringLiteral("nieznany kod pola %1 (pole 239 pozycji 0).").arg(code);
         }
     }
     // clang-format on
@@ -237,6 +245,8 @@ private slots:
         start();
         QCOMPARE(reported.size(), 1);
         QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        QFETCH(QString, told);
+        QCOMPARE(reported[0].section(QLatin1Char('\n'), 0, 0), told);
         const QStringList aside = QDir(dataDir() + "Users").entryList({"Save1.cls.damaged-*"});
         QCOMPARE(aside.size(), 1);
         QFile kept(dataDir() + "Users/" + aside[0]);

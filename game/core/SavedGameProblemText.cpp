@@ -1,0 +1,58 @@
+#include "SavedGameProblemText.h"
+
+#include <QCoreApplication>
+
+namespace pomble {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("SavedGame", text); }
+
+// "1 bajt", "2 bajty", "5 bajtów", "22 bajty": the Polish form chosen here, each translated.
+QString byteCount(long long n)
+{
+    const long long tens = n % 100, ones = n % 10;
+    const char *form = n == 1                                                 ? "%1 bajt"
+                       : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? "%1 bajty"
+                                                                              : "%1 bajtów";
+    return tr(form).arg(n);
+}
+
+QString reason(const SavedGameProblem &p)
+{
+    using Code = SavedGameProblemCode;
+    const auto n = [&p](int i) { return QString::number(p.values[std::size_t(i)]); };
+    switch (p.code) {
+    case Code::None: return {};
+    case Code::ShorterThanHeader: return tr("plik ma %1, mniej niż nagłówek.").arg(byteCount(p.values[0]));
+    case Code::UnknownLevel: return tr("nieznany poziom gry %1 (dozwolone 0–2).").arg(n(0));
+    case Code::HistoryTooLong:
+        return tr("za długa historia ruchów (ostatnia pozycja %1, dozwolone najwyżej %2).").arg(n(0), n(1));
+    case Code::PositionOutsideHistory:
+        return tr("bieżąca pozycja %1 leży poza historią ruchów (0–%2).").arg(n(0), n(1));
+    case Code::ColumnsOutOfRange: return tr("liczba kolumn %1 poza zakresem 3–%2.").arg(n(0), n(1));
+    case Code::RowsOutOfRange: return tr("liczba wierszy %1 poza zakresem 3–%2.").arg(n(0), n(1));
+    case Code::WrongSize:
+        return tr("plik ma %1, a powinien mieć %2 albo %3.")
+            .arg(byteCount(p.values[0]), byteCount(p.values[1]), byteCount(p.values[2]));
+    case Code::UnknownEnding: return tr("nieznane zakończenie pliku.");
+    case Code::ScoreDisagrees: return tr("wynik pozycji %1 nie zgadza się z zakończeniem pliku.").arg(n(0));
+    case Code::UnknownCellCode: return tr("nieznany kod pola %1 (pole %2 pozycji %3).").arg(n(0), n(1), n(2));
+    case Code::MissingPositions: return tr("brakuje pozycji historii ruchów.");
+    }
+    return {};
+}
+
+} // namespace
+
+QString DamagedSavedGameText(const SavedGameProblem &problem)
+{
+    return tr("Plik zapisu gry jest uszkodzony: %1").arg(reason(problem));
+}
+
+QString UnsavableGameText(const SavedGameProblem &problem)
+{
+    return tr("Nie można zapisać gry: %1").arg(reason(problem));
+}
+
+} // namespace pomble
