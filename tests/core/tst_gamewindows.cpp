@@ -574,8 +574,9 @@ private slots:
         w->FrmSet.FormCreate();
         QComboBox *list = w->FrmSet.ballsList();
         QCOMPARE(list->count(), 3);
-        QCOMPARE(list->itemText(1), QStringLiteral("Kropki.png"));
-        QCOMPARE(list->itemText(2), QStringLiteral("Arbuz.png"));
+        QCOMPARE(list->itemText(1), QStringLiteral("Kropki"));
+        QCOMPARE(list->itemText(2), QStringLiteral("Arbuz"));
+        QCOMPARE(w->FrmSet.ballSetNames(), (QStringList{"WBUDOWANE", "Kropki.png", "Arbuz.png"}));
         const QImage preview = list->itemIcon(1).pixmap(QSize(180, 30)).toImage();
         QCOMPARE(QColor(preview.pixel(15, 15)), QColor(Qt::blue));
     }
@@ -746,7 +747,7 @@ private slots:
         QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
         const QColor builtIn = w->Form1.surface()->sprite(1).pixelColor(22, 22);
 
-        const int zielone = w->FrmSet.ballsList()->findText("Zielone.png");
+        const int zielone = w->FrmSet.ballsList()->findText("Zielone");
         w->FrmSet.ballsList()->setCurrentIndex(zielone);
         w->FrmSet.BallsListChange();
         QVERIFY(w->Form1.surface()->isInitialized());
@@ -754,9 +755,9 @@ private slots:
         QVERIFY(builtIn != QColor(20, 160, 40));
 
         // The refused set goes back out of the list: the green set is shown, drawn and stored.
-        w->FrmSet.ballsList()->setCurrentIndex(w->FrmSet.ballsList()->findText("Alfa.png"));
+        w->FrmSet.ballsList()->setCurrentIndex(w->FrmSet.ballsList()->findText("Alfa"));
         QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.BallsListChange());
-        QCOMPARE(w->FrmSet.ballsList()->currentText(), QStringLiteral("Zielone.png"));
+        QCOMPARE(w->FrmSet.ballsList()->currentText(), QStringLiteral("Zielone"));
         QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(22, 22), QColor(20, 160, 40));
         closeGame();
         Registry reg;
@@ -845,6 +846,9 @@ private slots:
         QTest::newRow("balls: name wins over a moved position") << "balls" << "Moje.png" << "Twoje.png" << "Moje.png";
         QTest::newRow("balls: older registry keeps the position") << "balls" << "-" << "Twoje.png" << "Twoje.png";
         QTest::newRow("balls: vanished name, first entry") << "balls" << "Stare.png" << "Twoje.png" << "";
+        // The built-in set in an English game's words, as it was stored: the first entry too.
+        QTest::newRow("balls: built-in set stored in English") << "balls" << "BUILT-IN" << "Twoje.png" << "";
+        QTest::newRow("balls: the built-in set") << "balls" << "WBUDOWANE" << "Twoje.png" << "WBUDOWANE";
     }
     // clang-format on
     void choicesAreFoundByNameFirst()
@@ -861,9 +865,23 @@ private slots:
         QVERIFY(strip.save(programDir() + "Balls/Moje.png"));
         QVERIFY(strip.save(programDir() + "Balls/Twoje.png"));
         start();
-        QComboBox *combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
-        const int position = positionOf == "-" ? -2 : positionOf == "#7" ? 7 : combo->findText(positionOf);
-        const QString first = combo->itemText(0);
+        // Ball sets are stored by their file names, which the list shows without ".png".
+        const auto names = [&] {
+            if (list != "skin")
+                return w->FrmSet.ballSetNames();
+            QStringList skins;
+            for (int i = 0; i < w->FrmSet.skinList()->count(); ++i)
+                skins << w->FrmSet.skinList()->itemText(i);
+            return skins;
+        };
+        const auto chosen = [&] {
+            QComboBox *combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
+            return names().value(combo->currentIndex());
+        };
+        const int position = positionOf == "-"    ? -2
+                             : positionOf == "#7" ? 7
+                                                  : int(names().indexOf(positionOf));
+        const QString first = names().value(0);
         closeGame();
         {
             const QString key = list == "skin" ? "UserSkin" : "UserBalls";
@@ -879,8 +897,7 @@ private slots:
         }
         asked.clear();
         start();
-        combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
-        QCOMPARE(combo->currentText(), expected.isEmpty() ? first : expected);
+        QCOMPARE(chosen(), expected.isEmpty() ? first : expected);
         QVERIFY(asked.isEmpty());
         QVERIFY(reported.isEmpty());
         closeGame();
@@ -1114,7 +1131,7 @@ private slots:
         start();
         QCOMPARE(w->FrmSet.ballsList()->count(), 2);
         QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
-        QCOMPARE(w->FrmSet.ballsList()->itemText(1), QStringLiteral("Moje.png"));
+        QCOMPARE(w->FrmSet.ballsList()->itemText(1), QStringLiteral("Moje"));
         // The preview leaves the cells' transparent colour out.
         const QImage preview = w->FrmSet.ballsList()->itemIcon(1).pixmap(180, 30).toImage();
         QCOMPARE(qAlpha(preview.pixel(15, 15)), 0);
