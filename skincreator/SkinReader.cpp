@@ -35,6 +35,11 @@ public:
         case TBoardBound::Height: b->resize(b->width(), value); break;
         }
     }
+    void PictureRead(QWidget *component, const TSkinKey &key, const QString &path) override
+    {
+        if (target_.PictureRead)
+            target_.PictureRead(component, key.Name, path);
+    }
     void SectionNotHeld(const QString &name, const QStringList &lines) override
     {
         if (target_.KeepSection)

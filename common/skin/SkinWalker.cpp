@@ -171,8 +171,11 @@ private:
             if (!key)
                 continue;
             user_.BeforeKey(target, *key);
-            if (const std::optional<TSkinValue> value = read(*key, line, at))
+            if (const std::optional<TSkinValue> value = read(*key, line, at)) {
                 key->Apply(target, *value);
+                if (!value->Path.isEmpty())
+                    user_.PictureRead(target, *key, value->Path);
+            }
         }
         // The board frame's own section is held to the rule of "[Board]".
         if (target->objectName().compare(QLatin1String("Board"), Qt::CaseInsensitive) == 0)

@@ -45,6 +45,13 @@ public:
         Q_UNUSED(component)
         Q_UNUSED(key)
     }
+    // After a key whose picture came from path (a button state, a picture component's file).
+    virtual void PictureRead(QWidget *component, const TSkinKey &key, const QString &path)
+    {
+        Q_UNUSED(component)
+        Q_UNUSED(key)
+        Q_UNUSED(path)
+    }
 };
 
 struct TSkinWalk {
