@@ -35,6 +35,11 @@ public:
         case TBoardBound::Height: b->resize(b->width(), value); break;
         }
     }
+    void PictureRead(QWidget *component, const TSkinKey &key, const QString &path) override
+    {
+        if (target_.PictureRead)
+            target_.PictureRead(component, key.Name, path);
+    }
     void SectionNotHeld(const QString &name, const QStringList &lines) override
     {
         if (target_.KeepSection)
@@ -56,7 +61,7 @@ void ReadSkinIntoPages(const QStringList &lines, const QString &skinFolder, cons
     if (target.SetReset)
         target.SetReset(header.Reset);
     PagesPass pass(target);
-    WalkSkin(lines, TSkinWalk{TSkinSide::Creator, skinName, skinFolder, &target.Refusals}, pass);
+    WalkSkin(lines, TSkinWalk{TSkinSide::Creator, skinName, skinFolder, QString(), &target.Refusals}, pass);
 }
 
 } // namespace pomble

@@ -27,6 +27,8 @@ struct TSkinReadTarget {
     // A section the pages cannot take (a component only the game has, or one the creator does
     // not edit), header line included, so that saving can hand it on unchanged.
     std::function<void(const QString &name, const QStringList &lines)> KeepSection;
+    // The file a component's picture key ("Image", "GlyphUp", ...) was read from.
+    std::function<void(QWidget *component, const char *key, const QString &path)> PictureRead;
 };
 
 // Throws pomble::skin::SkinError at the first fault of the file; what came before stays. Files

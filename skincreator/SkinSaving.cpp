@@ -39,7 +39,7 @@ void TFormEdytor::ButtonSaveClick()
     // The rectangle, not the frame the game lays out from it: the game lays it out itself.
     AppendBoardSection(Page.Board->geometry(), lines);
     for (QWidget *page : {Page.PanelMain, Page.PanelUser, Page.PanelSetting})
-        SaveComp(page, folder, lines);
+        SaveComp(page, folder, lines, pictureSources_);
     AppendKeptSections(KeptSections(), folder, lines);
     AppendMessagesSection(Page.MemoKom->toPlainText().split(QLatin1Char('\n')), lines);
     WriteFileAtomically(folder + pomble::skin::SkinFileName, EncodeSkinFile(lines));

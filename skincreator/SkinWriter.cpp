@@ -3,6 +3,7 @@
 #include "SkinFilePath.h"
 #include "SkinKeyTable.h"
 #include "SkinKind.h"
+#include "SkinPictures.h"
 #include "SplitSkinLine.h"
 
 #include <QBuffer>
@@ -38,7 +39,45 @@ void appendValue(QStringList &lines, const TSkinKey &key, const QString &value)
 
 } // namespace
 
-void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines)
+QStringList PictureCompanions(const QString &path)
+{
+    const QFileInfo picture(path);
+    const QRegularExpression companion(QStringLiteral("^%1(\\.[A-Za-z]{2,3})?(@2x)?\\.%2$")
+                                           .arg(QRegularExpression::escape(picture.completeBaseName()),
+                                                QRegularExpression::escape(picture.suffix())));
+    QStringList parts;
+    for (const QString &name : picture.dir().entryList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch m = companion.match(name);
+        if (m.hasMatch() && (m.hasCaptured(1) || m.hasCaptured(2)))
+            parts << name.mid(picture.completeBaseName().size());
+    }
+    return parts;
+}
+
+void CopyPictureCompanions(const QString &from, const QString &to, const char *format)
+{
+    const QFileInfo source(from), target(to);
+    const QString fromBase = source.path() + QLatin1Char('/') + source.completeBaseName();
+    const QString toBase = target.path() + QLatin1Char('/') + target.completeBaseName();
+    for (const QString &part : PictureCompanions(from)) {
+        // The same part with the target's extension: the game looks for the companions of the
+        // file the line names.
+        const QString ending = part.left(part.lastIndexOf(QLatin1Char('.')) + 1) + target.suffix();
+        const QString into = toBase + ending;
+        if (QFileInfo(fromBase + part).canonicalFilePath() == QFileInfo(into).canonicalFilePath())
+            continue;
+        if (source.suffix().compare(target.suffix(), Qt::CaseInsensitive) == 0) {
+            QFile file(fromBase + part);
+            if (file.open(QIODevice::ReadOnly))
+                WriteFileAtomically(into, file.readAll());
+        } else if (const QImage picture = LoadPictureByExtension(fromBase + part); !picture.isNull()) {
+            WritePictureAtomically(into, picture, format);
+        }
+    }
+}
+
+void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines,
+              const TPictureSources &sources)
 {
     const QList<QWidget *> components = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (const QWidget *w : components) {
@@ -53,8 +92,18 @@ void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines
             if (!written)
                 continue;
             appendValue(lines, *key, written->Value);
-            if (written->File)
-                WritePictureAtomically(skinFolder + written->Value, *written->File, written->Format);
+            if (!written->File)
+                continue;
+            WritePictureAtomically(skinFolder + written->Value, *written->File, written->Format);
+            // Its pictures for other screens and languages go along while it is the one read.
+            const QString read = sources.value({w, QByteArray(key->Name)});
+            if (read.isEmpty())
+                continue;
+            const QImage original = key->Value == TSkinValueKind::ButtonState ? LoadPictureAs(read, "png")
+                                                                              : LoadPictureByExtension(read);
+            if (original.convertToFormat(QImage::Format_ARGB32) ==
+                written->File->convertToFormat(QImage::Format_ARGB32))
+                CopyPictureCompanions(read, skinFolder + written->Value, written->Format);
         }
     }
 }
@@ -83,6 +132,7 @@ void AppendKeptSections(const QList<TKeptSection> &sections, const QString &skin
                 continue; // the game would not find it either
             QDir().mkpath(QFileInfo(to).path());
             WriteFileAtomically(to, source.readAll());
+            CopyPictureCompanions(from, to, nullptr);
         }
     }
 }

@@ -3,7 +3,9 @@
 // it. Failures throw std::runtime_error with the text the user sees.
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,21 @@ class QWidget;
 
 namespace pomble {
 
+// Where the pictures of the skins read came from, by component and key ("GlyphUp", "Image").
+using TPictureSources = QHash<QPair<const QWidget *, QByteArray>, QString>;
+
 // Appends one section per written component of page, in the page's order, and saves their
-// pictures into skinFolder (which ends with "/").
-void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines);
+// pictures into skinFolder (which ends with "/"). A picture still as it was read from its file
+// in sources takes that file's companions along (PictureCompanions).
+void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines,
+              const TPictureSources &sources = {});
+
+// The files beside a picture that stand for it on screens at 200 % and in other languages, as
+// the game looks for them: "<name>@2x.<ext>", "<name>.<language>.<ext>" and
+// "<name>.<language>@2x.<ext>", each as the part after "<name>" ("@2x.png", ".en.png", ...).
+QStringList PictureCompanions(const QString &path);
+// Writes from's companions beside to, named after it, in to's format; none over itself.
+void CopyPictureCompanions(const QString &from, const QString &to, const char *format);
 
 // The "[Board]" section for the preview's bounds.
 void AppendBoardSection(const QRect &bounds, QStringList &lines);

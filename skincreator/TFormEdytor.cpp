@@ -205,6 +205,9 @@ void TFormEdytor::WczytajSkorke()
         }
         kept_ << kept;
     };
+    target.PictureRead = [this](QWidget *component, const char *key, const QString &path) {
+        pictureSources_.insert({component, QByteArray(key)}, path);
+    };
     ReadSkinIntoPages(lines, currentSkinFolder_, EDSkinSelect->text(), target);
     try {
         BoardResize();

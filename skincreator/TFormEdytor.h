@@ -83,7 +83,8 @@ private:
     pomble::ProgramFolders folders_;
     QString skinsFolder_;
     QString currentSkinFolder_;
-    QList<TKeptSection> kept_; // sections of the skins read that the pages cannot hold
+    QList<TKeptSection> kept_;       // sections of the skins read that the pages cannot hold
+    TPictureSources pictureSources_; // the files the pages' pictures were read from
     int fontId_ = -1;
     bool reset_ = false; // the skin read last starts from the game's own look ("Reset=1")
     bool drag_ = false;

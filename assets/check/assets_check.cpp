@@ -39,6 +39,14 @@ const struct {
 };
 const char *const States[] = {"Up", "Down", "Over", "Disable"};
 
+// A built-in window background (":/skin/main/ImageBgn") in Polish and English, and the shipped
+// skin "Nocna"'s of that window, which lie beside the program, in both.
+QStringList withNightSkin(const QString &builtIn)
+{
+    const QString night = QStringLiteral(SHIPPED_SKINS "/Nocna/") + builtIn.section(QLatin1Char('/'), -1);
+    return {builtIn + ".png", builtIn + "En.png", night + ".png", night + ".en.png"};
+}
+
 QImage load(const QString &path)
 {
     QImageReader reader(path);
@@ -135,36 +143,35 @@ void AssetsCheck::backgroundShape_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QVector<QRect>>("components");
-    for (const char *path : {":/skin/main/ImageBgn.png", ":/skin/main/ImageBgnEn.png"})
-        QTest::newRow(path) << path
-                            << QVector<QRect>{
-                                   {224, 104, 778, 520}, {64, 165, 93, 29},   {307, 70, 49, 25},
-                                   {6, 64, 147, 33},     {6, 416, 147, 33},   {524, 655, 173, 100},
-                                   {692, 65, 161, 38},   {860, 65, 107, 37},  {46, 700, 31, 30},
-                                   {83, 700, 34, 31},    {123, 700, 31, 30},  {279, 660, 148, 94},
-                                   {20, 571, 168, 51},   {10, 260, 61, 21},   {76, 260, 61, 21},
-                                   {142, 260, 74, 21},   {13, 300, 190, 230}, {881, 16, 34, 35},
-                                   {923, 16, 36, 35},    {969, 16, 33, 35},   {762, 622, 234, 118},
-                               };
-    for (const char *path : {":/skin/user/ImageUBgn.png", ":/skin/user/ImageUBgnEn.png"})
-        QTest::newRow(path) << path
-                            << QVector<QRect>{
-                                   {282, 280, 260, 48}, {282, 339, 260, 41},  {284, 393, 258, 41},
-                                   {283, 445, 259, 46}, {282, 501, 260, 43},  {710, 232, 169, 18},
-                                   {711, 297, 97, 18},  {708, 358, 170, 26},  {826, 128, 81, 81},
-                                   {935, 72, 81, 81},   {737, 489, 97, 20},   {737, 511, 97, 20},
-                                   {737, 533, 97, 20},  {824, 544, 110, 118}, {79, 544, 109, 117},
-                                   {969, 16, 33, 35},
-                               };
-    for (const char *path : {":/skin/set/ImageSBgn.png", ":/skin/set/ImageSBgnEn.png"})
-        QTest::newRow(path) << path
-                            << QVector<QRect>{
-                                   {120, 210, 260, 26},  {120, 250, 205, 155}, {470, 210, 270, 40},
-                                   {470, 290, 264, 32},  {470, 335, 264, 32},  {120, 440, 240, 32},
-                                   {120, 480, 240, 32},  {120, 520, 240, 32},  {120, 560, 240, 32},
-                                   {120, 620, 470, 44},  {595, 440, 264, 32},  {595, 490, 264, 44},
-                                   {760, 560, 250, 130}, {969, 16, 33, 35},
-                               };
+    for (const QString &path : withNightSkin(":/skin/main/ImageBgn"))
+        QTest::newRow(qPrintable(path))
+            << path
+            << QVector<QRect>{
+                   {224, 104, 778, 520}, {64, 165, 93, 29},    {307, 70, 49, 25},  {6, 64, 147, 33},
+                   {6, 416, 147, 33},    {524, 655, 173, 100}, {692, 65, 161, 38}, {860, 65, 107, 37},
+                   {46, 700, 31, 30},    {83, 700, 34, 31},    {123, 700, 31, 30}, {279, 660, 148, 94},
+                   {20, 571, 168, 51},   {10, 260, 61, 21},    {76, 260, 61, 21},  {142, 260, 74, 21},
+                   {13, 300, 190, 230},  {881, 16, 34, 35},    {923, 16, 36, 35},  {969, 16, 33, 35},
+                   {762, 622, 234, 118},
+               };
+    for (const QString &path : withNightSkin(":/skin/user/ImageUBgn"))
+        QTest::newRow(qPrintable(path))
+            << path
+            << QVector<QRect>{
+                   {282, 280, 260, 48}, {282, 339, 260, 41},  {284, 393, 258, 41}, {283, 445, 259, 46},
+                   {282, 501, 260, 43}, {710, 232, 169, 18},  {711, 297, 97, 18},  {708, 358, 170, 26},
+                   {826, 128, 81, 81},  {935, 72, 81, 81},    {737, 489, 97, 20},  {737, 511, 97, 20},
+                   {737, 533, 97, 20},  {824, 544, 110, 118}, {79, 544, 109, 117}, {969, 16, 33, 35},
+               };
+    for (const QString &path : withNightSkin(":/skin/set/ImageSBgn"))
+        QTest::newRow(qPrintable(path))
+            << path
+            << QVector<QRect>{
+                   {120, 210, 260, 26},  {120, 250, 205, 155}, {470, 210, 270, 40}, {470, 290, 264, 32},
+                   {470, 335, 264, 32},  {120, 440, 240, 32},  {120, 480, 240, 32}, {120, 520, 240, 32},
+                   {120, 560, 240, 32},  {120, 620, 470, 44},  {595, 440, 264, 32}, {595, 490, 264, 44},
+                   {760, 560, 250, 130}, {969, 16, 33, 35},
+               };
     QTest::newRow("info") << ":/info/ImageBgn.png" << QVector<QRect>{{383, 8, 33, 35}};
 }
 
@@ -195,10 +202,12 @@ void AssetsCheck::backgroundShape()
 void AssetsCheck::backgroundTwiceAsFine_data()
 {
     QTest::addColumn<QString>("path");
-    for (const char *path : {":/skin/main/ImageBgn", ":/skin/main/ImageBgnEn", ":/skin/user/ImageUBgn",
-                             ":/skin/user/ImageUBgnEn", ":/skin/set/ImageSBgn", ":/skin/set/ImageSBgnEn",
-                             ":/splash/ImageBgn", ":/splash/ImageEn", ":/info/ImageBgn", ":/info/ImageEn"})
-        QTest::newRow(path) << QString::fromLatin1(path);
+    QStringList paths{":/splash/ImageBgn", ":/splash/ImageEn", ":/info/ImageBgn", ":/info/ImageEn"};
+    for (const char *window : {":/skin/main/ImageBgn", ":/skin/user/ImageUBgn", ":/skin/set/ImageSBgn"})
+        for (const QString &path : withNightSkin(QLatin1String(window)))
+            paths << path.chopped(4);
+    for (const QString &path : paths)
+        QTest::newRow(qPrintable(path)) << path;
 }
 
 // Each background at 200 % has twice the pixels and, 2 x 2 device pixels to a window pixel,

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace pomble {
@@ -66,7 +67,7 @@ QString SystemLanguageAbbreviation()
     return QLocale::languageToCode(QLocale::system().language()).left(2).toUpper();
 }
 
-int CountryIndexForLanguage(const QString &twoLetters)
+int CountryIndexForTerritory(const QString &twoLetters)
 {
     const auto &rows = CountryList();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -76,6 +77,27 @@ int CountryIndexForLanguage(const QString &twoLetters)
     return int(rows.size()) - 1;
 }
 
-int DefaultCountryIndex() { return CountryIndexForLanguage(SystemLanguageAbbreviation()); }
+int CountryIndexForLocaleName(const QString &name)
+{
+    // "language_TERRITORY.codeset@modifier", or "language-Script-REGION" as BCP 47 writes it.
+    const QString bare = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const QStringList parts = bare.split(QRegularExpression(QStringLiteral("[_-]")));
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QLocale::Territory territory = QLocale::codeToTerritory(parts.at(i));
+        if (parts.at(i).size() == 2 && territory != QLocale::AnyTerritory)
+            return CountryIndexForTerritory(QLocale::territoryToCode(territory).toUpper());
+    }
+    return CountryIndexForTerritory(QString());
+}
+
+int DefaultCountryIndex()
+{
+    // The name QLocale::system() is made from on Linux; LC_ALL beats LC_MESSAGES beats LANG.
+    QString name;
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (name.isEmpty())
+            name = qEnvironmentVariable(variable);
+    return CountryIndexForLocaleName(name);
+}
 
 } // namespace pomble

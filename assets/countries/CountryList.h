@@ -35,8 +35,12 @@ QImage flagFor(const QString &code);
 QString SystemLanguageAbbreviation();
 // The row whose upper-case alpha-2 code equals the two letters, else the last row
 // (Zimbabwe, 245).
-int CountryIndexForLanguage(const QString &twoLetters);
-// CountryIndexForLanguage(SystemLanguageAbbreviation()).
+int CountryIndexForTerritory(const QString &twoLetters);
+// The row of the country a locale's name gives ("en_US.UTF-8", "sr_RS@latin", "pt-BR"); else
+// the last row, also for names that give none: "C", "POSIX", a bare language ("en"). The
+// country is read from the name itself: QLocale("en_PL") would make it the United States.
+int CountryIndexForLocaleName(const QString &name);
+// The row of the system locale's country, for a new player.
 int DefaultCountryIndex();
 
 } // namespace pomble

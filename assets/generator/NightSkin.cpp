@@ -20,14 +20,21 @@ namespace {
 // The score and the moves counter sit on candle-lit fields; midnight ink matches the sky.
 const QColor LabelInk(22, 26, 84);
 
+// Each in Polish and, as "<name>.en.png" beside it, in English: their headings and labels are
+// painted in.
 const struct {
     const char *component;
-    QImage (*paint)();
+    QImage (*paint)(bool english);
 } Backgrounds[] = {
-    {"ImageBgn", [] { return mainBackground(); }},
-    {"ImageUBgn", [] { return userBackground(); }},
-    {"ImageSBgn", [] { return settingsBackground(); }},
+    {"ImageBgn", mainBackground},
+    {"ImageUBgn", userBackground},
+    {"ImageSBgn", settingsBackground},
 };
+
+QString languageFile(const QString &skinDir, const char *component, bool english)
+{
+    return skinDir + "/" + component + (english ? ".en.png" : ".png");
+}
 
 void addPicture(QStringList &lines, const QString &component)
 {
@@ -78,10 +85,10 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
     const bool ownBackgrounds = look != Look::Day;
 
     const auto writeBackgrounds = [&] {
-        for (const auto &b : Backgrounds) {
-            if (!writePng(skinDir + "/" + b.component + ".png", b.paint()))
-                return false;
-        }
+        for (const auto &b : Backgrounds)
+            for (const bool english : {false, true})
+                if (!writePng(languageFile(skinDir, b.component, english), b.paint(english)))
+                    return false;
         return true;
     };
     QStringList buttons;
@@ -95,14 +102,18 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
             !writeUserButtons(skinDir, nullptr) || !writeSettingsButtons(skinDir, nullptr))
             return false;
     }
-    // The preview is composed from the pictures just written, so it shows exactly this skin.
-    const QImage shot = mainWindowPicture(skinDir, Qt::transparent)
-                            .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!writePng(skinDir + "/SkinScreenShot.png", shot))
-        return false;
+    // The preview is composed from the pictures just written, so it shows exactly this skin, in
+    // either language.
+    for (const bool english : {false, true}) {
+        const QImage shot = mainWindowPicture(skinDir, Qt::transparent, english)
+                                .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!writePng(languageFile(skinDir, "SkinScreenShot", english), shot))
+            return false;
+    }
     if (!ownBackgrounds) {
         for (const auto &b : Backgrounds)
-            QFile::remove(skinDir + "/" + b.component + ".png");
+            for (const bool english : {false, true})
+                QFile::remove(languageFile(skinDir, b.component, english));
     }
 
     // Reset=1: the game first puts back its own look, so this skin looks the same whatever

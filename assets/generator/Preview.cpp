@@ -19,6 +19,7 @@ struct Placed {
     int x, y;
     const char *state;
     const char *caption;
+    const char *englishCaption = nullptr; // where it differs
 };
 
 const Placed Buttons[] = {
@@ -30,15 +31,15 @@ const Placed Buttons[] = {
     {"BtnLevel3", 46, 700, "Up", ""},
     {"BtnLevel2", 83, 700, "Down", ""},
     {"BtnLevel1", 123, 700, "Up", ""},
-    {"BtnUserChange", 279, 660, "Up", "Zmień Gracza"},
-    {"BtnSetting", 20, 571, "Up", "Ustawienia"},
+    {"BtnUserChange", 279, 660, "Up", "Zmień Gracza", "Change Player"},
+    {"BtnSetting", 20, 571, "Up", "Ustawienia", "Settings"},
     {"BtnListOnline", 10, 260, "Up", "Online"},
     {"BtnListALL", 76, 260, "Up", "ALL"},
     {"BtnListOne", 142, 260, "Down", "Ania"},
     {"BtnHide", 881, 16, "Up", ""},
     {"BtnFullscreen", 923, 16, "Over", ""},
     {"BtnClose", 969, 16, "Up", ""},
-    {"BtnHide2", 762, 622, "Up", "Schowaj"},
+    {"BtnHide2", 762, 622, "Up", "Schowaj", "Hide"},
 };
 
 const Placed UserButtons[] = {
@@ -223,12 +224,12 @@ QImage contactSheet(const QString &outDir)
 
 } // namespace
 
-QImage mainWindowPicture(const QString &folder, const QColor &desktop)
+QImage mainWindowPicture(const QString &folder, const QColor &desktop, bool english)
 {
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(desktop);
     QPainter p(&canvas);
-    p.drawImage(0, 0, QImage(folder + "/ImageBgn.png"));
+    p.drawImage(0, 0, QImage(folder + (english ? "/ImageBgn.en.png" : "/ImageBgn.png")));
 
     // Board: a few rows of balls and a line, at 43 px cells as the game lays them out.
     const QImage strip = ballStrip(BallStyle::Glossy);
@@ -266,7 +267,7 @@ QImage mainWindowPicture(const QString &folder, const QColor &desktop)
             if (QByteArray(b.state) == "Disable")
                 p.setPen(QColor(150, 150, 170));
             p.drawText(QRect(b.x + shift, b.y + shift, pic.width(), pic.height()), Qt::AlignCenter,
-                       QString::fromUtf8(b.caption));
+                       QString::fromUtf8(english && b.englishCaption ? b.englishCaption : b.caption));
         }
     }
     p.setFont(font("Comic Sans MS", 19, true));

@@ -16,8 +16,9 @@ struct PreviewFolders {
     QString skinName; // as the settings window's skin list shows it
 };
 
-// The main window with a board in play, 1024 x 768, on `desktop` outside its shape.
-QImage mainWindowPicture(const QString &folder, const QColor &desktop);
+// The main window with a board in play, 1024 x 768, on `desktop` outside its shape; in English
+// with the folder's "ImageBgn.en.png" and the captions as an English player sees them.
+QImage mainWindowPicture(const QString &folder, const QColor &desktop, bool english = false);
 
 // The three windows into previewPath and its "-user" and "-settings" siblings.
 bool writeWindowPreviews(const PreviewFolders &folders, const QString &previewPath);

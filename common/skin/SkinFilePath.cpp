@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace pomble::skin {
 
 QString ResolveSkinFile(const QString &skinFolder, const QString &value)
@@ -59,6 +61,28 @@ std::optional<QString> ResolveSkinFileInside(const QString &skinFolder, const QS
     if (root.isEmpty() || (real != root && !real.startsWith(root + QLatin1Char('/'))))
         return std::nullopt;
     return path;
+}
+
+QString LanguageVariantName(const QString &value, const QString &language)
+{
+    const qsizetype dot = value.lastIndexOf(QLatin1Char('.'));
+    const qsizetype folder =
+        std::max(value.lastIndexOf(QLatin1Char('/')), value.lastIndexOf(QLatin1Char('\\')));
+    if (dot <= folder + 1) // no extension, or a name that is all extension
+        return value + QLatin1Char('.') + language;
+    return value.left(dot) + QLatin1Char('.') + language + value.mid(dot);
+}
+
+std::optional<QString> LanguageVariantInside(const QString &skinFolder, const QString &value,
+                                             const QString &language)
+{
+    if (language.isEmpty())
+        return std::nullopt;
+    QString name = LanguageVariantName(value, language);
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QFileInfo(skinFolder + name).isFile())
+        return std::nullopt;
+    return ResolveSkinFileInside(skinFolder, name);
 }
 
 } // namespace pomble::skin

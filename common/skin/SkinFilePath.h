@@ -18,4 +18,14 @@ QString ResolveSkinFile(const QString &skinFolder, const QString &value);
 // but its own files. A name that finds no file still gives its path (which fails to open).
 std::optional<QString> ResolveSkinFileInside(const QString &skinFolder, const QString &value);
 
+// The name of the picture that stands for value's in another language: the language code before
+// the extension, "ImageBgn.png" and "en" give "ImageBgn.en.png"; its picture for 200 % screens is
+// then "ImageBgn.en@2x.png".
+QString LanguageVariantName(const QString &value, const QString &language);
+
+// The file of value's variant in language inside skinFolder, when there is one under exactly
+// that name (no case-blind search: that would list the folder once per picture).
+std::optional<QString> LanguageVariantInside(const QString &skinFolder, const QString &value,
+                                             const QString &language);
+
 } // namespace pomble::skin

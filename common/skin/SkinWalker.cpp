@@ -171,8 +171,11 @@ private:
             if (!key)
                 continue;
             user_.BeforeKey(target, *key);
-            if (const std::optional<TSkinValue> value = read(*key, line, at))
+            if (const std::optional<TSkinValue> value = read(*key, line, at)) {
                 key->Apply(target, *value);
+                if (!value->Path.isEmpty())
+                    user_.PictureRead(target, *key, value->Path);
+            }
         }
         // The board frame's own section is held to the rule of "[Board]".
         if (target->objectName().compare(QLatin1String("Board"), Qt::CaseInsensitive) == 0)
@@ -186,7 +189,11 @@ private:
     // folder (quietly) or too large (aloud).
     std::optional<QString> pictureFile(const QString &value, int at) const
     {
-        const std::optional<QString> path = ResolveSkinFileInside(walk_.SkinFolder, value);
+        std::optional<QString> path = ResolveSkinFileInside(walk_.SkinFolder, value);
+        if (path)
+            if (std::optional<QString> variant =
+                    LanguageVariantInside(walk_.SkinFolder, value, walk_.PictureLanguage))
+                path = std::move(variant);
         if (path && PictureTooLarge(*path)) {
             refuse(at, QCoreApplication::translate(
                            "SkinLoader", "obrazek \"%1\" jest większy niż %2 x %2 pikseli i został pominięty")

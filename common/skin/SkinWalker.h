@@ -45,12 +45,22 @@ public:
         Q_UNUSED(component)
         Q_UNUSED(key)
     }
+    // After a key whose picture came from path (a button state, a picture component's file).
+    virtual void PictureRead(QWidget *component, const TSkinKey &key, const QString &path)
+    {
+        Q_UNUSED(component)
+        Q_UNUSED(key)
+        Q_UNUSED(path)
+    }
 };
 
 struct TSkinWalk {
     TSkinSide Side = TSkinSide::Game;
     QString SkinName;
     QString SkinFolder; // ends with "/"; the files the keys name are found in it
+    // A language code ("en"): a picture's variant in it beside the file a line names
+    // (LanguageVariantName) is read instead. Empty: the files as named.
+    QString PictureLanguage;
     // What was refused and passed over (a picture or size beyond the limit, a board that does
     // not fit), each once, in words for the user.
     QStringList *Refusals = nullptr;

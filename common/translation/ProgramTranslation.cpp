@@ -8,6 +8,10 @@
 
 namespace pomble {
 
+namespace {
+bool englishInstalled = false;
+} // namespace
+
 bool SystemSpeaksPolish() { return SystemLanguageAbbreviation() == QLatin1String("PL"); }
 
 QString LocalisedPicture(const QString &polishPicture)
@@ -23,10 +27,13 @@ void InstallProgramTranslation(QCoreApplication &app)
     if (SystemSpeaksPolish())
         return;
     auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral(":/translations/pomble_en.qm")))
-        QCoreApplication::installTranslator(translator);
+    if (translator->load(QStringLiteral(":/translations/pomble_en.qm")) &&
+        QCoreApplication::installTranslator(translator))
+        englishInstalled = true;
     else
         delete translator;
 }
+
+QString ProgramLanguage() { return englishInstalled ? QStringLiteral("en") : QStringLiteral("pl"); }
 
 } // namespace pomble

@@ -19,4 +19,8 @@ QString LocalisedPicture(const QString &polishPicture);
 // before any window is made: texts are looked up as the windows build themselves.
 void InstallProgramTranslation(QCoreApplication &app);
 
+// The language the program's texts are shown in: "en" once the English translation is
+// installed, else "pl". Skins' pictures in a language, and the score server's answers, follow it.
+QString ProgramLanguage();
+
 } // namespace pomble

@@ -120,6 +120,73 @@
     </message>
 </context>
 <context>
+    <name>SavedGame</name>
+    <message>
+        <source>%1 bajt</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bajty</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bajtów</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>plik ma %1, mniej niż nagłówek.</source>
+        <translation>the file has %1, less than its header.</translation>
+    </message>
+    <message>
+        <source>nieznany poziom gry %1 (dozwolone 0–2).</source>
+        <translation>unknown game level %1 (0–2 allowed).</translation>
+    </message>
+    <message>
+        <source>za długa historia ruchów (ostatnia pozycja %1, dozwolone najwyżej %2).</source>
+        <translation>the history of moves is too long (last position %1, at most %2 allowed).</translation>
+    </message>
+    <message>
+        <source>bieżąca pozycja %1 leży poza historią ruchów (0–%2).</source>
+        <translation>the current position %1 lies outside the history of moves (0–%2).</translation>
+    </message>
+    <message>
+        <source>liczba kolumn %1 poza zakresem 3–%2.</source>
+        <translation>%1 columns, outside the range 3–%2.</translation>
+    </message>
+    <message>
+        <source>liczba wierszy %1 poza zakresem 3–%2.</source>
+        <translation>%1 rows, outside the range 3–%2.</translation>
+    </message>
+    <message>
+        <source>plik ma %1, a powinien mieć %2 albo %3.</source>
+        <translation>the file has %1, but should have %2 or %3.</translation>
+    </message>
+    <message>
+        <source>nieznane zakończenie pliku.</source>
+        <translation>unknown end of the file.</translation>
+    </message>
+    <message>
+        <source>wynik pozycji %1 nie zgadza się z zakończeniem pliku.</source>
+        <translation>the score of position %1 does not match the end of the file.</translation>
+    </message>
+    <message>
+        <source>nieznany kod pola %1 (pole %2 pozycji %3).</source>
+        <translation>unknown cell code %1 (cell %2 of position %3).</translation>
+    </message>
+    <message>
+        <source>brakuje pozycji historii ruchów.</source>
+        <translation>positions of the history of moves are missing.</translation>
+    </message>
+    <message>
+        <source>Plik zapisu gry jest uszkodzony: %1</source>
+        <translation>The saved game file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać gry: %1</source>
+        <translation>Cannot save the game: %1</translation>
+    </message>
+</context>
+<context>
     <name>SkinError</name>
     <message>
         <source>Błąd w skórce &quot;%1&quot;, plik &quot;%2&quot;, wiersz %3: %4</source>
@@ -312,6 +379,10 @@ The file was kept as “%2”. You start a new game.</translation>
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Pobieranie listy...</source>
+        <translation>Fetching the list...</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "SavedGame.h"
 
 #include <cstring>
-#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace pomble {
@@ -11,38 +11,31 @@ namespace {
 constexpr int MoveBytes = 4;
 constexpr std::size_t TagSize = sizeof(SavedGameScoreTag);
 
-const char *const Damaged = "Plik zapisu gry jest uszkodzony: ";
+using Code = SavedGameProblemCode;
+
+SavedGameProblem problem(Code code, long long a = 0, long long b = 0, long long c = 0)
+{
+    return SavedGameProblem{code, {a, b, c}};
+}
 
 std::size_t baseSize(int undoMark)
 {
     return SavedGameHeaderSize + std::size_t(SavedGameEntrySize) * std::size_t(undoMark + 1);
 }
 
-// "1 bajt", "2 bajty", "5 bajtów", "22 bajty".
-std::string byteCount(std::size_t n)
+// Why a header is refused, or none.
+SavedGameProblem headerProblem(int level, int top, int mark, int columns, int rows)
 {
-    const std::size_t tens = n % 100, ones = n % 10;
-    const char *word = n == 1                                                 ? " bajt"
-                       : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? " bajty"
-                                                                              : " bajtów";
-    return std::to_string(n) + word;
-}
-
-// The reason a header is refused, or empty.
-std::string headerProblem(int level, int top, int mark, int columns, int rows)
-{
-    auto n = [](int v) { return std::to_string(v); };
     if (level < 0 || level > 2)
-        return "nieznany poziom gry " + n(level) + " (dozwolone 0–2).";
+        return problem(Code::UnknownLevel, level);
     if (mark > SavedGameMaxUndoMark)
-        return "za długa historia ruchów (ostatnia pozycja " + n(mark) + ", dozwolone najwyżej " +
-               n(SavedGameMaxUndoMark) + ").";
+        return problem(Code::HistoryTooLong, mark, SavedGameMaxUndoMark);
     if (top < 0 || top > mark)
-        return "bieżąca pozycja " + n(top) + " leży poza historią ruchów (0–" + n(mark) + ").";
+        return problem(Code::PositionOutsideHistory, top, mark);
     if (columns < 3 || columns > GridColumns)
-        return "liczba kolumn " + n(columns) + " poza zakresem 3–" + n(GridColumns) + ".";
+        return problem(Code::ColumnsOutOfRange, columns, GridColumns);
     if (rows < 3 || rows > GridRows)
-        return "liczba wierszy " + n(rows) + " poza zakresem 3–" + n(GridRows) + ".";
+        return problem(Code::RowsOutOfRange, rows, GridRows);
     return {};
 }
 
@@ -53,13 +46,12 @@ bool knownCode(std::uint8_t code)
     return code <= KindBomb || code == KindLine || (code > KindXMark && code <= KindXMark + KindBomb);
 }
 
-// The reason a history entry's board is refused, or empty.
-std::string boardProblem(const TUndoEntry &e, int t)
+// Why a history entry's board is refused, or none.
+SavedGameProblem boardProblem(const TUndoEntry &e, int t)
 {
     for (std::size_t i = 0; i < e.BoardCodes.size(); ++i)
         if (!knownCode(e.BoardCodes[i]))
-            return "nieznany kod pola " + std::to_string(e.BoardCodes[i]) + " (pole " +
-                   std::to_string(i + 1) + " pozycji " + std::to_string(t) + ").";
+            return problem(Code::UnknownCellCode, e.BoardCodes[i], (long long)(i + 1), t);
     return {};
 }
 
@@ -77,14 +69,20 @@ std::int32_t getScore(const std::uint8_t *p)
     return static_cast<std::int32_t>(u);
 }
 
-SavedGameResult refuse(const std::string &reason)
+SavedGameResult refuse(const SavedGameProblem &why)
 {
     SavedGameResult r;
-    r.error = Damaged + reason;
+    r.problem = why;
     return r;
 }
 
 } // namespace
+
+SavedGameError::SavedGameError(const SavedGameProblem &why)
+    : std::invalid_argument("saved game refused (problem " + std::to_string(int(why.code)) + ")"),
+      problem(why)
+{
+}
 
 std::size_t savedGameSize(int undoMark)
 {
@@ -93,14 +91,14 @@ std::size_t savedGameSize(int undoMark)
 
 std::vector<std::uint8_t> encodeSavedGame(const SavedGameData &game)
 {
-    std::string problem =
+    SavedGameProblem why =
         headerProblem(game.LevelIndex, game.UndoTop, game.UndoMark, game.ColumnCount, game.RowCount);
-    if (problem.empty() && game.entries.size() < std::size_t(game.UndoMark) + 1)
-        problem = "brakuje pozycji historii ruchów.";
-    for (int t = 0; problem.empty() && t <= game.UndoMark; ++t)
-        problem = boardProblem(game.entries[std::size_t(t)], t);
-    if (!problem.empty())
-        throw std::invalid_argument("Nie można zapisać gry: " + problem);
+    if (!why && game.entries.size() < std::size_t(game.UndoMark) + 1)
+        why = problem(Code::MissingPositions, (long long)game.entries.size(), game.UndoMark + 1);
+    for (int t = 0; !why && t <= game.UndoMark; ++t)
+        why = boardProblem(game.entries[std::size_t(t)], t);
+    if (why)
+        throw SavedGameError(why);
 
     const int count = game.UndoMark + 1;
     std::vector<std::uint8_t> out;
@@ -124,7 +122,7 @@ std::vector<std::uint8_t> encodeSavedGame(const SavedGameData &game)
 SavedGameResult decodeSavedGame(const std::vector<std::uint8_t> &bytes)
 {
     if (bytes.size() < std::size_t(SavedGameHeaderSize))
-        return refuse("plik ma " + byteCount(bytes.size()) + ", mniej niż nagłówek.");
+        return refuse(problem(Code::ShorterThanHeader, (long long)bytes.size()));
 
     SavedGameData game;
     game.LevelIndex = bytes[0];
@@ -132,19 +130,17 @@ SavedGameResult decodeSavedGame(const std::vector<std::uint8_t> &bytes)
     game.UndoMark = bytes[2];
     game.ColumnCount = bytes[3];
     game.RowCount = bytes[4];
-    const std::string problem =
-        headerProblem(game.LevelIndex, game.UndoTop, game.UndoMark, game.ColumnCount, game.RowCount);
-    if (!problem.empty())
-        return refuse(problem);
+    if (const SavedGameProblem why =
+            headerProblem(game.LevelIndex, game.UndoTop, game.UndoMark, game.ColumnCount, game.RowCount))
+        return refuse(why);
 
     const std::size_t plain = baseSize(game.UndoMark);
     const std::size_t full = savedGameSize(game.UndoMark);
     if (bytes.size() != plain && bytes.size() != full)
-        return refuse("plik ma " + byteCount(bytes.size()) + ", a powinien mieć " + byteCount(plain) +
-                      " albo " + byteCount(full) + ".");
+        return refuse(problem(Code::WrongSize, (long long)bytes.size(), (long long)plain, (long long)full));
     const bool trailer = bytes.size() == full;
     if (trailer && std::memcmp(bytes.data() + plain, SavedGameScoreTag, TagSize) != 0)
-        return refuse("nieznane zakończenie pliku.");
+        return refuse(problem(Code::UnknownEnding));
 
     const int count = game.UndoMark + 1;
     game.entries.resize(std::size_t(count));
@@ -158,7 +154,7 @@ SavedGameResult decodeSavedGame(const std::vector<std::uint8_t> &bytes)
             // The byte in the entry is the same score cut to 8 bits; disagreement means the
             // file was changed by something that knew only one of the two.
             if (static_cast<std::uint8_t>(score) != p[0])
-                return refuse("wynik pozycji " + std::to_string(t) + " nie zgadza się z zakończeniem pliku.");
+                return refuse(problem(Code::ScoreDisagrees, t));
             e.Score = score;
         }
         int length = MoveBytes;
@@ -166,8 +162,7 @@ SavedGameResult decodeSavedGame(const std::vector<std::uint8_t> &bytes)
             --length;
         e.Move.assign(reinterpret_cast<const char *>(p + 1), std::size_t(length));
         std::memcpy(e.BoardCodes.data(), p + 1 + MoveBytes, e.BoardCodes.size());
-        const std::string bad = boardProblem(e, t);
-        if (!bad.empty())
+        if (const SavedGameProblem bad = boardProblem(e, t))
             return refuse(bad);
     }
 

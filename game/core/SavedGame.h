@@ -17,9 +17,10 @@
 
 #include "Game.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <stdexcept>
 #include <vector>
 
 namespace pomble {
@@ -39,17 +40,46 @@ struct SavedGameData {
     std::vector<TUndoEntry> entries;
 };
 
+// Why a saved game is refused, with the numbers that say so; the window puts it in words.
+enum class SavedGameProblemCode {
+    None,
+    ShorterThanHeader,      // values: file size
+    UnknownLevel,           // level
+    HistoryTooLong,         // last position, largest allowed
+    PositionOutsideHistory, // current position, last position
+    ColumnsOutOfRange,      // columns, largest allowed
+    RowsOutOfRange,         // rows, largest allowed
+    WrongSize,              // file size, size without the trailer, size with it
+    UnknownEnding,          //
+    ScoreDisagrees,         // position
+    UnknownCellCode,        // code, cell (from 1), position
+    MissingPositions,       // (only when saving) positions given, positions needed
+};
+
+struct SavedGameProblem {
+    SavedGameProblemCode code = SavedGameProblemCode::None;
+    std::array<long long, 3> values{};
+    explicit operator bool() const { return code != SavedGameProblemCode::None; }
+};
+
 struct SavedGameResult {
     bool ok = false;
     SavedGameData data;
-    std::string error; // UTF-8, Polish, ready for a message box; empty when ok
+    SavedGameProblem problem; // why the file is refused; none when ok
+};
+
+// What encodeSavedGame throws.
+class SavedGameError : public std::invalid_argument {
+public:
+    explicit SavedGameError(const SavedGameProblem &problem);
+    SavedGameProblem problem;
 };
 
 // Size of a file with the trailer.
 std::size_t savedGameSize(int undoMark);
 
-// Throws std::invalid_argument (Polish text) for data that decoding would refuse, so that
-// a written file always loads again.
+// Throws SavedGameError for data that decoding would refuse, so that a written file always
+// loads again.
 std::vector<std::uint8_t> encodeSavedGame(const SavedGameData &game);
 
 // Never throws on bad bytes: a file that breaks the layout is refused with the reason.

@@ -4,6 +4,7 @@
 #include "ErrorReportingApplication.h"
 #include "Game.h"
 #include "SavedGame.h"
+#include "SavedGameProblemText.h"
 #include "WholeFileWrite.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,12 @@ QString SavedGameFiles::fileName(int slot) const
 void SavedGameFiles::save(pomble::Game &game, int slot) const
 {
     const QString file = fileName(slot);
-    const std::vector<std::uint8_t> bytes = pomble::encodeSavedGame(game.savedGame());
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = pomble::encodeSavedGame(game.savedGame());
+    } catch (const SavedGameError &e) {
+        throw std::runtime_error(UnsavableGameText(e.problem).toStdString());
+    }
 
     // Never through a link planted in the data folder: the link is replaced.
     QString why;
@@ -59,7 +65,7 @@ void SavedGameFiles::load(pomble::Game &game, int slot) const
         game.startWithoutSavedGame();
         ErrorReportingApplication::reportError(
             QCoreApplication::translate("TForm1", "%1\nPlik został zachowany jako „%2”. Zaczynasz nową grę.")
-                .arg(QString::fromStdString(result.error), QDir::toNativeSeparators(aside)));
+                .arg(DamagedSavedGameText(result.problem), QDir::toNativeSeparators(aside)));
         return;
     }
     game.loadSavedGame(result.data);

@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "GameProof.h"
 #include "Komunikaty.h"
+#include "ProgramTranslation.h"
 #include "Registry.h"
 #include "ScoreClearing.h"
 #include "ScoreSaving.h"
@@ -27,6 +28,8 @@ ScorePanel::ScorePanel(QWidget &window, Widgets widgets, pomble::Game &game, Reg
       ComputerId(ComputerId::GetMAC()), renderer_([](const QString &code) { return pomble::flagFor(code); })
 {
     scoreState_.highlightedRow = 9;
+    // The server words its refusals in the language the player reads.
+    http_.setAcceptLanguage(pomble::ProgramLanguage().toLatin1());
 }
 
 void ScorePanel::shutDown()
@@ -106,7 +109,7 @@ bool ScorePanel::ScoreFromNet()
 {
     if (closed_)
         return false;
-    w_.onlineCount->setText(QStringLiteral("Pobieranie listy..."));
+    w_.onlineCount->setText(QCoreApplication::translate("TForm1", "Pobieranie listy..."));
     const int level = game_.LevelIndex;
     onlineFetch_.start(
         registry_.ScoreServer(), level, ComputerId,

@@ -116,7 +116,9 @@ void TForm1::WczytajUsera(int slot)
     const std::optional<QString> skinName = storedText(reg, QStringLiteral("UserSkinName"));
     reg.CloseKey();
     if (FrmSet && stored) {
-        const int ballsAt = RememberedEntry(entriesOf(FrmSet->ballsList()), ballsName, balls);
+        // An English game stored the built-in set as "BUILT-IN" before: found nowhere, it
+        // gives the first entry, which is the built-in set.
+        const int ballsAt = RememberedEntry(FrmSet->ballSetNames(), ballsName, balls);
         if (FrmSet->ballsList()->currentIndex() != ballsAt && ballsAt >= 0) {
             FrmSet->ballsList()->setCurrentIndex(ballsAt);
             try {
@@ -197,8 +199,7 @@ void TForm1::ZapiszUsera()
         reg.WriteInteger(QStringLiteral("UserBalls"), FrmSet ? FrmSet->ballsList()->currentIndex() : 0);
         reg.WriteInteger(QStringLiteral("UserSkin"), FrmSet ? FrmSet->skinList()->currentIndex() : -1);
         // The names find the same entries again when folders or set files come and go.
-        reg.WriteString(QStringLiteral("UserBallsName"),
-                        FrmSet ? FrmSet->ballsList()->currentText() : QString());
+        reg.WriteString(QStringLiteral("UserBallsName"), FrmSet ? FrmSet->ballSetName() : QString());
         reg.WriteString(QStringLiteral("UserSkinName"),
                         FrmSet ? FrmSet->skinList()->currentText() : QString());
         if (isEnabled())

@@ -4,6 +4,7 @@
 
 #include "HiddenGame.h"
 #include "PictureLabel.h"
+#include "ProgramTranslation.h"
 #include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
@@ -94,6 +95,9 @@ void TForm1::applySkin(const QString &skinName)
         return;
     skinContext_.SkinsFolder = FrmSet->SkinsFolder(skinName);
     skinContext_.SkinName = skinName;
+    // Skins are painted in Polish; in English a skin's English pictures are taken.
+    const QString language = pomble::ProgramLanguage();
+    skinContext_.PictureLanguage = language == QLatin1String("pl") ? QString() : language;
     skinContext_.Messages = &komunikaty_;
     // A skin moves the board's rectangle, not the frame laid out from it: the frame widget
     // holds the rectangle while the skin is read.

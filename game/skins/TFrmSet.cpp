@@ -185,13 +185,14 @@ void TFrmSet::fillBallsList()
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))),
-                           QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
+                           QCoreApplication::translate("TFrmSet", "WBUDOWANE"), BuiltInSet);
     const QStringList folders = folders_.both(QStringLiteral("Balls"));
     for (const QString &file : pomble::ListEntries(folders, isBallSetFile)) {
         const QImage strip(pomble::FolderHolding(folders, file, isBallSetFile) + file, "PNG");
         if (strip.isNull())
             continue; // an unreadable set is simply not offered
-        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip))), file);
+        // Shown without the ".png" every set has.
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip))), file.chopped(4), file);
     }
     fitPicturesToText(*BallsList, PreviewSize);
 }
@@ -200,13 +201,13 @@ void TFrmSet::refreshLists()
 {
     // Without signals: the skin and set in use stay applied, only the lists grow or shrink.
     const QString skin = SkinList->currentText();
-    const QString balls = BallsList->currentText();
+    const QString balls = ballSetName();
     const QSignalBlocker blockSkins(SkinList);
     const QSignalBlocker blockBalls(BallsList);
     fillSkinList();
     SkinList->setCurrentIndex(SkinList->findText(skin));
     fillBallsList();
-    BallsList->setCurrentIndex(std::max(0, BallsList->findText(balls)));
+    BallsList->setCurrentIndex(std::max(0, BallsList->findData(balls)));
     ballsInUse_ = BallsList->currentIndex();
 }
 
@@ -219,11 +220,21 @@ QString TFrmSet::SkinsFolder(const QString &name) const
 
 void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
 
+QStringList TFrmSet::ballSetNames() const
+{
+    QStringList names;
+    for (int i = 0; i < BallsList->count(); ++i)
+        names << BallsList->itemData(i).toString();
+    return names;
+}
+
+QString TFrmSet::ballSetName() const { return BallsList->currentData().toString(); }
+
 void TFrmSet::BallsListChange()
 {
-    const QString text = BallsList->currentText();
+    const QString text = ballSetName();
     QString path = BuiltInSet;
-    if (text != QCoreApplication::translate("TFrmSet", "WBUDOWANE")) {
+    if (text != BuiltInSet) {
         const QStringList folders = folders_.both(QStringLiteral("Balls"));
         const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
         path = (holder.isEmpty() ? folders.first() : holder) + text;

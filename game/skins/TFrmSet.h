@@ -32,6 +32,11 @@ public:
     QString SkinsFolder(const QString &name) const;
     QComboBox *skinList() const { return SkinList; }
     QComboBox *ballsList() const { return BallsList; }
+    // The ball sets by the names a choice is stored under: the file's name, extension included,
+    // and "WBUDOWANE" for the built-in set, whatever the list shows ("kulki" for "kulki.png",
+    // the built-in set in the player's language).
+    QStringList ballSetNames() const;
+    QString ballSetName() const; // of the set selected
     bool soundOn() const;
     bool grafikError() const;
     // Off while a send runs, so that one press sends once.

@@ -21,7 +21,7 @@ namespace {
 void reload(Game &from, Rig &into)
 {
     const SavedGameResult read = decodeSavedGame(encodeSavedGame(from.savedGame()));
-    QVERIFY2(read.ok, read.error.c_str());
+    QVERIFY2(read.ok, qPrintable(QString::number(int(read.problem.code))));
     into.game.loadSavedGame(read.data);
 }
 

@@ -206,13 +206,21 @@ private slots:
     void damagedSavedGameIsKeptAsideAndANewGameStarts_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("too short") << QByteArray(100, '\1');
+        QTest::addColumn<QString>("told");
+        const QString damaged = QStringLiteral("Plik zapisu gry jest uszkodzony: ");
+        QTest::newRow("too few columns") << QByteArray(100, '\1') << damaged + "liczba kolumn 1 poza zakresem 3–20.";
         QByteArray level(250, '\0');
         level[0] = 3;
         level[3] = 18;
         level[4] = 12;
-        QTest::newRow("level out of range") << level;
-        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("level out of range") << level << damaged + "nieznany poziom gry 3 (dozwolone 0–2).";
+        QTest::newRow("empty") << QByteArray() << damaged + "plik ma 0 bajtów, mniej niż nagłówek.";
+        QTest::newRow("header cut short") << QByteArray(2, '\1') << damaged + "plik ma 2 bajty, mniej niż nagłówek.";
+        QByteArray cut(251, '\0');
+        cut[0] = 1;
+        cut[3] = 18;
+        cut[4] = 12;
+        QTest::newRow("one byte long") << cut << damaged + "plik ma 251 bajtów, a powinien mieć 250 bajtów albo 258 bajtów.";
         // A whole file of one position, but with a code the game never writes on its board.
         for (const int code : {9, 11, 15, 200, 255}) {
             QByteArray game(250, '\0');
@@ -221,7 +229,7 @@ private slots:
             game[4] = 12;
             game[5 + 5 + 239] = char(1);
             game[5 + 5 + 238] = char(code);
-            QTest::addRow("cell code %d", code) << game;
+            QTest::addRow("cell code %d", code) << game << damaged + QStringLiteral("nieznany kod pola %1 (pole 239 pozycji 0).").arg(code);
         }
     }
     // clang-format on
@@ -238,6 +246,8 @@ private slots:
         start();
         QCOMPARE(reported.size(), 1);
         QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
+        QFETCH(QString, told);
+        QCOMPARE(reported[0].section(QLatin1Char('\n'), 0, 0), told);
         const QStringList aside = QDir(dataDir() + "Users").entryList({"Save1.cls.damaged-*"});
         QCOMPARE(aside.size(), 1);
         QFile kept(dataDir() + "Users/" + aside[0]);
@@ -541,6 +551,8 @@ private slots:
             QVERIFY(request.startsWith("POST /Score/setScorePomble.php HTTP/1.0"));
             QVERIFY(request.contains("\r\n\r\nWWWScore5=500|1|3.0|"));
             QVERIFY(request.contains("&mac="));
+            // No translation installed here: the game speaks Polish, and says so.
+            QVERIFY(request.contains("\r\nAccept-Language: pl\r\n"));
         }
     }
 
@@ -614,8 +626,9 @@ private slots:
         w->FrmSet.FormCreate();
         QComboBox *list = w->FrmSet.ballsList();
         QCOMPARE(list->count(), 3);
-        QCOMPARE(list->itemText(1), QStringLiteral("Kropki.png"));
-        QCOMPARE(list->itemText(2), QStringLiteral("Arbuz.png"));
+        QCOMPARE(list->itemText(1), QStringLiteral("Kropki"));
+        QCOMPARE(list->itemText(2), QStringLiteral("Arbuz"));
+        QCOMPARE(w->FrmSet.ballSetNames(), (QStringList{"WBUDOWANE", "Kropki.png", "Arbuz.png"}));
         const QImage preview = list->itemIcon(1).pixmap(QSize(180, 30)).toImage();
         QCOMPARE(QColor(preview.pixel(15, 15)), QColor(Qt::blue));
     }
@@ -786,7 +799,7 @@ private slots:
         QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
         const QColor builtIn = w->Form1.surface()->sprite(1).pixelColor(22, 22);
 
-        const int zielone = w->FrmSet.ballsList()->findText("Zielone.png");
+        const int zielone = w->FrmSet.ballsList()->findText("Zielone");
         w->FrmSet.ballsList()->setCurrentIndex(zielone);
         w->FrmSet.BallsListChange();
         QVERIFY(w->Form1.surface()->isInitialized());
@@ -794,9 +807,9 @@ private slots:
         QVERIFY(builtIn != QColor(20, 160, 40));
 
         // The refused set goes back out of the list: the green set is shown, drawn and stored.
-        w->FrmSet.ballsList()->setCurrentIndex(w->FrmSet.ballsList()->findText("Alfa.png"));
+        w->FrmSet.ballsList()->setCurrentIndex(w->FrmSet.ballsList()->findText("Alfa"));
         QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.BallsListChange());
-        QCOMPARE(w->FrmSet.ballsList()->currentText(), QStringLiteral("Zielone.png"));
+        QCOMPARE(w->FrmSet.ballsList()->currentText(), QStringLiteral("Zielone"));
         QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(22, 22), QColor(20, 160, 40));
         closeGame();
         Registry reg;
@@ -885,6 +898,9 @@ private slots:
         QTest::newRow("balls: name wins over a moved position") << "balls" << "Moje.png" << "Twoje.png" << "Moje.png";
         QTest::newRow("balls: older registry keeps the position") << "balls" << "-" << "Twoje.png" << "Twoje.png";
         QTest::newRow("balls: vanished name, first entry") << "balls" << "Stare.png" << "Twoje.png" << "";
+        // The built-in set in an English game's words, as it was stored: the first entry too.
+        QTest::newRow("balls: built-in set stored in English") << "balls" << "BUILT-IN" << "Twoje.png" << "";
+        QTest::newRow("balls: the built-in set") << "balls" << "WBUDOWANE" << "Twoje.png" << "WBUDOWANE";
     }
     // clang-format on
     void choicesAreFoundByNameFirst()
@@ -901,9 +917,23 @@ private slots:
         QVERIFY(strip.save(programDir() + "Balls/Moje.png"));
         QVERIFY(strip.save(programDir() + "Balls/Twoje.png"));
         start();
-        QComboBox *combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
-        const int position = positionOf == "-" ? -2 : positionOf == "#7" ? 7 : combo->findText(positionOf);
-        const QString first = combo->itemText(0);
+        // Ball sets are stored by their file names, which the list shows without ".png".
+        const auto names = [&] {
+            if (list != "skin")
+                return w->FrmSet.ballSetNames();
+            QStringList skins;
+            for (int i = 0; i < w->FrmSet.skinList()->count(); ++i)
+                skins << w->FrmSet.skinList()->itemText(i);
+            return skins;
+        };
+        const auto chosen = [&] {
+            QComboBox *combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
+            return names().value(combo->currentIndex());
+        };
+        const int position = positionOf == "-"    ? -2
+                             : positionOf == "#7" ? 7
+                                                  : int(names().indexOf(positionOf));
+        const QString first = names().value(0);
         closeGame();
         {
             const QString key = list == "skin" ? "UserSkin" : "UserBalls";
@@ -919,8 +949,7 @@ private slots:
         }
         asked.clear();
         start();
-        combo = list == "skin" ? w->FrmSet.skinList() : w->FrmSet.ballsList();
-        QCOMPARE(combo->currentText(), expected.isEmpty() ? first : expected);
+        QCOMPARE(chosen(), expected.isEmpty() ? first : expected);
         QVERIFY(asked.isEmpty());
         QVERIFY(reported.isEmpty());
         closeGame();
@@ -1154,7 +1183,7 @@ private slots:
         start();
         QCOMPARE(w->FrmSet.ballsList()->count(), 2);
         QCOMPARE(w->FrmSet.ballsList()->itemText(0), QStringLiteral("WBUDOWANE"));
-        QCOMPARE(w->FrmSet.ballsList()->itemText(1), QStringLiteral("Moje.png"));
+        QCOMPARE(w->FrmSet.ballsList()->itemText(1), QStringLiteral("Moje"));
         // The preview leaves the cells' transparent colour out.
         const QImage preview = w->FrmSet.ballsList()->itemIcon(1).pixmap(180, 30).toImage();
         QCOMPARE(qAlpha(preview.pixel(15, 15)), 0);

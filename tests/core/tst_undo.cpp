@@ -206,7 +206,7 @@ void saveAndLoad(Game &g)
     data.RowCount = g.RowCount;
     data.entries = h.entries;
     const SavedGameResult loaded = decodeSavedGame(encodeSavedGame(data));
-    QVERIFY2(loaded.ok, loaded.error.c_str());
+    QVERIFY2(loaded.ok, qPrintable(QString::number(int(loaded.problem.code))));
     const SavedGameData &d = loaded.data;
     g.applySavedGame(d.LevelIndex, d.UndoTop, d.UndoMark, d.ColumnCount, d.RowCount, d.entries);
 }

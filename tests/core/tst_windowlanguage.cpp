@@ -9,6 +9,7 @@
 #include "Komunikaty.h"
 #include "PictureLabel.h"
 #include "ProgramTranslation.h"
+#include "SavedGameProblemText.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
@@ -55,6 +56,14 @@ bool backgroundsInLanguage(const QList<QWidget *> &windows, bool polish)
         }
     }
     return true;
+}
+
+void copyShippedSkin(const QString &name, const QString &to)
+{
+    const QString from = QStringLiteral(SHIPPED_SKINS "/") + name;
+    QDir().mkpath(to);
+    for (const QString &file : QDir(from).entryList(QDir::Files))
+        QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
 }
 
 } // namespace
@@ -172,17 +181,78 @@ private slots:
     // The shipped built-in look leaves the messages to the language, where a new player starts.
     void shippedDayLookKeepsTheBuiltInMessages()
     {
-        const QString from = QStringLiteral(SHIPPED_SKINS "/Dzienna");
         const QString to = home.path() + "/program/Skins/Dzienna";
-        QDir().mkpath(to);
-        for (const QString &file : QDir(from).entryList(QDir::Files))
-            QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
+        copyShippedSkin(QStringLiteral("Dzienna"), to);
         w->FrmSet.FormCreate();
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Dzienna"));
         w->FrmSet.SkinListChange();
         QCOMPARE(QString::fromStdString(w->Form1.Komunikat(1)),
                  polish ? QStringLiteral("Gratulacje!") : QStringLiteral("Congratulations!"));
         QVERIFY(backgroundsInLanguage(windows(), polish));
+        QDir(to).removeRecursively();
+    }
+
+    // "Nocna", chosen as a player would: every window, the texts built on the spot and the
+    // questions asked speak the system's language, and each painted picture is the skin's own
+    // in that language ("<name>.en.png" in English, "<name>.en@2x.png" at 200 %).
+    void nightSkinSpeaksTheLanguage()
+    {
+        const QString to = home.path() + "/program/Skins/Nocna";
+        copyShippedSkin(QStringLiteral("Nocna"), to);
+        w->FrmSet.FormCreate();
+        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Nocna"));
+        w->FrmSet.SkinListChange();
+        for (QWidget *window : windows())
+            window->show();
+
+        const char *const pictures[][2] = {{"ImageBgn", "ImageBgn"},
+                                           {"ImageUBgn", "ImageUBgn"},
+                                           {"ImageSBgn", "ImageSBgn"},
+                                           {"SkinScreenShot", "SkinScreenShot"}};
+        for (const auto &picture : pictures) {
+            PictureLabel *shown = nullptr;
+            for (QWidget *window : windows())
+                if (!shown)
+                    shown = window->findChild<PictureLabel *>(QLatin1String(picture[0]));
+            QVERIFY2(shown, picture[0]);
+            QString file = to + "/" + picture[1] + (polish ? ".png" : ".en.png");
+            // At 200 % (run so by CMakeLists.txt) the finer picture of the same language.
+            if (const QString finer = QString(file).replace(".png", "@2x.png");
+                shown->devicePixelRatioF() > 1.0 && QFile::exists(finer))
+                file = finer;
+            const QImage expected(file);
+            QVERIFY2(!expected.isNull(), qPrintable(file));
+            QVERIFY2(shown->picture().toImage().convertToFormat(QImage::Format_ARGB32) ==
+                         expected.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(QStringLiteral("%1 does not show %2").arg(picture[0], file)));
+        }
+
+        // The "Online" view while it waits for a server that is not there.
+        w->Form1.BtnListClick(1);
+        auto *online = w->Form1.findChild<QLabel *>(QStringLiteral("LOnline"));
+        QVERIFY(online);
+        QCOMPARE(online->text(),
+                 polish ? QStringLiteral("Pobieranie listy...") : QStringLiteral("Fetching the list..."));
+        // A question asked from the settings window.
+        emit w->FrmSet.findChild<TVqPngButton *>(QStringLiteral("BtnSClearScoreALL"))->OnClick();
+        QCOMPARE(asked.size(), 1);
+
+        QStringList found;
+        for (QWidget *window : windows())
+            found << polishTexts(visibleTexts(window, PlayerData));
+        QList<VisibleText> built{{"LOnline", online->text()},
+                                 {"question", asked[0].first + " " + asked[0].second}};
+        // Every reason a saved game is refused for, as the player reads it.
+        for (int code = 1; code <= int(SavedGameProblemCode::MissingPositions); ++code) {
+            const SavedGameProblem problem{SavedGameProblemCode(code), {2, 5, 12}};
+            built.append({QStringLiteral("damaged saved game %1").arg(code), DamagedSavedGameText(problem)});
+            built.append({QStringLiteral("unsavable game %1").arg(code), UnsavableGameText(problem)});
+        }
+        found << polishTexts(built);
+        if (polish)
+            QCOMPARE(found.isEmpty(), false);
+        else
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         QDir(to).removeRecursively();
     }
 

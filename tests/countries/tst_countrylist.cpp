@@ -2,6 +2,7 @@
 #include "FlagIcon.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -36,9 +37,9 @@ private slots:
     void rowsAsStored();
     void indexOfCode_data();
     void indexOfCode();
-    void preselectionByLanguage_data();
-    void preselectionByLanguage();
-    void systemLanguageIsUsed();
+    void preselectionByLocale_data();
+    void preselectionByLocale();
+    void systemLocaleIsUsed();
     void everyRowHasAFlag();
     void flagIsCentredPicture();
     void flagOutsideTheListIsBlank();
@@ -147,32 +148,49 @@ void CountryListTest::indexOfCode()
 }
 
 // clang-format off
-void CountryListTest::preselectionByLanguage_data()
+void CountryListTest::preselectionByLocale_data()
 {
-    QTest::addColumn<QString>("letters");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("Polish") << "PL" << indexOfRow(QStringLiteral("Poland;PL;POL;616"));
-    QTest::newRow("German") << "DE" << indexOfRow(QStringLiteral("Germany;DE;DEU;276"));
-    QTest::newRow("English: no country EN") << "EN" << 245;
-    QTest::newRow("C locale") << "C" << 245;
-    QTest::newRow("nothing") << "" << 245;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("country");
+    QTest::newRow("Polish") << "pl_PL.UTF-8" << "Poland;PL;POL;616";
+    QTest::newRow("American") << "en_US.UTF-8" << "United States;US;USA;840";
+    QTest::newRow("German") << "de_DE" << "Germany;DE;DEU;276";
+    QTest::newRow("English in Poland") << "en_PL.UTF-8" << "Poland;PL;POL;616";
+    QTest::newRow("with a modifier") << "sr_RS@latin" << "Serbia;RS;SRB;688";
+    QTest::newRow("as BCP 47 writes it") << "pt-BR" << "Brazil;BR;BRA;76";
+    QTest::newRow("with a script") << "zh-Hant-TW" << "Taiwan;TW;TWN;158";
+    QTest::newRow("a bare language names no country") << "en" << "Zimbabwe;ZW;ZWE;716";
+    QTest::newRow("nor does Polish alone") << "pl" << "Zimbabwe;ZW;ZWE;716";
+    QTest::newRow("C locale") << "C" << "Zimbabwe;ZW;ZWE;716";
+    QTest::newRow("C with UTF-8") << "C.UTF-8" << "Zimbabwe;ZW;ZWE;716";
+    QTest::newRow("POSIX") << "POSIX" << "Zimbabwe;ZW;ZWE;716";
+    QTest::newRow("nothing") << "" << "Zimbabwe;ZW;ZWE;716";
+    // South Sudan got its code after the list was fixed.
+    QTest::newRow("a country the list lacks") << "en_SS" << "Zimbabwe;ZW;ZWE;716";
 }
 // clang-format on
 
-void CountryListTest::preselectionByLanguage()
+void CountryListTest::preselectionByLocale()
 {
-    QFETCH(QString, letters);
-    QFETCH(int, expected);
+    QFETCH(QString, name);
+    QFETCH(QString, country);
+    const int expected = indexOfRow(country);
     QVERIFY(expected >= 0);
-    QCOMPARE(CountryIndexForLanguage(letters), expected);
+    QCOMPARE(CountryIndexForLocaleName(name), expected);
     QCOMPARE(CountryList()[std::size_t(245)].Name, QStringLiteral("Zimbabwe"));
 }
 
-void CountryListTest::systemLanguageIsUsed()
+void CountryListTest::systemLocaleIsUsed()
 {
-    // The test runs with LC_ALL=pl_PL.UTF-8.
-    QCOMPARE(SystemLanguageAbbreviation(), QStringLiteral("PL"));
-    QCOMPARE(DefaultCountryIndex(), indexOfRow(QStringLiteral("Poland;PL;POL;616")));
+    // Run with LC_ALL set to each of these (see CMakeLists.txt).
+    const QHash<QString, QString> expected{{"pl_PL.UTF-8", "Poland;PL;POL;616"},
+                                           {"de_DE.UTF-8", "Germany;DE;DEU;276"},
+                                           {"en_US.UTF-8", "United States;US;USA;840"},
+                                           {"C", "Zimbabwe;ZW;ZWE;716"}};
+    const QString locale = qEnvironmentVariable("LC_ALL");
+    QVERIFY2(expected.contains(locale), qPrintable(locale));
+    QCOMPARE(DefaultCountryIndex(), indexOfRow(expected.value(locale)));
+    QCOMPARE(SystemLanguageAbbreviation(), locale == "C" ? QStringLiteral("C") : locale.left(2).toUpper());
 }
 
 void CountryListTest::everyRowHasAFlag()

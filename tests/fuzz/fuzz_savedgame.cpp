@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::uint8_t> input(data, data + size);
     const auto loaded = pomble::decodeSavedGame(input);
     if (!loaded.ok) {
-        fuzz::require(!loaded.error.empty(), "a refused file names its reason");
+        fuzz::require(bool(loaded.problem), "a refused file names its reason");
         return 0;
     }
     fuzz::require(loaded.data.UndoTop <= loaded.data.UndoMark, "UndoTop within the history");

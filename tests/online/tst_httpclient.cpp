@@ -35,6 +35,8 @@ class TestHttpClient : public QObject {
 
 private slots:
     void getSendsHttp10WithAgentAndAccept();
+    void acceptLanguageIsTheOneLineAdded_data();
+    void acceptLanguageIsTheOneLineAdded();
     void postSendsFormBody();
     void environmentProxyIsIgnored();
     void status_data();
@@ -70,6 +72,40 @@ void TestHttpClient::getSendsHttp10WithAgentAndAccept()
     QVERIFY(hasHeader(request, "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*"));
     QVERIFY(!request.toLower().contains("authorization:"));
     QVERIFY(!request.toLower().contains("content-type:"));
+    QVERIFY(!request.toLower().contains("accept-language:"));
+}
+
+void TestHttpClient::acceptLanguageIsTheOneLineAdded_data()
+{
+    QTest::addColumn<bool>("post");
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("fetch in English") << false << QByteArray("en");
+    QTest::newRow("send in English") << true << QByteArray("en");
+    QTest::newRow("send in Polish") << true << QByteArray("pl");
+}
+
+void TestHttpClient::acceptLanguageIsTheOneLineAdded()
+{
+    QFETCH(bool, post);
+    QFETCH(QByteArray, language);
+    ScriptedHttpServer server({ScriptedReply::ok("a"), ScriptedReply::ok("b")});
+    HttpClient plain, speaking;
+    speaking.setAcceptLanguage(language);
+    for (HttpClient *client : {&plain, &speaking}) {
+        const HttpResult r =
+            post ? postNow(*client, server.url("/p"), "a=1") : getNow(*client, server.url("/g?x=1"));
+        QVERIFY2(r.ok, qPrintable(r.error));
+    }
+    QCOMPARE(server.requests().size(), 2);
+    QList<QByteArray> without = headerLines(server.requests()[0]), with = headerLines(server.requests()[1]);
+    for (QList<QByteArray> *lines : {&without, &with})
+        for (QByteArray &l : *lines)
+            l = l.trimmed();
+    const QByteArray added = "Accept-Language: " + language;
+    QCOMPARE(with.removeAll(added), 1);
+    // Everything else, the request line and the body too, stays as it was.
+    QCOMPARE(with, without);
+    QCOMPARE(bodyOf(server.requests()[1]), bodyOf(server.requests()[0]));
 }
 
 void TestHttpClient::postSendsFormBody()

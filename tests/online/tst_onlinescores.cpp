@@ -229,6 +229,7 @@ void TestOnlineScores::fetchRequestAndLines()
     const QStringList lines = scoreLines(12);
     ScriptedHttpServer server({ScriptedReply::ok(lines.join("\r\n").toLatin1() + "\r\n")});
     HttpClient client;
+    client.setAcceptLanguage("en");
     const FetchedLines got =
         awaitCallback<FetchedLines>([&](auto done) { ScoreFromNet(client, server.base(), 1, Id, done); });
     QVERIFY(got.has_value());
@@ -236,6 +237,7 @@ void TestOnlineScores::fetchRequestAndLines()
     QCOMPARE(server.requests().size(), 1);
     QVERIFY(server.requests().first().startsWith(
         "GET /Score/getScorePomble.php?level=1&m=1A2B3C4D HTTP/1.0\r\n"));
+    QVERIFY(server.requests().first().contains("\r\nAccept-Language: en\r\n"));
 }
 
 void TestOnlineScores::failedFetchBringsNoLines()
@@ -379,6 +381,7 @@ void TestOnlineScores::sendRequestDecodesToStoredBytes()
 {
     ScriptedHttpServer server({ScriptedReply::ok("OK")});
     HttpClient client;
+    client.setAcceptLanguage("pl");
     const QString record = QStringLiteral("25|1|3.0|Czechy|cz|Ala & Ola = 100% +1|1999|-401|-201||FF");
     TWebScoreRecords records;
     records.WWWScore3 = record;
@@ -390,6 +393,7 @@ void TestOnlineScores::sendRequestDecodesToStoredBytes()
     QVERIFY(request.startsWith("POST /Score/setScorePomble.php HTTP/1.0\r\n"));
     QVERIFY(request.contains("\r\nContent-Type: application/x-www-form-urlencoded\r\n"));
     QVERIFY(request.contains("\r\nUser-Agent: Mozilla/4.0 (compatible; ICS)\r\n"));
+    QVERIFY(request.contains("\r\nAccept-Language: pl\r\n"));
 
     // What a form decoder on the server makes of it.
     const QList<QByteArray> pairs = bodyOf(request).split('&');

@@ -135,8 +135,8 @@ void SavedGameTest::roundTrip()
     const Bytes bytes = encodeSavedGame(g);
     QCOMPARE(bytes.size(), savedGameSize(mark));
     const SavedGameResult r = decodeSavedGame(bytes);
-    QVERIFY2(r.ok, r.error.c_str());
-    QVERIFY(r.error.empty());
+    QVERIFY(r.ok);
+    QVERIFY(!r.problem);
     compareGames(r.data, g);
 }
 
@@ -157,7 +157,7 @@ void SavedGameTest::fileWithoutTrailerKeepsLowByte()
     const int mark = int(scores.size()) - 1;
     const SavedGameData g = game(1, mark, mark, 18, 12, scores);
     const SavedGameResult r = decodeSavedGame(withoutTrailer(g));
-    QVERIFY2(r.ok, r.error.c_str());
+    QVERIFY2(r.ok, qPrintable(QString::number(int(r.problem.code))));
     SavedGameData want = g;
     for (std::size_t t = 0; t < loaded.size(); ++t)
         want.entries[t].Score = loaded[t];
@@ -194,7 +194,7 @@ void SavedGameTest::moveLabels()
 
     for (const Bytes &file : {bytes, withoutTrailer(g)}) {
         const SavedGameResult r = decodeSavedGame(file);
-        QVERIFY2(r.ok, r.error.c_str());
+        QVERIFY2(r.ok, qPrintable(QString::number(int(r.problem.code))));
         QCOMPARE(QByteArray::fromStdString(r.data.entries[0].Move), loaded);
     }
 }
@@ -202,6 +202,9 @@ void SavedGameTest::moveLabels()
 void SavedGameTest::refused_data()
 {
     QTest::addColumn<Bytes>("bytes");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<std::vector<int>>("values");
+    using C = SavedGameProblemCode;
 
     const SavedGameData good = game(1, 1, 2, 18, 12, {0, 300, 1500});
     const Bytes valid = encodeSavedGame(good);
@@ -212,55 +215,71 @@ void SavedGameTest::refused_data()
         return b;
     };
 
-    QTest::newRow("empty file") << Bytes{};
-    QTest::newRow("header cut short") << Bytes{1, 0, 0, 18};
-    QTest::newRow("level 3") << patched(0, 3);
-    QTest::newRow("UndoTop beyond UndoMark") << patched(1, 3);
-    QTest::newRow("columns 2") << patched(3, 2);
-    QTest::newRow("columns 21") << patched(3, 21);
-    QTest::newRow("rows 2") << patched(4, 2);
-    QTest::newRow("rows 13") << patched(4, 13);
+    QTest::newRow("empty file") << Bytes{} << int(C::ShorterThanHeader) << std::vector<int>{0};
+    QTest::newRow("header cut short")
+        << Bytes{1, 0, 0, 18} << int(C::ShorterThanHeader) << std::vector<int>{4};
+    QTest::newRow("level 3") << patched(0, 3) << int(C::UnknownLevel) << std::vector<int>{3};
+    QTest::newRow("UndoTop beyond UndoMark")
+        << patched(1, 3) << int(C::PositionOutsideHistory) << std::vector<int>{3, 2};
+    QTest::newRow("columns 2") << patched(3, 2) << int(C::ColumnsOutOfRange) << std::vector<int>{2, 20};
+    QTest::newRow("columns 21") << patched(3, 21) << int(C::ColumnsOutOfRange) << std::vector<int>{21, 20};
+    QTest::newRow("rows 2") << patched(4, 2) << int(C::RowsOutOfRange) << std::vector<int>{2, 12};
+    QTest::newRow("rows 13") << patched(4, 13) << int(C::RowsOutOfRange) << std::vector<int>{13, 12};
     {
         // Sized for the 202 entries it claims, so only the count can be at fault.
         Bytes b(savedGameSize(201), 0);
         b[0] = 1, b[1] = 0, b[2] = 201, b[3] = 18, b[4] = 12;
         std::copy(std::begin(SavedGameScoreTag), std::end(SavedGameScoreTag), b.begin() + 5 + 245 * 202);
-        QTest::newRow("UndoMark 201") << b;
+        QTest::newRow("UndoMark 201") << b << int(C::HistoryTooLong) << std::vector<int>{201, 200};
     }
     Bytes shortOne = valid;
     shortOne.pop_back();
-    QTest::newRow("one byte short") << shortOne;
+    QTest::newRow("one byte short") << shortOne << int(C::WrongSize)
+                                    << std::vector<int>{int(valid.size()) - 1, int(plain.size()),
+                                                        int(valid.size())};
     Bytes longOne = valid;
     longOne.push_back(0);
-    QTest::newRow("one byte long") << longOne;
+    QTest::newRow("one byte long") << longOne << int(C::WrongSize)
+                                   << std::vector<int>{int(valid.size()) + 1, int(plain.size()),
+                                                       int(valid.size())};
     Bytes plainShort = plain;
     plainShort.pop_back();
-    QTest::newRow("no trailer, one byte short") << plainShort;
+    QTest::newRow("no trailer, one byte short")
+        << plainShort << int(C::WrongSize)
+        << std::vector<int>{int(plain.size()) - 1, int(plain.size()), int(valid.size())};
     Bytes plainLong = plain;
     plainLong.push_back(0);
-    QTest::newRow("no trailer, one byte long") << plainLong;
-    QTest::newRow("trailer with a wrong tag") << patched(plain.size() + 3, '2');
+    QTest::newRow("no trailer, one byte long")
+        << plainLong << int(C::WrongSize)
+        << std::vector<int>{int(plain.size()) + 1, int(plain.size()), int(valid.size())};
+    QTest::newRow("trailer with a wrong tag")
+        << patched(plain.size() + 3, '2') << int(C::UnknownEnding) << std::vector<int>{};
     // The score 300 in the trailer while the entry byte says 45.
-    QTest::newRow("trailer disagrees with its entry") << patched(5 + 245, 45);
+    QTest::newRow("trailer disagrees with its entry")
+        << patched(5 + 245, 45) << int(C::ScoreDisagrees) << std::vector<int>{1};
     // Codes the game never writes, on the shown board (entry 1) and in the last entry (2),
     // in a file with the trailer and in one without.
     const std::size_t shownCell = 5 + 245 + 5 + 17, redoCell = 5 + 2 * 245 + 5 + 239;
     for (const int code : {9, 11, 15, 16, 25, 26, 33, 200, 255}) {
-        QTest::addRow("code %d shown", code) << patched(shownCell, std::uint8_t(code));
+        QTest::addRow("code %d shown", code) << patched(shownCell, std::uint8_t(code))
+                                             << int(C::UnknownCellCode) << std::vector<int>{code, 18, 1};
         Bytes b = plain;
         b[redoCell] = std::uint8_t(code);
-        QTest::addRow("code %d in the last entry, no trailer", code) << b;
+        QTest::addRow("code %d in the last entry, no trailer", code)
+            << b << int(C::UnknownCellCode) << std::vector<int>{code, 240, 2};
     }
 }
 
 void SavedGameTest::refused()
 {
     QFETCH(Bytes, bytes);
+    QFETCH(int, code);
+    QFETCH(std::vector<int>, values);
     const SavedGameResult r = decodeSavedGame(bytes);
     QVERIFY(!r.ok);
-    const QString error = QString::fromStdString(r.error);
-    QVERIFY2(error.startsWith(QStringLiteral("Plik zapisu gry jest uszkodzony: ")), qPrintable(error));
-    QVERIFY2(error.size() > 40, qPrintable(error));
+    QCOMPARE(int(r.problem.code), code);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        QCOMPARE(r.problem.values[i], values[i]);
 }
 
 void SavedGameTest::encodeRefusesWhatLoadWouldRefuse()
@@ -272,6 +291,13 @@ void SavedGameTest::encodeRefusesWhatLoadWouldRefuse()
     SavedGameData missing = game(1, 2, 2, 18, 12);
     missing.entries.pop_back();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, encodeSavedGame(missing));
+    try {
+        encodeSavedGame(missing);
+    } catch (const SavedGameError &e) {
+        QCOMPARE(e.problem.code, SavedGameProblemCode::MissingPositions);
+        QCOMPARE(e.problem.values[0], 2);
+        QCOMPARE(e.problem.values[1], 3);
+    }
     SavedGameData stray = game(1, 0, 0, 18, 12);
     stray.entries[0].BoardCodes[100] = 9;
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, encodeSavedGame(stray));

@@ -144,6 +144,52 @@ private slots:
                  QColor(Qt::green));
     }
 
+    // The files beside a picture read (for 200 % and in English) go along with it, named after
+    // the file written; a picture replaced in the creator leaves the old one's behind.
+    void picturesKeepTheirCompanions()
+    {
+        SkinFixture fx;
+        const QString old = QStringLiteral("Stara");
+        fx.writeSkin(old,
+                     "[ImageBgn]\r\nImage=tlo.png\r\n[BtnRestart]\r\nGlyphUp=r.png\r\nGlyphDown=r.png\r\n"
+                     "GlyphOver=r.png\r\nGlyphDisable=r.png\r\n[BtnClose]\r\nGlyphUp=z.png\r\n"
+                     "[PunktyPanel]\r\nGlyphUp=pod/p.png\r\n");
+        QDir().mkpath(fx.skin(old) + "pod");
+        const struct {
+            const char *file;
+            QColor colour;
+        } files[] = {{"tlo.png", Qt::blue},     {"tlo@2x.png", Qt::darkBlue},
+                     {"tlo.en.png", Qt::green}, {"tlo.en@2x.png", Qt::darkGreen},
+                     {"r.png", Qt::red},        {"r.en.png", Qt::yellow},
+                     {"z.png", Qt::gray},       {"z.en.png", Qt::cyan},
+                     {"pod/p.png", Qt::black},  {"pod/p.en.png", Qt::white},
+                     {"tlo.txt", Qt::black}};
+        for (const auto &f : files)
+            fx.writePicture(old, QString::fromLatin1(f.file), f.colour);
+        TFormEdytor w(fx.program());
+        w.ListSkinClick(w.ListSkin->findItems(old, Qt::MatchExactly).value(0));
+        QImage other(10, 10, QImage::Format_ARGB32);
+        other.fill(Qt::magenta);
+        button(w, "BtnClose")->setProperty("GlyphUp", other);
+        w.EDSkinSelect->setText(QStringLiteral("Nowa"));
+        w.ButtonSaveClick();
+
+        const QString saved = fx.skin(QStringLiteral("Nowa"));
+        for (const auto &[from, to] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"tlo@2x.png", "ImageBgn@2x.png"},
+                 {"tlo.en.png", "ImageBgn.en.png"},
+                 {"tlo.en@2x.png", "ImageBgn.en@2x.png"},
+                 {"r.en.png", "BtnRestart_GlyphUp.en.png"},
+                 {"r.en.png", "BtnRestart_GlyphOver.en.png"},
+                 {"pod/p.en.png", "pod/p.en.png"}})
+            QVERIFY2(bytes(saved + to) == bytes(fx.skin(old) + from) && !bytes(saved + to).isEmpty(), to);
+        QVERIFY(!QFile::exists(saved + "BtnClose_GlyphUp.en.png"));
+        QVERIFY(!QFile::exists(saved + "ImageBgn.txt"));
+        // Read back by the game's rules: the English pictures stand beside the ones named.
+        QCOMPARE(PictureCompanions(saved + "ImageBgn.png"),
+                 (QStringList{".en.png", ".en@2x.png", "@2x.png"}));
+    }
+
     // A skin that starts from the game's own look still does after a round trip; others do not.
     void resetLineIsKeptFromTheSkinReadLast()
     {

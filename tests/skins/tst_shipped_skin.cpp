@@ -228,19 +228,26 @@ private slots:
     void backgroundsTakeTheWindowsShape_data()
     {
         QTest::addColumn<QString>("picture");
-        QTest::newRow("main") << "ImageBgn";
-        QTest::newRow("player") << "ImageUBgn";
-        QTest::newRow("settings") << "ImageSBgn";
+        QTest::addColumn<QString>("language");
+        QTest::newRow("main") << "ImageBgn" << "";
+        QTest::newRow("player") << "ImageUBgn" << "";
+        QTest::newRow("settings") << "ImageSBgn" << "";
+        QTest::newRow("main in English") << "ImageBgn" << "en";
+        QTest::newRow("player in English") << "ImageUBgn" << "en";
+        QTest::newRow("settings in English") << "ImageSBgn" << "en";
     }
     // clang-format on
 
     void backgroundsTakeTheWindowsShape()
     {
         QFETCH(QString, picture);
+        QFETCH(QString, language);
         if (!OwnBackgrounds)
             QSKIP("the built-in backgrounds, which the asset check looks at");
-        const QImage bgn =
-            load(byName.value(picture).keys.value("Image")).convertToFormat(QImage::Format_ARGB32);
+        QString file = byName.value(picture).keys.value("Image");
+        if (!language.isEmpty())
+            file = LanguageVariantName(file, language);
+        const QImage bgn = load(file).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(bgn.size(), QSize(1024, 768));
         for (const QPoint corner :
              {QPoint(0, 0), QPoint(1023, 0), QPoint(0, 767), QPoint(1023, 767), QPoint(8, 8)})
@@ -256,7 +263,6 @@ private slots:
             }
         }
         // Beside it the same at 200 %, with the same outline 2 x 2 device pixels to a window pixel.
-        const QString file = byName.value(picture).keys.value("Image");
         const QImage twice = load(file.chopped(4) + "@2x.png").convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(twice.size(), QSize(2048, 1536));
         for (int y = 0; y < twice.height(); ++y)
@@ -270,8 +276,46 @@ private slots:
         QCOMPARE(load(byName.value("SkinScreenShot").keys.value("Image")).size(), QSize(205, 155));
     }
 
+    // The pictures with words painted in come in English beside the Polish ones: the same size
+    // and outline, other words. A picture without words (a button's) has no variant to read.
+    void picturesWithWordsComeInEnglish()
+    {
+        QStringList worded{QStringLiteral("SkinScreenShot")};
+        if (OwnBackgrounds)
+            worded << QStringLiteral("ImageBgn") << QStringLiteral("ImageUBgn")
+                   << QStringLiteral("ImageSBgn");
+        for (const QString &component : worded) {
+            const QString file = byName.value(component).keys.value("Image");
+            const QImage polish = load(file).convertToFormat(QImage::Format_ARGB32);
+            const QImage english =
+                load(LanguageVariantName(file, QStringLiteral("en"))).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!english.isNull(), qPrintable(component));
+            QCOMPARE(english.size(), polish.size());
+            QVERIFY2(english != polish, qPrintable(component + " is the same in English"));
+            QCOMPARE(english.convertToFormat(QImage::Format_Alpha8),
+                     polish.convertToFormat(QImage::Format_Alpha8));
+        }
+        const QStringList variants =
+            QDir(Folder).entryList({QStringLiteral("*.en.png"), QStringLiteral("*.en@2x.png")}, QDir::Files);
+        QCOMPARE(variants.size(), OwnBackgrounds ? 1 + 3 * 2 : 1);
+    }
+
+    void theGameAppliesIt_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("in Polish") << "";
+        QTest::newRow("in English") << "en";
+    }
+
     void theGameAppliesIt()
     {
+        QFETCH(QString, language);
+        // The file the game should show for a picture, in the language it reads the skin in.
+        const auto shown = [&](const QString &file) {
+            const QString variant = LanguageVariantName(file, language);
+            return load(!language.isEmpty() && QFile::exists(Folder + variant) ? variant : file)
+                .convertToFormat(QImage::Format_ARGB32);
+        };
         QWidget main;
         main.setObjectName("Form1");
         main.resize(1024, 768);
@@ -288,6 +332,9 @@ private slots:
         bgn->setObjectName("ImageBgn");
         bgn->setGeometry(0, 0, 1024, 768);
         bgn->setPixmap(QPixmap::fromImage(red));
+        auto *shot = new PictureLabel(&main);
+        shot->setObjectName("SkinScreenShot");
+        shot->setGeometry(120, 250, 205, 155);
         auto *punkty = new QLabel(QStringLiteral("0"), &main);
         punkty->setObjectName("Punkty");
         punkty->setProperty("skinKind", QStringLiteral("styledLabel"));
@@ -297,11 +344,14 @@ private slots:
         context.SkinsFolder = Skins;
         context.SkinName = SkinName;
         context.Messages = &messages;
+        context.PictureLanguage = language;
         QVERIFY_THROWS_NO_EXCEPTION(WczytajSkorke(&main, context));
 
         QCOMPARE(bgn->picture().size(), OwnBackgrounds ? QSize(1024, 768) : red.size());
         QCOMPARE(bgn->picture().toImage().convertToFormat(QImage::Format_ARGB32),
-                 (OwnBackgrounds ? load("ImageBgn.png") : red).convertToFormat(QImage::Format_ARGB32));
+                 OwnBackgrounds ? shown("ImageBgn.png") : red.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shot->picture().toImage().convertToFormat(QImage::Format_ARGB32),
+                 shown("SkinScreenShot.png"));
         const struct {
             QImage (TVqPngButton::*get)() const;
             const char *file;
@@ -313,8 +363,7 @@ private slots:
         };
         for (const auto &s : states) {
             const QImage now = (restart->*s.get)();
-            QCOMPARE(now.convertToFormat(QImage::Format_ARGB32),
-                     load(s.file).convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(now.convertToFormat(QImage::Format_ARGB32), shown(s.file));
         }
         const std::optional<QColor> ink = ParseSkinColour(byName.value("Punkty").keys.value("FontColor"));
         QVERIFY(ink);

@@ -230,6 +230,8 @@ private slots:
     void messagesReplaceSlots();
     void boardGoesToTheCallbackInEveryPass();
     void pictures();
+    void picturesInTheProgramsLanguage_data();
+    void picturesInTheProgramsLanguage();
     void slider();
     void skinFontFollowsTheSkin();
     void noSkinsFolderChangesNothing();
@@ -578,6 +580,45 @@ void TestSkinLoader::pictures()
     apply(w_->main.get(), "Zle");
     QCOMPARE(centre(w_->ImageBgn->pixmap().toImage()), QColor(Qt::blue));
     QCOMPARE(w_->ImageBgn->x(), 4);
+}
+
+// clang-format off
+void TestSkinLoader::picturesInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("variant"); // how the English pictures lie beside the named ones
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("English takes them") << "en" << "beside" << QColor(Qt::green);
+    QTest::newRow("Polish reads the files named") << "" << "beside" << QColor(Qt::blue);
+    QTest::newRow("English without them") << "en" << "none" << QColor(Qt::blue);
+    QTest::newRow("only German ones") << "en" << "de" << QColor(Qt::blue);
+    QTest::newRow("linked from outside the skin") << "en" << "link" << QColor(Qt::blue);
+}
+// clang-format on
+
+void TestSkinLoader::picturesInTheProgramsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, variant);
+    QFETCH(QColor, shown);
+    writePicture("Test", "tlo.png", Qt::blue, "PNG");
+    writePicture("Test", "sub/zamknij.png", Qt::blue, "PNG");
+    const QString folder = context_.SkinsFolder + "Test/";
+    if (variant == "beside" || variant == "de") {
+        const QString code = variant == "de" ? "de" : "en";
+        writePicture("Test", "tlo." + code + ".png", Qt::green, "PNG");
+        writePicture("Test", "sub/zamknij." + code + ".png", Qt::green, "PNG");
+    } else if (variant == "link") {
+        const QString outside = tmp_->path() + "/outside.png";
+        QVERIFY(solid(Qt::green, 12, 12).save(outside, "PNG"));
+        QVERIFY(QFile::link(outside, folder + "tlo.en.png"));
+        QVERIFY(QFile::link(outside, folder + "sub/zamknij.en.png"));
+    }
+    writeSkin("Test", "[ImageBgn]\nImage=tlo.png\n[BtnClose]\nGlyphUp=sub\\zamknij.png\n");
+    context_.PictureLanguage = language;
+    apply(w_->main.get(), "Test");
+    QCOMPARE(centre(w_->ImageBgn->pixmap().toImage()), shown);
+    QCOMPARE(centre(w_->BtnClose->GlyphUp()), shown);
 }
 
 void TestSkinLoader::slider()

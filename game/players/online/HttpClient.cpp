@@ -271,6 +271,9 @@ HttpClient::RequestId HttpClient::start(const QString &url, const QByteArray *fo
     curl_slist *rawHeaders = curlLibrary()->slist_append(nullptr, AcceptHeader);
     if (formBody)
         rawHeaders = curlLibrary()->slist_append(rawHeaders, FormContentType);
+    if (!acceptLanguage_.isEmpty())
+        rawHeaders =
+            curlLibrary()->slist_append(rawHeaders, ("Accept-Language: " + acceptLanguage_).constData());
     t->headers.reset(rawHeaders);
 
     CURL *h = t->easy.get();

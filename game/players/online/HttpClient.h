@@ -43,6 +43,9 @@ public:
     void cancelAll();
     bool isRunning(RequestId id) const;
 
+    // "Accept-Language: <language>" on requests started afterwards; empty sends none.
+    void setAcceptLanguage(const QByteArray &language) { acceptLanguage_ = language; }
+
     // Whole request, connecting included; applies to requests started afterwards.
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     int timeoutMs() const { return timeoutMs_; }
@@ -54,6 +57,7 @@ private:
 
     std::unique_ptr<Engine> engine_;
     int timeoutMs_ = DefaultTimeoutMs;
+    QByteArray acceptLanguage_;
 };
 
 } // namespace pomble

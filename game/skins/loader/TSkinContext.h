@@ -25,6 +25,9 @@ struct TSkinContext {
     QString SkinsFolder;
     // The skin list's current text: the skin the next pass applies.
     QString SkinName;
+    // The language of the program's texts when it is not the one skins are painted in
+    // (Polish): a picture's variant in it is taken where the skin has one.
+    QString PictureLanguage;
     // The folder of the skin applied last, ending in "/"; empty before the first skin.
     QString CurrentSkinFolder;
     // The table a "[Messages]" section writes to; none: the section is read and dropped.

@@ -78,7 +78,8 @@ void WczytajSkorke(QWidget *window, TSkinContext &context)
     }
     WindowPass pass(window, context);
     WalkSkin(lines,
-             TSkinWalk{TSkinSide::Game, context.SkinName, context.CurrentSkinFolder, &context.Refusals},
+             TSkinWalk{TSkinSide::Game, context.SkinName, context.CurrentSkinFolder, context.PictureLanguage,
+                       &context.Refusals},
              pass);
 }
 
