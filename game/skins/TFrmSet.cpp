@@ -140,19 +140,7 @@ TVqPngButton *TFrmSet::makeButton(const char *name)
     return b;
 }
 
-QImage TFrmSet::ballSetPreview(const QImage &strip)
-{
-    // Each cell with its own transparent colour taken out, so the list shows balls, not the
-    // key colour around them.
-    const pomble::BallPictureSet cells = pomble::cutBallStrip(strip);
-    QImage preview(PreviewSize, QImage::Format_ARGB32_Premultiplied);
-    preview.fill(Qt::transparent);
-    QPainter p(&preview);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 1; i <= 6; ++i)
-        p.drawImage(QRect((i - 1) * 30, 0, 30, 30), cells[std::size_t(i)]);
-    return preview;
-}
+QImage TFrmSet::ballSetPreview(const QImage &strip) { return pomble::ballSetPreview(strip, PreviewSize); }
 
 namespace {
 
