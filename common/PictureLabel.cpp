@@ -1,5 +1,7 @@
 #include "PictureLabel.h"
 
+#include "TVqPngButton.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QThreadPool>
@@ -89,10 +91,24 @@ void PictureLabel::paintEvent(QPaintEvent *event)
         const QRect r = event->rect();
         const qreal ratio = picture.devicePixelRatio();
         p.drawPixmap(r.topLeft(), picture, QRectF(r.topLeft() * ratio, r.size() * ratio));
-        return;
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), picture);
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture);
+    if (focusRing_ && hasFocus())
+        TVqPngButton::DrawFocusRing(p, size(), devicePixelRatioF());
+}
+
+void PictureLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PictureLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 } // namespace pomble

@@ -34,7 +34,8 @@ void fitWindowToScreen(QWidget &window, QSize wanted)
     window.resize(size);
     // A window's position is that of its frame.
     const QSize outer = size.grownBy(frame);
-    window.move(free.left() + (free.width() - outer.width()) / 2, free.top() + (free.height() - outer.height()) / 2);
+    window.move(free.left() + (free.width() - outer.width()) / 2,
+                free.top() + (free.height() - outer.height()) / 2);
 }
 
 } // namespace pomble

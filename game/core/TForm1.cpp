@@ -283,7 +283,10 @@ void TForm1::connectButtons()
     connect(BtnLoad, &TVqPngButton::OnClick, this, &TForm1::BtnLoadClick);
     connect(BtnSave, &TVqPngButton::OnClick, this, &TForm1::BtnSaveClick);
     connect(BtnUserChange, &TVqPngButton::OnClick, this, &TForm1::BtnUserChangeClick);
-    connect(BtnSetting, &TVqPngButton::OnClick, this, &TForm1::BtnSettingClick);
+    connect(BtnSetting, &TVqPngButton::OnClick, this, [this] {
+        BtnSettingClick();
+        settingsOpener_ = BtnSetting;
+    });
     connect(BtnRestart, &TVqPngButton::OnClick, this, &TForm1::BtnRestartClick);
     connect(BtnBack, &TVqPngButton::OnClick, this, &TForm1::BCofnijClick);
     connect(BtnNext, &TVqPngButton::OnClick, this, &TForm1::BtnNextClick);

@@ -14,6 +14,7 @@
 #include "TSkinContext.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -192,6 +193,8 @@ private:
     void buildEditor();
     // Tab walks the board (the window itself) and the buttons in the order they are seen.
     void buildTabOrder();
+    // The board's cursor, the board's sign that it has the keyboard.
+    void showBoardCursor();
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 
@@ -209,6 +212,9 @@ private:
     std::unique_ptr<ScorePanel> scores_;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::unique_ptr<pomble::HiddenGame> hidden_;
+    // The control the keyboard goes back to when the settings window closes; the board when
+    // none (the settings opened from the player window).
+    QPointer<QWidget> settingsOpener_;
     // Where the window was before full screen, to go back there.
     QPoint windowedPos_;
     QString dataFolder_;

@@ -54,6 +54,7 @@ void TForm1::followSettingsWindow(const QPoint &topLeft)
 
 void TForm1::BtnSettingClick()
 {
+    settingsOpener_ = nullptr;
     if (!FrmSet)
         return;
     FrmSet->move(pos());
@@ -66,7 +67,15 @@ void TForm1::returnToMainWindow()
 {
     raise();
     activateWindow();
-    setFocus();
+    // Back to the button that opened the settings, else to the board.
+    QWidget *target = settingsOpener_;
+    settingsOpener_ = nullptr;
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    showBoardCursor();
 }
 
 void TForm1::showInfoWindow()

@@ -242,6 +242,8 @@ void TFrmSet::showEvent(QShowEvent *event)
     // A skin may have moved the list or changed its font.
     fitPicturesToText(*BallsList, PreviewSize);
     QWidget::showEvent(event);
+    // The style draws the focus of its lists from the start, not after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     applyWindowShape();
 }
 

@@ -82,7 +82,8 @@ private slots:
         const QPixmap shown = balls->itemIcon(0).pixmap(balls->iconSize(), balls->devicePixelRatioF());
         QCOMPARE(shown.devicePixelRatio(), 2.0);
         const QImage picture = shown.toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage strip = QImage(QStringLiteral(":/balls/builtin@2x.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage strip =
+            QImage(QStringLiteral(":/balls/builtin@2x.png")).convertToFormat(QImage::Format_RGB32);
         const int side = picture.height();
         for (int ball = 0; ball < 6; ++ball) {
             // Each cell's corner is its key colour in the set: here it lets the list show through.
@@ -98,8 +99,10 @@ private slots:
         const QRect field =
             balls->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, balls);
         const int text = balls->fontMetrics().horizontalAdvance(balls->itemText(0));
-        QVERIFY2(balls->iconSize().width() + 4 + text <= field.width(),
-                 qPrintable(QStringLiteral("%1 + %2 > %3").arg(balls->iconSize().width()).arg(text).arg(field.width())));
+        QVERIFY2(
+            balls->iconSize().width() + 4 + text <= field.width(),
+            qPrintable(
+                QStringLiteral("%1 + %2 > %3").arg(balls->iconSize().width()).arg(text).arg(field.width())));
     }
 };
 
