@@ -4,6 +4,7 @@
 
 #include "HiddenGame.h"
 #include "PictureLabel.h"
+#include "ScaledFullScreen.h"
 #include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
@@ -57,7 +58,7 @@ void TForm1::BtnSettingClick()
     settingsOpener_ = nullptr;
     if (!FrmSet)
         return;
-    FrmSet->move(pos());
+    FrmSet->move(shownPlace().topLeft());
     FrmSet->show();
     FrmSet->raise();
     FrmSet->activateWindow();
@@ -65,8 +66,8 @@ void TForm1::BtnSettingClick()
 
 void TForm1::returnToMainWindow()
 {
-    raise();
-    activateWindow();
+    shownWindow().raise();
+    shownWindow().activateWindow();
     // Back to the button that opened the settings, else to the board.
     QWidget *target = settingsOpener_;
     settingsOpener_ = nullptr;
@@ -82,7 +83,7 @@ void TForm1::showInfoWindow()
 {
     if (!FormInfo)
         return;
-    FormInfo->move(geometry().center() - QPoint(FormInfo->width() / 2, FormInfo->height() / 2));
+    FormInfo->move(shownPlace().center() - QPoint(FormInfo->width() / 2, FormInfo->height() / 2));
     FormInfo->show();
     FormInfo->raise();
     // Its Escape must reach it, not the window it was opened from.
@@ -161,7 +162,7 @@ void TForm1::shapeWindows()
         FormUser->applyWindowShape();
     if (FrmSet)
         FrmSet->applyWindowShape();
-    if (!isFullScreen())
+    if (!fullScreen_)
         applyWindowShape();
 }
 
