@@ -49,6 +49,8 @@ private:
     qint64 pixmapWhenSourceSet_ = 0;
     bool readAhead_ = false;
     bool focusRing_ = false;
+    bool read_ = false;      // the source has been read
+    bool readFiner_ = false; // for a picture finer than the ordinary one
 };
 
 } // namespace pomble

@@ -229,6 +229,7 @@ void TVqPngButton::setGlyphSource(TGlyphState state, GlyphSource source)
         return;
     m_glyphs[state] = QImage();
     m_glyphSources[state] = std::move(source);
+    m_glyphRead[state] = false;
     update();
 }
 
@@ -243,8 +244,13 @@ TVqPngButton::GlyphSource TVqPngButton::glyphSource(TGlyphState state) const
 
 const QImage &TVqPngButton::glyph(TGlyphState state) const
 {
-    if (GlyphSource source = std::exchange(m_glyphSources[state], nullptr))
-        m_glyphs[state] = source();
+    // Read when first drawn, and again when the pictures are wanted finer or coarser.
+    const bool finer = pomble::pictureRatio(devicePixelRatioF()) > 1.0;
+    if (m_glyphSources[state] && (!m_glyphRead[state] || m_glyphFiner[state] != finer)) {
+        m_glyphs[state] = m_glyphSources[state]();
+        m_glyphRead[state] = true;
+        m_glyphFiner[state] = finer;
+    }
     return m_glyphs[state];
 }
 

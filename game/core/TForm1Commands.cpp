@@ -4,6 +4,7 @@
 
 #include "HiddenGame.h"
 #include "ScaledFullScreen.h"
+#include "ScreenPicture.h"
 #include "TVqPngButton.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ void TForm1::setFullScreenView(bool on)
         windowedPos_ = pos();
         clearMask();
         fullScreen_ = new ScaledFullScreen(*this);
+        // Enlarged twice or more, the pictures made for 200 % keep it sharp.
+        setLeastPictureRatio(fullScreen_->scale() >= 2.0 ? 2.0 : 1.0);
         fullScreen_->showFullScreen();
         show();
         fullScreen_->raise();
@@ -45,12 +48,15 @@ void TForm1::setFullScreenView(bool on)
         fullScreen_->hide();
         fullScreen_->deleteLater();
         fullScreen_ = nullptr;
+        setLeastPictureRatio(1.0);
         move(windowedPos_);
         show();
         applyWindowShape();
         raise();
         activateWindow();
     }
+    // Pictures already read are read again at the ratio now wanted when next drawn.
+    update();
     QCoreApplication::processEvents();
     if (clock_.surfaceUp())
         restartSurface();

@@ -54,7 +54,13 @@ void ScaledFullScreen::release()
     window_ = nullptr;
 }
 
-qreal ScaledFullScreen::scale() const { return transform().m11(); }
+qreal ScaledFullScreen::scale() const
+{
+    const QSizeF content = sceneRect().size();
+    if (content.isEmpty() || width() <= 0 || height() <= 0)
+        return 1.0;
+    return std::min(width() / content.width(), height() / content.height());
+}
 
 QPoint ScaledFullScreen::windowOrigin() const { return viewport()->mapToGlobal(mapFromScene(QPointF(0, 0))); }
 
@@ -69,7 +75,7 @@ void ScaledFullScreen::fit()
     const QSizeF content = sceneRect().size();
     if (content.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0)
         return;
-    const qreal s = std::min(viewport()->width() / content.width(), viewport()->height() / content.height());
+    const qreal s = scale();
     setTransform(QTransform::fromScale(s, s));
     centerOn(sceneRect().center());
 }

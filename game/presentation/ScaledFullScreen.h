@@ -20,7 +20,7 @@ public:
     // Gives the window back as a window of its own, hidden; the view is then empty.
     void release();
 
-    // Screen pixels per window pixel.
+    // Screen pixels per window pixel, for the screen the view fills.
     qreal scale() const;
     // Where the window's (0, 0) is seen, in global coordinates.
     QPoint windowOrigin() const;

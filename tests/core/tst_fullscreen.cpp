@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 
@@ -61,9 +62,22 @@ class FullScreenTest : public QObject {
     {
         return w->Form1.findChild<TVqPngButton *>(QString::fromLatin1(name));
     }
+    QScreen *showOn(const QString &name)
+    {
+        QScreen *target = nullptr;
+        for (QScreen *s : QGuiApplication::screens())
+            if (s->name() == name)
+                target = s;
+        if (!target)
+            return nullptr;
+        w->Form1.setScreen(target);
+        w->Form1.move(target->geometry().topLeft() + QPoint(20, 30));
+        w->Form1.show();
+        return target;
+    }
 
 private slots:
-    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 2); }
+    void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), 3); }
     void init()
     {
         home = std::make_unique<TestHome>();
@@ -94,15 +108,9 @@ private slots:
     {
         QFETCH(QString, screen);
         QFETCH(bool, barsAtTheSides);
-        QScreen *target = nullptr;
-        for (QScreen *s : QGuiApplication::screens())
-            if (s->name() == screen)
-                target = s;
-        QVERIFY(target);
         TForm1 &main = w->Form1;
-        main.setScreen(target);
-        main.move(target->geometry().topLeft() + QPoint(20, 30));
-        main.show();
+        QScreen *target = showOn(screen);
+        QVERIFY(target);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         const QPoint windowed = main.pos();
         w->Form1.DXTimerTimer();
@@ -164,6 +172,37 @@ private slots:
         QVERIFY(main.isWindow());
         QCOMPARE(main.pos(), windowed);
         QCOMPARE(main.size(), QSize(1024, 768));
+    }
+
+    // Enlarged twice or more, the window is drawn from the pictures made for 200 %.
+    void sharpWhereEnlargedTwice_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1920 x 1080, 1.4 times") << "wide" << 1.0;
+        QTest::newRow("2560 x 1600, 2.1 times") << "large" << 2.0;
+    }
+    void sharpWhereEnlargedTwice()
+    {
+        QFETCH(QString, screen);
+        QFETCH(qreal, ratio);
+        QVERIFY(showOn(screen));
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+        TVqPngButton *restart = button("BtnRestart");
+        auto *background = w->Form1.findChild<QLabel *>("ImageBgn");
+        QVERIFY(background);
+        QCOMPARE(restart->GlyphUp().devicePixelRatio(), 1.0);
+
+        w->Form1.BtnFullscreenClick();
+        QCOMPARE(restart->GlyphUp().devicePixelRatio(), ratio);
+        QCOMPARE(background->pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(w->Form1.surface()->shownFrame().devicePixelRatio(), ratio);
+        QCOMPARE(w->Form1.surface()->shownFrame().width(), int(w->Form1.surface()->width() * ratio));
+
+        // Back in its window, the window is drawn from the ordinary pictures again.
+        w->Form1.BtnFullscreenClick();
+        QCOMPARE(restart->GlyphUp().devicePixelRatio(), 1.0);
+        QCOMPARE(w->Form1.surface()->shownFrame().devicePixelRatio(), 1.0);
     }
 
     void hideLeavesFullScreenFirst()
