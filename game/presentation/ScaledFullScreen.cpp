@@ -31,6 +31,8 @@ ScaledFullScreen::ScaledFullScreen(QWidget &window) : window_(&window)
     window.move(0, 0);
     proxy_ = scene->addWidget(&window);
     proxy_->setPos(0, 0);
+    // The keyboard goes to the window, as to the window of its own it was.
+    proxy_->setFocus(Qt::ActiveWindowFocusReason);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(window.size())));
     setScene(scene);
     // The screen the window was seen on.

@@ -205,6 +205,27 @@ private slots:
         QCOMPARE(w->Form1.surface()->shownFrame().devicePixelRatio(), 1.0);
     }
 
+    // The keyboard plays on in full screen: Tab walks the buttons, outlined, and Space presses.
+    void theKeyboardWorksInFullScreen()
+    {
+        QVERIFY(showOn(QStringLiteral("wide")));
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+        w->Form1.BtnFullscreenClick();
+        QGraphicsView *view = fullScreenView();
+        QVERIFY(view);
+        view->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), view);
+        QCOMPARE(w->Form1.focusWidget(), &w->Form1);
+        QVERIFY(w->Form1.game().CursorVisible);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QTest::keyClick(view, Qt::Key_Tab);
+        TVqPngButton *all = button("BtnListALL");
+        QCOMPARE(w->Form1.focusWidget(), all);
+        QVERIFY(all->FocusShown());
+        QTest::keyClick(view, Qt::Key_Space);
+        QVERIFY(all->Down());
+    }
+
     void hideLeavesFullScreenFirst()
     {
         w->Form1.show();
