@@ -102,7 +102,11 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     connect(BtnSClearScore3, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(3); });
     connect(BtnSClearScoreALL, &TVqPngButton::OnClick, this, [this] { host_.KasujWszystkieWyniki1Click(); });
     connect(BtnSendScore, &TVqPngButton::OnClick, this, [this] { host_.BtnSendScoreClick(); });
-    connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] { host_.showInfoWindow(); });
+    connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] {
+        // Closed, the info window gives the keyboard back to the button that opened it.
+        BtnSInfo->setFocus(Qt::OtherFocusReason);
+        host_.showInfoWindow();
+    });
     connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
     for (TVqPngButton *b : {BtnSSave, BtnSClose})
         connect(b, &TVqPngButton::OnClick, this, &TFrmSet::BtnSCloseClick);

@@ -277,6 +277,15 @@ private slots:
         QTRY_VERIFY(w->FrmSet.isActiveWindow());
         QCOMPARE(focusedName(), QStringLiteral("BtnSInfo"));
         QVERIFY(ringShown(qobject_cast<TVqPngButton *>(focused())));
+        // Opened with the mouse, the info window gives the keyboard to its button too.
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        auto *info = w->FrmSet.findChild<TVqPngButton *>("BtnSInfo");
+        QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
+        QVERIFY(activate(w->FormInfo));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTRY_VERIFY(w->FrmSet.isActiveWindow());
+        QCOMPARE(focused(), info);
+        QVERIFY(ringShown(info));
         QTest::keyClick(focused(), Qt::Key_Escape);
         QTRY_VERIFY(w->Form1.isActiveWindow());
         QCOMPARE(focused(), setting);
