@@ -1,5 +1,8 @@
 #include "PictureLabel.h"
 
+#include "ScreenPicture.h"
+#include "TVqPngButton.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QThreadPool>
@@ -37,6 +40,7 @@ void PictureLabel::setPictureSource(PictureSource source)
 {
     source_ = std::move(source);
     reading_ = {};
+    read_ = false;
     pixmapWhenSourceSet_ = pixmap().cacheKey();
     if (isVisible()) {
         picture();
@@ -51,14 +55,18 @@ void PictureLabel::setPictureSource(PictureSource source)
 
 QPixmap PictureLabel::picture()
 {
-    if (PictureSource source = std::exchange(source_, nullptr)) {
+    // Read when first wanted, and again when the pictures are wanted finer or coarser, as
+    // long as no picture was set over it.
+    const bool finer = pictureRatio(devicePixelRatioF()) > 1.0;
+    if (source_ && (!read_ || finer != readFiner_) && pixmap().cacheKey() == pixmapWhenSourceSet_) {
         std::future<QImage> reading = std::exchange(reading_, {});
-        if (pixmap().cacheKey() == pixmapWhenSourceSet_) {
-            QImage read = reading.valid() ? reading.get() : source(devicePixelRatioF());
-            // Moved in, the picture turns into the pixmap in place: no second copy.
-            if (!read.isNull())
-                setPixmap(QPixmap::fromImage(std::move(read)));
-        }
+        QImage read = reading.valid() && !read_ ? reading.get() : source_(devicePixelRatioF());
+        read_ = true;
+        readFiner_ = finer;
+        // Moved in, the picture turns into the pixmap in place: no second copy.
+        if (!read.isNull())
+            setPixmap(QPixmap::fromImage(std::move(read)));
+        pixmapWhenSourceSet_ = pixmap().cacheKey();
     }
     return pixmap();
 }
@@ -89,10 +97,24 @@ void PictureLabel::paintEvent(QPaintEvent *event)
         const QRect r = event->rect();
         const qreal ratio = picture.devicePixelRatio();
         p.drawPixmap(r.topLeft(), picture, QRectF(r.topLeft() * ratio, r.size() * ratio));
-        return;
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), picture);
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), picture);
+    if (focusRing_ && hasFocus())
+        TVqPngButton::DrawFocusRing(p, size(), devicePixelRatioF());
+}
+
+void PictureLabel::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PictureLabel::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 } // namespace pomble

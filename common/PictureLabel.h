@@ -33,15 +33,24 @@ public:
     // once, and picture() waits for that reading.
     void setReadAhead(bool on) { readAhead_ = on; }
 
+    // A picture that is pressed as a button: it shows the buttons' focus outline while it has
+    // the keyboard.
+    void setFocusRing(bool on) { focusRing_ = on; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     PictureSource source_;
     std::future<QImage> reading_;
     qint64 pixmapWhenSourceSet_ = 0;
     bool readAhead_ = false;
+    bool focusRing_ = false;
+    bool read_ = false;      // the source has been read
+    bool readFiner_ = false; // for a picture finer than the ordinary one
 };
 
 } // namespace pomble

@@ -3,9 +3,13 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace pomble {
 
 namespace {
+
+qreal leastRatio = 1.0;
 
 // The "@2x" file beside path when the screen asks for it and there is one; else empty.
 QString finerFile(const QString &path, qreal deviceRatio)
@@ -21,10 +25,14 @@ QString finerFile(const QString &path, qreal deviceRatio)
 
 } // namespace
 
+void setLeastPictureRatio(qreal ratio) { leastRatio = std::max(1.0, ratio); }
+
+qreal pictureRatio(qreal deviceRatio) { return std::max(leastRatio, deviceRatio); }
+
 QImage ReadForScreen(const QString &path, qreal deviceRatio,
                      const std::function<QImage(const QString &)> &read)
 {
-    if (const QString twice = finerFile(path, deviceRatio); !twice.isEmpty()) {
+    if (const QString twice = finerFile(path, pictureRatio(deviceRatio)); !twice.isEmpty()) {
         QImage image = read(twice);
         if (!image.isNull()) {
             image.setDevicePixelRatio(2.0);

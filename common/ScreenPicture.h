@@ -11,6 +11,12 @@ class QWidget;
 
 namespace pomble {
 
+// While the game is shown enlarged (full screen on a large screen) its pictures are wanted at
+// least at this ratio, whatever the screen's own; 1 again when it is not.
+void setLeastPictureRatio(qreal ratio);
+// The ratio pictures are wanted at on a screen of deviceRatio.
+qreal pictureRatio(qreal deviceRatio);
+
 // The picture at path as a screen of deviceRatio wants it: above 1, the "@2x" file beside it
 // when there is one, at device pixel ratio 2 (the same size on the screen, twice the pixels);
 // else the file itself. read opens a file.

@@ -229,6 +229,7 @@ void TVqPngButton::setGlyphSource(TGlyphState state, GlyphSource source)
         return;
     m_glyphs[state] = QImage();
     m_glyphSources[state] = std::move(source);
+    m_glyphRead[state] = false;
     update();
 }
 
@@ -243,8 +244,13 @@ TVqPngButton::GlyphSource TVqPngButton::glyphSource(TGlyphState state) const
 
 const QImage &TVqPngButton::glyph(TGlyphState state) const
 {
-    if (GlyphSource source = std::exchange(m_glyphSources[state], nullptr))
-        m_glyphs[state] = source();
+    // Read when first drawn, and again when the pictures are wanted finer or coarser.
+    const bool finer = pomble::pictureRatio(devicePixelRatioF()) > 1.0;
+    if (m_glyphSources[state] && (!m_glyphRead[state] || m_glyphFiner[state] != finer)) {
+        m_glyphs[state] = m_glyphSources[state]();
+        m_glyphRead[state] = true;
+        m_glyphFiner[state] = finer;
+    }
     return m_glyphs[state];
 }
 
@@ -384,12 +390,19 @@ void TVqPngButton::paintEvent(QPaintEvent *)
 
 void TVqPngButton::DrawFocusOutline(QPainter &p)
 {
+    const bool shaped = !m_drawnGlyph.isNull() && m_glyphRect.width() >= 8 && m_glyphRect.height() >= 8;
+    DrawFocusRing(p, size(), devicePixelRatioF(), shaped ? m_drawnGlyph : QImage(), m_glyphRect);
+}
+
+void TVqPngButton::DrawFocusRing(QPainter &p, QSize size, qreal deviceRatio, const QImage &shapePicture,
+                                 QRect shapeRect)
+{
     // A ring along the inside of the plate's outline: white, two pixels of blue, white. It
     // follows the picture's shape (round plates get a round ring); without a picture it
     // follows a rounded rectangle. It is worked out in the screen's own pixels.
-    const int W = width();
-    const int H = height();
-    const int scale = std::max(1, int(std::ceil(devicePixelRatioF())));
+    const int W = size.width();
+    const int H = size.height();
+    const int scale = std::max(1, int(std::ceil(deviceRatio)));
     const int DW = W * scale;
     const int DH = H * scale;
     if (W <= 0 || H <= 0)
@@ -399,8 +412,8 @@ void TVqPngButton::DrawFocusOutline(QPainter &p)
     shape.fill(Qt::transparent);
     {
         QPainter s(&shape);
-        if (!m_drawnGlyph.isNull() && m_glyphRect.width() >= 8 && m_glyphRect.height() >= 8) {
-            s.drawImage(m_glyphRect.topLeft(), m_drawnGlyph);
+        if (!shapePicture.isNull()) {
+            s.drawImage(shapeRect.topLeft(), shapePicture);
         } else {
             const qreal radius = std::min({W, H, 24}) / 3.0;
             s.setRenderHint(QPainter::Antialiasing);
@@ -787,8 +800,8 @@ void TVqPngButton::changeEvent(QEvent *event)
 
 bool TVqPngButton::event(QEvent *event)
 {
-    // A button that holds the focus without showing it (the window gave it the focus when it
-    // opened, or the mouse took the outline away) first shows where the keyboard is.
+    // A button that holds the focus without showing it (the mouse took the outline away)
+    // first shows where the keyboard is.
     if (event->type() == QEvent::KeyPress && hasFocus() && !m_focusShown) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
@@ -873,12 +886,11 @@ void TVqPngButton::focusInEvent(QFocusEvent *event)
     if (!hasFocus())
         return;
     switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason: m_focusShown = true; break;
-    // Back from another window or a menu: the outline is as it was.
-    case Qt::ActiveWindowFocusReason:
+    case Qt::MouseFocusReason: m_focusShown = false; break;
+    // Back from the button's own menu: the outline is as it was.
     case Qt::PopupFocusReason: break;
-    default: m_focusShown = false; break;
+    // Tab, a window that opens or comes back, the keyboard handed here by the program.
+    default: m_focusShown = true; break;
     }
     update();
 }

@@ -141,8 +141,9 @@ public:
     bool DesignMode() const { return m_designMode; }
     void setDesignMode(bool v);
 
-    // The focus outline shows while the button holds keyboard focus that came from the
-    // keyboard (Tab, Backtab, Space); a mouse press takes it away again.
+    // The focus outline shows while the button holds the keyboard focus in the active window,
+    // however the focus came (Tab, the window opening or coming back, the program); a mouse
+    // press takes it away until the next key or the next time the focus arrives.
     bool FocusShown() const { return m_focusShown && hasFocus(); }
 
     // Internal state, readable for the windows' tests and the inspector's preview.
@@ -154,6 +155,10 @@ public:
     // The focus outline: two pixels of this blue between two light lines.
     static QColor FocusColor() { return QColor(36, 96, 220); }
     static QColor FocusLightColor() { return QColor(255, 255, 255); }
+    // Draws that outline for a control of `size`: along the opaque part of `shapePicture`
+    // drawn at `shapeRect`, or along a rounded rectangle when there is no picture.
+    static void DrawFocusRing(QPainter &p, QSize size, qreal deviceRatio, const QImage &shapePicture = {},
+                              QRect shapeRect = {});
 
     // Where the drop-down menu opens, in client coordinates. The menu's own alignment comes
     // from its "Alignment" property (Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter).
@@ -226,6 +231,9 @@ private:
     // By TGlyphState: gsDisabled, gsDown, gsUp, gsOver.
     mutable std::array<QImage, 4> m_glyphs;
     mutable std::array<GlyphSource, 4> m_glyphSources;
+    // Whether each source has been read, and whether for a finer picture.
+    mutable std::array<bool, 4> m_glyphRead{};
+    mutable std::array<bool, 4> m_glyphFiner{};
     int m_margin = -1;
     int m_modalResult = 0;
     QPointer<QMenu> m_dropDownMenu;

@@ -1,10 +1,12 @@
 #include "ReplicaPages.h"
 
+#include "BallStrip.h"
 #include "BoardLayout.h"
 #include "BoardPreview.h"
 #include "DemoScoreList.h"
 #include "DesignedButton.h"
 #include "Komunikaty.h"
+#include "PictureListFit.h"
 #include "ProgramTranslation.h"
 #include "ReplicaComponents.h"
 #include "TVqPngButton.h"
@@ -187,11 +189,16 @@ void buildSettings(QWidget *page, TReplicaPages &pages)
     ReplicaCombo *skins = makeCombo(page, set, "SkinList");
     skins->addItem(QCoreApplication::translate("TFrmSet", "Skórka"));
     ReplicaCombo *balls = makeCombo(page, set, "BallsList");
-    balls->setIconSize(QSize(180, 30));
     for (ReplicaCombo *list : {skins, balls})
         list->setColor(Qt::white);
-    balls->addItem(QIcon(QPixmap(QStringLiteral(":/balls/builtin.png")).scaled(180, 20)),
-                   QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
+    // The set's own 200 % strip keeps the balls sharp at 200 %.
+    QIcon preview(
+        QPixmap::fromImage(ballSetPreview(QImage(QStringLiteral(":/balls/builtin.png")), BallsPreviewSize)));
+    QImage sharp = ballSetPreview(QImage(QStringLiteral(":/balls/builtin@2x.png")), BallsPreviewSize * 2);
+    sharp.setDevicePixelRatio(2);
+    preview.addPixmap(QPixmap::fromImage(sharp));
+    balls->addItem(preview, QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
+    fitPicturesToText(*balls, BallsPreviewSize);
 
     for (const char *name :
          {"BtnSSound", "BtnSGrafikError", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
@@ -240,19 +247,9 @@ QImage DesignedBoardTile()
     p.setPen(QPen(QColor(120, 200, 200, 120), 1));
     p.drawPath(well);
     // One ball of the built-in set, its cell's transparent colour (the top-left pixel) left out.
-    QImage strip = QImage(QStringLiteral(":/balls/builtin.png")).convertToFormat(QImage::Format_ARGB32);
-    if (!strip.isNull() && strip.width() >= 90) {
-        QImage ball = strip.copy(45, 0, 45, 45);
-        const QRgb key = ball.pixel(0, 0) & 0xFFFFFF;
-        for (int y = 0; y < ball.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(ball.scanLine(y));
-            for (int x = 0; x < ball.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == key)
-                    line[x] = 0;
-        }
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(3, 3, size - 6, size - 6), ball);
-    }
+    const QImage ball = cutBallStrip(QImage(QStringLiteral(":/balls/builtin.png")))[1];
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(3, 3, size - 6, size - 6), ball);
     return tile;
 }
 

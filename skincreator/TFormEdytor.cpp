@@ -2,6 +2,7 @@
 
 #include "BoardPreview.h"
 #include "DemoScoreList.h"
+#include "PictureListFit.h"
 #include "PropertyInspector.h"
 #include "ReplicaComponents.h"
 #include "SkinFilePath.h"
@@ -209,6 +210,9 @@ void TFormEdytor::WczytajSkorke()
         pictureSources_.insert({component, QByteArray(key)}, path);
     };
     ReadSkinIntoPages(lines, currentSkinFolder_, EDSkinSelect->text(), target);
+    // A skin's font for the ball-set list leaves a different room for the set's name.
+    if (auto *balls = Page.PanelSetting->findChild<QComboBox *>(QStringLiteral("BallsList")))
+        fitPicturesToText(*balls, BallsPreviewSize);
     try {
         BoardResize();
     } catch (...) {

@@ -1,9 +1,11 @@
 #include "ErrorReportingApplication.h"
 #include "ProgramFolders.h"
 #include "ProgramTranslation.h"
+#include "ScreenFit.h"
 #include "TFormEdytor.h"
 
 #include <QScreen>
+#include <QTimer>
 
 using namespace pomble;
 
@@ -16,8 +18,13 @@ int main(int argc, char *argv[])
     pomble::InstallProgramTranslation(app);
     const pomble::ProgramFolders folders = pomble::FoldersOf(QCoreApplication::applicationDirPath());
     TFormEdytor window(folders.Shared, folders.User);
-    if (QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    const QSize designed = window.size();
+    pomble::fitWindowToScreen(window, designed);
     window.show();
+    // The window manager's frame is known once the window is on screen.
+    QTimer::singleShot(100, &window, [&window, designed] {
+        if (window.screen() && !window.screen()->availableGeometry().contains(window.frameGeometry()))
+            pomble::fitWindowToScreen(window, designed);
+    });
     return app.exec();
 }

@@ -45,7 +45,8 @@ void Game::newGame()
         host_.PokazListe();
 
     clearHinted();
-    // A new board may be smaller; the next arrow key starts again at its bottom-left ball.
+    // A new board may be smaller: a cursor on show starts again at its lowest ball.
+    const bool cursorShown = CursorVisible;
     CursorVisible = false;
     std::array<std::uint8_t, CellCount> dealt{};
     if (seeds_) {
@@ -70,6 +71,8 @@ void Game::newGame()
         c.Scale = 0;
         FlyingBalls[i].Kind = 0;
     }
+    if (cursorShown)
+        moveCursor(0, 0);
 
     CzyJestRuch();
 

@@ -11,6 +11,7 @@
 #include "PictureLabel.h"
 #include "PngToRgn.h"
 #include "ProgramTranslation.h"
+#include "ScaledFullScreen.h"
 #include "ScreenPicture.h"
 #include "SkinFont.h"
 #include "StepFailures.h"
@@ -92,7 +93,14 @@ TForm1::TForm1(QWidget *parent)
     setFocus();
 }
 
-TForm1::~TForm1() { pomble::skin::UsunCzcionkeSkorki(skinContext_); }
+TForm1::~TForm1()
+{
+    if (fullScreen_) {
+        fullScreen_->release();
+        delete fullScreen_;
+    }
+    pomble::skin::UsunCzcionkeSkorki(skinContext_);
+}
 
 TVqPngButton *TForm1::makeButton(const char *name, QRect geometry, const QString &caption,
                                  const QString &hint)
@@ -283,7 +291,10 @@ void TForm1::connectButtons()
     connect(BtnLoad, &TVqPngButton::OnClick, this, &TForm1::BtnLoadClick);
     connect(BtnSave, &TVqPngButton::OnClick, this, &TForm1::BtnSaveClick);
     connect(BtnUserChange, &TVqPngButton::OnClick, this, &TForm1::BtnUserChangeClick);
-    connect(BtnSetting, &TVqPngButton::OnClick, this, &TForm1::BtnSettingClick);
+    connect(BtnSetting, &TVqPngButton::OnClick, this, [this] {
+        BtnSettingClick();
+        settingsOpener_ = BtnSetting;
+    });
     connect(BtnRestart, &TVqPngButton::OnClick, this, &TForm1::BtnRestartClick);
     connect(BtnBack, &TVqPngButton::OnClick, this, &TForm1::BCofnijClick);
     connect(BtnNext, &TVqPngButton::OnClick, this, &TForm1::BtnNextClick);
@@ -462,7 +473,7 @@ void TForm1::SpeedButtonMouseDown()
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!isFullScreen())
+    if (!fullScreen_)
         applyWindowShape();
 }
 
@@ -475,7 +486,7 @@ void TForm1::mousePressEvent(QMouseEvent *event) { pomble::backgroundPress(*even
 
 void TForm1::mouseMoveEvent(QMouseEvent *event)
 {
-    if (isFullScreen() || !pomble::backgroundMove(*this, *event))
+    if (fullScreen_ || !pomble::backgroundMove(*this, *event))
         return;
     if (FormUser)
         FormUser->move(pos());

@@ -14,6 +14,7 @@
 #include "TSkinContext.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +39,7 @@ class TVqPngButton;
 class BoardSurface;
 class ClipBank;
 class HiddenGame;
+class ScaledFullScreen;
 
 class TForm1 : public QWidget, public pomble::GameHost, public PlayerWindowHost, public SettingsHost {
     Q_OBJECT
@@ -140,6 +142,8 @@ public:
     void BtnCloseClick();
     void BtnHide2Click() override;
     void BtnFullscreenClick();
+    // The window is shown scaled to the whole screen (ScaledFullScreen).
+    bool fullScreenShown() const { return !fullScreen_.isNull(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -152,7 +156,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate();
@@ -186,12 +189,17 @@ private:
     void shapeWindows();
     // The main window's background as it is shown, in window coordinates.
     QImage shownBackground() const;
-    // Full screen keeps the game's 1024 x 768 in the middle of the display, on black.
+    // Full screen shows the whole window scaled to the screen (ScaledFullScreen).
     void setFullScreenView(bool on);
-    void placeClient();
+    // The window the main window is seen in: itself, or the full-screen view.
+    QWidget &shownWindow();
+    // Where the other windows open over the main window, in global coordinates.
+    QRect shownPlace() const;
     void buildEditor();
     // Tab walks the board (the window itself) and the buttons in the order they are seen.
     void buildTabOrder();
+    // The board's cursor, the board's sign that it has the keyboard.
+    void showBoardCursor();
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
 
@@ -209,8 +217,12 @@ private:
     std::unique_ptr<ScorePanel> scores_;
     std::unique_ptr<pomble::ClipBank> clips_;
     std::unique_ptr<pomble::HiddenGame> hidden_;
+    // The control the keyboard goes back to when the settings window closes; the board when
+    // none (the settings opened from the player window).
+    QPointer<QWidget> settingsOpener_;
     // Where the window was before full screen, to go back there.
     QPoint windowedPos_;
+    QPointer<ScaledFullScreen> fullScreen_;
     QString dataFolder_;
     SavedGameFiles savedGames_;
 

@@ -3,6 +3,8 @@
 #include "TForm1.h"
 
 #include "HiddenGame.h"
+#include "ScaledFullScreen.h"
+#include "ScreenPicture.h"
 #include "TVqPngButton.h"
 
 #include <QApplication>
@@ -21,49 +23,64 @@ void TForm1::BtnNextClick() { game_->BtnNextClick(); }
 void TForm1::BtnLevelClick(int k) { game_->BtnLevelClick(k, true); }
 void TForm1::BtnCloseClick() { close(); }
 
-void TForm1::BtnFullscreenClick() { setFullScreenView(!isFullScreen()); }
+void TForm1::BtnFullscreenClick() { setFullScreenView(!fullScreen_); }
 
 void TForm1::setFullScreenView(bool on)
 {
+    BtnFullscreen->setProperty("Down", on);
+    if (on == bool(fullScreen_))
+        return;
     clock_.stop();
     board_->close();
     if (on) {
-        if (!isFullScreen())
-            windowedPos_ = pos();
+        windowedPos_ = pos();
         clearMask();
-        showFullScreen();
+        fullScreen_ = new ScaledFullScreen(*this);
+        // Enlarged twice or more, the pictures made for 200 % keep it sharp.
+        setLeastPictureRatio(fullScreen_->scale() >= 2.0 ? 2.0 : 1.0);
+        fullScreen_->showFullScreen();
+        show();
+        fullScreen_->raise();
+        fullScreen_->activateWindow();
     } else {
-        showNormal();
-        resize(1024, 768);
-    }
-    QCoreApplication::processEvents();
-    // A window manager may place the window anew when it leaves full screen.
-    if (!on && pos() != windowedPos_)
+        // The view may be delivering the very click or key that brings us here.
+        fullScreen_->release();
+        fullScreen_->hide();
+        fullScreen_->deleteLater();
+        fullScreen_ = nullptr;
+        setLeastPictureRatio(1.0);
         move(windowedPos_);
-    BtnFullscreen->setProperty("Down", on);
-    placeClient();
-    if (!on)
+        show();
         applyWindowShape();
+        raise();
+        activateWindow();
+    }
+    // Pictures already read are read again at the ratio now wanted when next drawn.
+    update();
+    QCoreApplication::processEvents();
     if (clock_.surfaceUp())
         restartSurface();
     updateFrameTimer();
 }
 
-void TForm1::placeClient()
+QWidget &TForm1::shownWindow()
 {
-    const QSize area = isFullScreen() ? size() : QSize(1024, 768);
-    client_->move(std::max(0, (area.width() - 1024) / 2), std::max(0, (area.height() - 768) / 2));
+    if (fullScreen_)
+        return *fullScreen_;
+    return *this;
 }
 
-void TForm1::resizeEvent(QResizeEvent *event)
+QRect TForm1::shownPlace() const
 {
-    QWidget::resizeEvent(event);
-    placeClient();
+    if (!fullScreen_)
+        return QRect(pos(), size());
+    // The other windows keep their size, in the middle of the screen.
+    return QRect(QPoint(), size()).translated(fullScreen_->geometry().center() - rect().center());
 }
 
 void TForm1::BtnHide2Click()
 {
-    if (isFullScreen())
+    if (fullScreen_)
         setFullScreenView(false);
     hidden_->hide();
 }

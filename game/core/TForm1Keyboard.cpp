@@ -40,6 +40,9 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         clickButton(BtnNext, &TForm1::BtnNextClick);
     } else if (ctrl && key == Qt::Key_N) {
         clickButton(BtnRestart, &TForm1::BtnRestartClick);
+        // On the board the keyboard's cursor stays in sight, also on a board dealt later.
+        if (focusWidget() == this)
+            showBoardCursor();
     } else if (isArrow(key) && !ctrl) {
         // The arrows play the board wherever Tab left the keyboard.
         if (focusWidget() != this)
@@ -99,11 +102,16 @@ void TForm1::buildTabOrder()
 void TForm1::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    // Tab back onto the board shows where Space will press.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        game_->moveCursor(0, 0);
-        wakeFrameTimer();
-    }
+    // The board's sign of the keyboard is its cursor, where Space will press: it shows
+    // whenever the keyboard comes to the board other than by a click.
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+        showBoardCursor();
+}
+
+void TForm1::showBoardCursor()
+{
+    game_->moveCursor(0, 0);
+    wakeFrameTimer();
 }
 
 void TForm1::focusOutEvent(QFocusEvent *event)

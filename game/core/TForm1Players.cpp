@@ -57,7 +57,7 @@ void TForm1::BtnUserChangeClick()
     ZapiszUsera();
     if (!FormUser)
         return;
-    FormUser->move(pos());
+    FormUser->move(shownPlace().topLeft());
     FormUser->show();
     FormUser->lower();
     FormUser->activateWindow();

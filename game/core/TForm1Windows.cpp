@@ -5,6 +5,7 @@
 #include "HiddenGame.h"
 #include "PictureLabel.h"
 #include "ProgramTranslation.h"
+#include "ScaledFullScreen.h"
 #include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
@@ -55,9 +56,10 @@ void TForm1::followSettingsWindow(const QPoint &topLeft)
 
 void TForm1::BtnSettingClick()
 {
+    settingsOpener_ = nullptr;
     if (!FrmSet)
         return;
-    FrmSet->move(pos());
+    FrmSet->move(shownPlace().topLeft());
     FrmSet->show();
     FrmSet->raise();
     FrmSet->activateWindow();
@@ -65,16 +67,24 @@ void TForm1::BtnSettingClick()
 
 void TForm1::returnToMainWindow()
 {
-    raise();
-    activateWindow();
-    setFocus();
+    shownWindow().raise();
+    shownWindow().activateWindow();
+    // Back to the button that opened the settings, else to the board.
+    QWidget *target = settingsOpener_;
+    settingsOpener_ = nullptr;
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    showBoardCursor();
 }
 
 void TForm1::showInfoWindow()
 {
     if (!FormInfo)
         return;
-    FormInfo->move(geometry().center() - QPoint(FormInfo->width() / 2, FormInfo->height() / 2));
+    FormInfo->move(shownPlace().center() - QPoint(FormInfo->width() / 2, FormInfo->height() / 2));
     FormInfo->show();
     FormInfo->raise();
     // Its Escape must reach it, not the window it was opened from.
@@ -156,7 +166,7 @@ void TForm1::shapeWindows()
         FormUser->applyWindowShape();
     if (FrmSet)
         FrmSet->applyWindowShape();
-    if (!isFullScreen())
+    if (!fullScreen_)
         applyWindowShape();
 }
 

@@ -142,6 +142,9 @@ void TFormUser::buildPlayerFields()
     UserPhoto->setGeometry(PlayerWindowLayout.Item("UserPhoto").Rect);
     UserPhoto->setScaledContents(true);
     UserPhoto->setCursor(Qt::PointingHandCursor);
+    // A button for the keyboard too: Tab stops on it and Space opens the photo dialog.
+    UserPhoto->setFocusPolicy(Qt::TabFocus);
+    UserPhoto->setFocusRing(true);
     UserPhoto->installEventFilter(this);
     ImagePhoto = new QLabel(this);
     ImagePhoto->setObjectName(QStringLiteral("ImagePhoto"));
@@ -171,10 +174,11 @@ void TFormUser::buildLevelAndPlayButtons()
         hide();
     });
 
-    // As seen: the close button at the top, the players, their fields and level, then the
+    // As seen: the close button at the top, the players, the photo, their fields and level, then the
     // bottom row. The name takes the keyboard when the window opens.
-    setTabOrderOf({BtnUClose, BtnUser[1], BtnUser[2], BtnUser[3], BtnUser[4], BtnUser[5], EUserName,
-                   EUserYear, ECountry, BtnULevel[1], BtnULevel[2], BtnULevel[3], BtnUSetting, BtnUPlay});
+    setTabOrderOf({BtnUClose, BtnUser[1], BtnUser[2], BtnUser[3], BtnUser[4], BtnUser[5], UserPhoto,
+                   EUserName, EUserYear, ECountry, BtnULevel[1], BtnULevel[2], BtnULevel[3], BtnUSetting,
+                   BtnUPlay});
     EUserName->setFocus();
 }
 
@@ -442,12 +446,21 @@ bool TFormUser::eventFilter(QObject *watched, QEvent *event)
         UserImageChangeClick();
         return true;
     }
+    if (watched == UserPhoto && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && key->modifiers() == Qt::NoModifier) {
+            UserImageChangeClick();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void TFormUser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The style draws the focus of its fields and lists from the start, not after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     applyWindowShape();
     host_.PokazListe();
     QCoreApplication::processEvents();

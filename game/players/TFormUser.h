@@ -93,7 +93,7 @@ private:
     QLineEdit *EUserName = nullptr;
     QLineEdit *EUserYear = nullptr;
     QComboBox *ECountry = nullptr;
-    QLabel *UserPhoto = nullptr;
+    PictureLabel *UserPhoto = nullptr;
     QLabel *ImagePhoto = nullptr;
     std::array<TVqPngButton *, 4> BtnULevel{};
     TVqPngButton *BtnUPlay = nullptr;

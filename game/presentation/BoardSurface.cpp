@@ -1,6 +1,7 @@
 #include "BoardSurface.h"
 
 #include "KeyedSprite.h"
+#include "ScreenPicture.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -64,7 +65,7 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
 {
     endFrame();
     const QSize size = boardRect.size().expandedTo(QSize(0, 0));
-    dpr_ = std::max(1, qCeil(devicePixelRatioF()));
+    dpr_ = std::max(1, qCeil(pictureRatio(devicePixelRatioF())));
 
     // The background comes in window coordinates, as the window shows it, at its own pixel
     // ratio: one made for 200 % is copied pixel for pixel, an ordinary one enlarged; where it

@@ -102,7 +102,11 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     connect(BtnSClearScore3, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(3); });
     connect(BtnSClearScoreALL, &TVqPngButton::OnClick, this, [this] { host_.KasujWszystkieWyniki1Click(); });
     connect(BtnSendScore, &TVqPngButton::OnClick, this, [this] { host_.BtnSendScoreClick(); });
-    connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] { host_.showInfoWindow(); });
+    connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] {
+        // Closed, the info window gives the keyboard back to the button that opened it.
+        BtnSInfo->setFocus(Qt::OtherFocusReason);
+        host_.showInfoWindow();
+    });
     connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
     for (TVqPngButton *b : {BtnSSave, BtnSClose})
         connect(b, &TVqPngButton::OnClick, this, &TFrmSet::BtnSCloseClick);
@@ -140,19 +144,7 @@ TVqPngButton *TFrmSet::makeButton(const char *name)
     return b;
 }
 
-QImage TFrmSet::ballSetPreview(const QImage &strip)
-{
-    // Each cell with its own transparent colour taken out, so the list shows balls, not the
-    // key colour around them.
-    const pomble::BallPictureSet cells = pomble::cutBallStrip(strip);
-    QImage preview(PreviewSize, QImage::Format_ARGB32_Premultiplied);
-    preview.fill(Qt::transparent);
-    QPainter p(&preview);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int i = 1; i <= 6; ++i)
-        p.drawImage(QRect((i - 1) * 30, 0, 30, 30), cells[std::size_t(i)]);
-    return preview;
-}
+QImage TFrmSet::ballSetPreview(const QImage &strip) { return pomble::ballSetPreview(strip, PreviewSize); }
 
 namespace {
 
@@ -265,6 +257,8 @@ void TFrmSet::showEvent(QShowEvent *event)
     // A skin may have moved the list or changed its font.
     fitPicturesToText(*BallsList, PreviewSize);
     QWidget::showEvent(event);
+    // The style draws the focus of its lists from the start, not after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     applyWindowShape();
 }
 

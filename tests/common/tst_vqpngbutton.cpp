@@ -186,7 +186,7 @@ private slots:
 
     void glyphIsCopied();
 
-    void focusOutlineShowsAfterTabNotAfterClick();
+    void focusOutlineShowsWhereverTheFocusIsNotAfterAClick();
     void spacePressesLikeAClick_data();
     void spacePressesLikeAClick();
     void focusLeavingDropsAHeldSpace();
@@ -1173,20 +1173,20 @@ QWidget *focused() { return QApplication::focusWidget(); }
 
 } // namespace
 
-void TestVqPngButton::focusOutlineShowsAfterTabNotAfterClick()
+void TestVqPngButton::focusOutlineShowsWhereverTheFocusIsNotAfterAClick()
 {
     KeyboardWindow w(2);
-    QVERIFY(w.open());
     B *first = w.buttons[0];
     B *second = w.buttons[1];
-    first->setFocus(Qt::OtherFocusReason);
     const QImage plain = shot(second);
-
-    // Focus the program gave shows nothing until the first Tab, which shows it in place.
-    QVERIFY(!first->FocusShown());
-    QTest::keyClick(first, Qt::Key_Tab);
+    // The window opening shows where its keyboard starts, and so does focus the program gives.
+    QVERIFY(w.open());
     QCOMPARE(focused(), first);
     QVERIFY(first->FocusShown());
+    QCOMPARE(at(shot(first), 2, 20), B::FocusColor());
+    second->setFocus(Qt::OtherFocusReason);
+    QVERIFY(second->FocusShown());
+    first->setFocus(Qt::OtherFocusReason);
 
     QTest::keyClick(first, Qt::Key_Tab);
     QCOMPARE(focused(), second);
@@ -1212,6 +1212,11 @@ void TestVqPngButton::focusOutlineShowsAfterTabNotAfterClick()
     QVERIFY(!second->FocusShown());
     QVERIFY(!first->FocusShown());
     QCOMPARE(shot(first), plain);
+
+    // After a click the first Tab shows the outline in place.
+    QTest::keyClick(second, Qt::Key_Tab);
+    QCOMPARE(focused(), second);
+    QVERIFY(second->FocusShown());
 }
 
 void TestVqPngButton::spacePressesLikeAClick_data()
@@ -1294,8 +1299,6 @@ void TestVqPngButton::tabSkipsButtonsBeingDesigned()
     w.buttons[1]->setDesignMode(true);
     QVERIFY(w.open());
     QCOMPARE(focused(), w.buttons[0]); // the window's first stop
-    QTest::keyClick(w.buttons[0], Qt::Key_Tab);
-    QCOMPARE(focused(), w.buttons[0]);
     QTest::keyClick(w.buttons[0], Qt::Key_Tab);
     QCOMPARE(focused(), w.buttons[2]);
     QTest::keyClick(w.buttons[2], Qt::Key_Tab);

@@ -104,9 +104,16 @@ void TestCursor::ringDrawnAndHiddenByTheMouse()
     g.DXTimerTimer();
     QVERIFY(p.of("ring").empty());
 
-    // A new board, perhaps smaller, hides it until the next arrow key.
+    // A new board, perhaps smaller, keeps a cursor on show, on its lowest ball, leftmost;
+    // one the mouse took away stays away.
     g.moveCursor(0, 0);
+    g.moveCursor(1, -1);
     g.EKolValue = 3;
+    g.BtnRestartClick();
+    QVERIFY(g.CursorVisible);
+    QCOMPARE(g.CursorCol, 1);
+    QCOMPARE(g.CursorRow, 12);
+    g.DXDrawMouseMove(rig.px(2), rig.py(5));
     g.BtnRestartClick();
     QVERIFY(!g.CursorVisible);
 }

@@ -21,6 +21,19 @@ enum Window { Main, Player, Settings, Info, Box };
 QWidget *focused() { return QApplication::focusWidget(); }
 QString focusedName() { return focused() ? focused()->objectName() : QStringLiteral("(none)"); }
 
+// The button says it shows its outline, and a picture of it has the outline's blue.
+bool ringShown(TVqPngButton *b)
+{
+    if (!b || !b->FocusShown())
+        return false;
+    const QImage shot = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int y = shot.height() / 2;
+    for (int x = 0; x < shot.width() / 2; ++x)
+        if (QColor(shot.pixel(x, y)) == TVqPngButton::FocusColor())
+            return true;
+    return false;
+}
+
 } // namespace
 
 class KeyboardFocusTest : public QObject {
@@ -124,27 +137,29 @@ private slots:
                                                     "BtnRestart",    "BtnHide2",      "BtnHide",
                                                     "BtnFullscreen", "BtnClose",      "Form1"};
         QTest::newRow("player window")
-            << int(Player) << QStringList{"EUserName",  "EUserYear",   "ECountry", "BtnULevel1", "BtnULevel2",
-                                          "BtnULevel3", "BtnUSetting", "BtnUPlay", "BtnUClose",  "BtnUser1",
-                                          "BtnUser2",   "BtnUser3",    "BtnUser4", "BtnUser5",   "EUserName"};
+            << int(Player)
+            << QStringList{"EUserName",   "EUserYear", "ECountry",  "BtnULevel1", "BtnULevel2", "BtnULevel3",
+                           "BtnUSetting", "BtnUPlay",  "BtnUClose", "BtnUser1",   "BtnUser2",   "BtnUser3",
+                           "BtnUser4",    "BtnUser5",  "UserPhoto", "EUserName"};
         QTest::newRow("settings window")
             << int(Settings)
             << QStringList{"SkinList",        "BallsList",       "BtnSSound",       "BtnSGrafikError",
                            "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3", "BtnSClearScoreALL",
                            "BtnSendScore",    "BtnSInfo",        "BtnSSave",        "BtnSHide",
                            "BtnSClose",       "SkinList"};
-        // One button: the first Tab shows where the keyboard is.
         QTest::newRow("info window") << int(Info) << QStringList{"BtnClose", "BtnClose", "BtnClose"};
-        QTest::newRow("message box") << int(Box) << QStringList{"BtnYes", "BtnYes", "BtnNo", "BtnYes"};
+        QTest::newRow("message box") << int(Box) << QStringList{"BtnYes", "BtnNo", "BtnYes"};
     }
     void tabWalksTheButtonsAsTheyAreSeen()
     {
         QFETCH(int, window);
         QFETCH(QStringList, walk);
         QWidget &win = open(Window(window));
-        // A window opening shows the mouse player no outline.
+        // A window opening shows where its keyboard is.
         if (auto *b = qobject_cast<TVqPngButton *>(focused()))
-            QVERIFY(!b->FocusShown());
+            QVERIFY(ringShown(b));
+        if (focused() == &w->Form1)
+            QVERIFY(g().CursorVisible);
         QStringList seen{focusedName()};
         for (int i = 1; i < walk.size(); ++i) {
             tab();
@@ -179,7 +194,6 @@ private slots:
         QFETCH(int, window);
         QFETCH(QString, button);
         open(Window(window));
-        tab(); // the keyboard shows itself first where a window gave it a button
         QVERIFY(tabTo(button));
         QTest::keyClick(focused(), Qt::Key_Space);
 
@@ -227,6 +241,104 @@ private slots:
         open(Player);
         QTest::keyClick(focused(), Qt::Key_Escape);
         QVERIFY(w->FormUser.isVisible());
+    }
+
+    // From the keyboard alone: after every step the player sees where the keyboard is, the
+    // buttons' outline or, on the board, its cursor.
+    void theFocusShowsAfterEachStep()
+    {
+        open(Main);
+        pairBoard();
+        QCOMPARE(focused(), &w->Form1);
+        QVERIFY(g().CursorVisible);
+
+        // A new game: the cursor is on the new board's lowest ball, leftmost.
+        QTest::keyClick(focused(), Qt::Key_Right);
+        QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(focused(), &w->Form1);
+        QVERIFY(g().CursorVisible);
+        QCOMPARE(g().CursorCol, 1);
+        QCOMPARE(g().CursorRow, 12);
+
+        // The settings from their button: the skin list has the keyboard, drawn as such.
+        auto *setting = w->Form1.findChild<TVqPngButton *>("BtnSetting");
+        QVERIFY(tabTo("BtnSetting"));
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(activate(w->FrmSet));
+        QCOMPARE(focusedName(), QStringLiteral("SkinList"));
+        QVERIFY(w->FrmSet.testAttribute(Qt::WA_KeyboardFocusChange));
+
+        // The info window from the settings, and Escape back to the button that opened each.
+        QVERIFY(tabTo("BtnSInfo"));
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(activate(w->FormInfo));
+        QVERIFY(ringShown(qobject_cast<TVqPngButton *>(focused())));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTRY_VERIFY(w->FrmSet.isActiveWindow());
+        QCOMPARE(focusedName(), QStringLiteral("BtnSInfo"));
+        QVERIFY(ringShown(qobject_cast<TVqPngButton *>(focused())));
+        // Opened with the mouse, the info window gives the keyboard to its button too.
+        QTest::keyClick(focused(), Qt::Key_Backtab);
+        auto *info = w->FrmSet.findChild<TVqPngButton *>("BtnSInfo");
+        QTest::mouseClick(info, Qt::LeftButton, {}, info->rect().center());
+        QVERIFY(activate(w->FormInfo));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTRY_VERIFY(w->FrmSet.isActiveWindow());
+        QCOMPARE(focused(), info);
+        QVERIFY(ringShown(info));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QTRY_VERIFY(w->Form1.isActiveWindow());
+        QCOMPARE(focused(), setting);
+        QVERIFY(ringShown(setting));
+
+        // A box opened from there starts on its default answer, outlined; closed, it gives
+        // the outline back to the button.
+        box = std::make_unique<GameMessageBox>(
+            &w->Form1, QStringLiteral("Pytanie"), QStringLiteral("Na pewno?"),
+            QList{GameMessageBox::Answer::Yes, GameMessageBox::Answer::No}, GameMessageBox::Answer::No);
+        box->show();
+        QVERIFY(activate(*box));
+        QCOMPARE(focusedName(), QStringLiteral("BtnNo"));
+        QVERIFY(ringShown(qobject_cast<TVqPngButton *>(focused())));
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        QVERIFY(box->isHidden());
+        QVERIFY(activate(w->Form1));
+        QCOMPARE(focused(), setting);
+        QVERIFY(ringShown(setting));
+
+        // The player window, and "Graj!": the board's cursor shows, even where the mouse had
+        // taken it away.
+        g().DXDrawMouseMove(5, 5);
+        g().DXDrawMouseMove(60, 60);
+        QVERIFY(!g().CursorVisible);
+        QVERIFY(tabTo("BtnUserChange"));
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QVERIFY(activate(w->FormUser));
+        QCOMPARE(focusedName(), QStringLiteral("EUserName"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QTRY_VERIFY(w->Form1.isActiveWindow());
+        QCOMPARE(focused(), &w->Form1);
+        QVERIFY(g().CursorVisible);
+    }
+
+    void thePhotoIsAButtonForTheKeyboard()
+    {
+        open(Player);
+        QVERIFY(tabTo("UserPhoto"));
+        // Its outline, drawn over the photo.
+        const QImage shot = focused()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(QColor(shot.pixel(2, shot.height() / 2)), TVqPngButton::FocusColor());
+
+        // Space opens the photo dialog.
+        QString seen;
+        QTimer::singleShot(0, [&seen] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                seen = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        QTest::keyClick(focused(), Qt::Key_Space);
+        QCOMPARE(seen, QStringLiteral("QFileDialog"));
     }
 
     void enterInThePlayerWindowIsPlay_data()

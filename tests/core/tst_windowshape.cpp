@@ -43,7 +43,7 @@ private slots:
         QVERIFY(!w->FormUser.isVisible());
     }
 
-    void fullScreenCentresTheGameAndComesBack()
+    void fullScreenShowsTheGameOverTheScreenAndComesBack()
     {
         const auto w = startGame();
         w->FormUser.hide();
@@ -51,15 +51,16 @@ private slots:
         w->Form1.ZmienGrafTimer();
         const auto board = w->Form1.game().Cells;
         w->Form1.BtnFullscreenClick();
-        QTRY_VERIFY(w->Form1.isFullScreen());
-        QWidget *client = w->Form1.findChild<QWidget *>("client");
-        QVERIFY(client);
-        QTRY_COMPARE(client->pos(), QPoint(std::max(0, (w->Form1.width() - 1024) / 2),
-                                           std::max(0, (w->Form1.height() - 768) / 2)));
+        QVERIFY(w->Form1.fullScreenShown());
+        QWidget *view = QApplication::activeWindow();
+        QTRY_VERIFY((view = QApplication::activeWindow()) && view != &w->Form1);
+        QTRY_COMPARE(view->geometry(), view->screen()->geometry());
+        QVERIFY(view->isFullScreen());
         QVERIFY(w->Form1.mask().isEmpty());
         w->Form1.BtnFullscreenClick();
-        QTRY_VERIFY(!w->Form1.isFullScreen());
-        QCOMPARE(client->pos(), QPoint(0, 0));
+        QVERIFY(!w->Form1.fullScreenShown());
+        QTRY_VERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+        QCOMPARE(w->Form1.size(), QSize(1024, 768));
         QVERIFY(!w->Form1.mask().contains(QPoint(0, 0)));
         for (int i = 1; i <= pomble::CellCount; ++i)
             QCOMPARE(w->Form1.game().Cells[i].Kind, board[i].Kind);
