@@ -625,13 +625,39 @@ private slots:
         w->Form1.BtnListClick(1);
         QTRY_COMPARE_WITH_TIMEOUT(w->Form1.scoreList().view, ScoreView::All, 10000);
         QCOMPARE(server.requests().size(), 1);
-        QCOMPARE(onlineLabel()->text(), QStringLiteral("Liczba osób Online:  ???"));
-        QVERIFY(onlineLabel()->isVisibleTo(&w->Form1));
+        // No count stays over the local list; a line in its place says what went wrong.
+        QVERIFY(!onlineLabel()->isVisibleTo(&w->Form1));
+        QLabel *failed = w->Form1.findChild<QLabel *>("LOnlineFailed");
+        QVERIFY(failed && failed->isVisibleTo(&w->Form1));
+        QCOMPARE(failed->text(), QStringLiteral("Lista światowa niedostępna"));
+        QCOMPARE(failed->geometry(), onlineLabel()->geometry());
+        QVERIFY(QFontMetrics(failed->font()).horizontalAdvance(failed->text()) <= failed->width());
         QCOMPARE(w->Form1.findChild<TVqPngButton *>("BtnListALL")->property("Down").toBool(), true);
         QCOMPARE(w->Form1.findChild<TVqPngButton *>("BtnListOnline")->property("Down").toBool(), false);
         QCOMPARE(w->Form1.scoreList().shown.Row(1).name, QStringLiteral("------"));
+        // The line stays while the list is played against, and goes with the next view chosen.
+        pairBoard();
+        move(1, 12);
+        QVERIFY(failed->isVisibleTo(&w->Form1));
+        w->Form1.BtnListClick(3);
+        QVERIFY(!failed->isVisibleTo(&w->Form1));
+        QVERIFY(!onlineLabel()->isVisibleTo(&w->Form1));
         QTest::qWait(300);
         QCOMPARE(server.requests().size(), 1);
+    }
+
+    // The count's label holds its longest text whole, whatever the font gives.
+    void onlineCountFitsItsLabel()
+    {
+        start();
+        QLabel *label = onlineLabel();
+        const QFontMetrics metrics(label->font());
+        for (const QString &text :
+             {QStringLiteral("Liczba osób Online:  ???"), QStringLiteral("Liczba osób Online:  9999")})
+            QVERIFY2(metrics.horizontalAdvance(text) <= label->width(), qPrintable(text));
+        // and stays inside the frame around the list
+        const QRect list = w->Form1.findChild<QLabel *>("ImageScore")->geometry();
+        QVERIFY(label->geometry().right() <= list.right());
     }
 
     void replyForAnOldLevelIsDropped()
@@ -1052,6 +1078,44 @@ private slots:
         QCOMPARE(w->Form1.Komunikat(1), congratulation);
         QCOMPARE(g().Board.Left, 224);
         QCOMPARE(g().Board.Width, 778);
+    }
+
+    // The frame left of the score list is the background's own: nothing lying under the list
+    // (a plate's rounded end, say) peeks out beside it.
+    void scoreListFrameIsTheBackgrounds_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("built-in look") << QString();
+        for (const char *shipped : {"Dzienna", "Nocna"})
+            QTest::newRow(shipped) << QString::fromLatin1(shipped);
+    }
+    void scoreListFrameIsTheBackgrounds()
+    {
+        QFETCH(QString, skin);
+        if (!skin.isEmpty()) {
+            const QString from = QStringLiteral(SHIPPED_SKINS "/") + skin;
+            const QString to = programDir() + "Skins/" + skin;
+            QDir().mkpath(to);
+            for (const QString &file : QDir(from).entryList(QDir::Files))
+                QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
+        }
+        start();
+        if (!skin.isEmpty()) {
+            w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText(skin));
+            w->FrmSet.SkinListChange();
+        }
+        const QImage window = w->Form1.grab().toImage();
+        const QImage background = w->Form1.findChild<QWidget *>("ImageBgn")->grab().toImage();
+        const QRect list = w->Form1.findChild<QLabel *>("ImageScore")->geometry();
+        QCOMPARE(list.left(), 13);
+        for (int y = list.top(); y <= list.bottom(); ++y)
+            for (int x = 4; x < list.left(); ++x)
+                if (window.pixel(x, y) != background.pixel(x, y))
+                    QFAIL(qPrintable(
+                        QString("at %1, %2: %3 over the frame's %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(window.pixelColor(x, y).name(), background.pixelColor(x, y).name())));
     }
 
     void photosAreJpegsAndNeverLost()
