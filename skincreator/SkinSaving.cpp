@@ -3,6 +3,7 @@
 #include "TFormEdytor.h"
 
 #include "ReplicaComponents.h"
+#include "SkinPreview.h"
 #include "SkinWriter.h"
 #include "SkinsFolder.h"
 #include "UserDialogs.h"
@@ -40,6 +41,10 @@ void TFormEdytor::ButtonSaveClick()
     AppendBoardSection(Page.Board->geometry(), lines);
     for (QWidget *page : {Page.PanelMain, Page.PanelUser, Page.PanelSetting})
         SaveComp(page, folder, lines);
+    // The preview shows this skin, not the one it was made from: over the copy the settings
+    // page holds goes a picture of the main page as it is now.
+    WritePictureAtomically(folder + QStringLiteral("SkinScreenShot.png"), SkinPreviewPicture(*Page.PanelMain),
+                           "PNG");
     AppendKeptSections(KeptSections(), folder, lines);
     AppendMessagesSection(Page.MemoKom->toPlainText().split(QLatin1Char('\n')), lines);
     WriteFileAtomically(folder + pomble::skin::SkinFileName, EncodeSkinFile(lines));

@@ -79,6 +79,9 @@ QList<QImage> windowsWithSkin(const QString &skinFolder, const QString &skinName
     g.invalidateFrame();
     game.Form1.DXTimerTimer();
     game.FrmSet.show(); // it reads its own background when first shown
+    // A saved skin's preview is drawn anew from the creator's page; the rest is compared.
+    if (QWidget *preview = game.FrmSet.findChild<QWidget *>(QStringLiteral("SkinScreenShot")))
+        preview->hide();
     return {picture(game.Form1), picture(game.FormUser), picture(game.FrmSet)};
 }
 
