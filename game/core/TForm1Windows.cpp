@@ -122,6 +122,10 @@ void TForm1::applySkin(const QString &skinName)
         QTimer::singleShot(0, this, [this, text] { UserDialogs::inform(this, windowTitle(), text); });
     }
 
+    // The coordinate labels stay hidden, except the line placement's that this skin shows.
+    for (int r = 7; r <= 11; ++r)
+        rowLabelShown_[std::size_t(r)] = LRow[r]->isVisibleTo(this);
+
     // The rectangle may have come as "[Board]" or as the frame's own section.
     const QRect given = board_->frame();
     game_->BoardRect = {given.left(), given.top(), given.width(), given.height()};
