@@ -107,7 +107,8 @@ void paintBench(QPainter &p)
 // for the X mark, whose letter the button draws).
 QImage paletteImage(int index, PlateState state)
 {
-    QImage image = plateImage(PaletteButton, PlateTone::Cream, state == PlateState::Down ? PlateState::Up : state);
+    QImage image =
+        plateImage(PaletteButton, PlateTone::Cream, state == PlateState::Down ? PlateState::Up : state);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(PaletteButton.width() / 2.0, PaletteButton.height() / 2.0);
@@ -271,15 +272,15 @@ bool writeWorkshopSkin(const QString &skinDir)
 {
     const LookScope scope(Look::Day);
     QStringList buttons;
-    if (!writePng(skinDir + "/ImageBgn.png", workshopMainBackground()) || !writeMainButtons(skinDir, &buttons) ||
-        !writeUserButtons(skinDir, &buttons) || !writeSettingsButtons(skinDir, &buttons) ||
-        !writeWorkshopButtons(skinDir))
+    if (!writePng(skinDir + "/ImageBgn.png", workshopMainBackground()) ||
+        !writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons) ||
+        !writeSettingsButtons(skinDir, &buttons) || !writeWorkshopButtons(skinDir))
         return false;
     {
         const PaintScale twice(2);
-        if (!writePng(skinDir + "/ImageBgn.png", workshopMainBackground()) || !writeMainButtons(skinDir, nullptr) ||
-            !writeUserButtons(skinDir, nullptr) || !writeSettingsButtons(skinDir, nullptr) ||
-            !writeWorkshopButtons(skinDir))
+        if (!writePng(skinDir + "/ImageBgn.png", workshopMainBackground()) ||
+            !writeMainButtons(skinDir, nullptr) || !writeUserButtons(skinDir, nullptr) ||
+            !writeSettingsButtons(skinDir, nullptr) || !writeWorkshopButtons(skinDir))
             return false;
     }
     const QImage shot =

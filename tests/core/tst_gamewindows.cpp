@@ -1027,12 +1027,13 @@ private slots:
         QTest::newRow("after Nocna") << QStringList{"Nocna"};
         QTest::newRow("after a made skin") << QStringList{"Zrobiona"};
         QTest::newRow("after a made skin and Nocna") << QStringList{"Zrobiona", "Nocna"};
+        QTest::newRow("after Warsztat, its editor open") << QStringList{"Warsztat"};
     }
     // clang-format on
     void dziennaAfterAnySkinLooksLikeAFreshStart()
     {
         QFETCH(QStringList, before);
-        copyShippedSkins({"Dzienna", "Nocna"});
+        copyShippedSkins({"Dzienna", "Nocna", "Warsztat"});
         // What a skin author may change in each window, none of which Dzienna mentions.
         QImage stripes(300, 200, QImage::Format_ARGB32);
         stripes.fill(Qt::transparent);
@@ -1073,8 +1074,11 @@ private slots:
         const QList<QImage> fresh = looks();
         const std::string congratulation = w->Form1.Komunikat(1);
 
-        for (const QString &skin : before)
+        for (const QString &skin : before) {
             choose(skin);
+            if (auto *edit = w->Form1.findChild<TVqPngButton *>("BtnEdit"); edit->isVisibleTo(&w->Form1))
+                QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        }
         QVERIFY(looks() != fresh); // the skins before do change the look
         choose("Dzienna");
 
@@ -1084,6 +1088,7 @@ private slots:
         QCOMPARE(w->Form1.Komunikat(1), congratulation);
         QCOMPARE(g().Board.Left, 224);
         QCOMPARE(g().Board.Width, 778);
+        QVERIFY(!g().PanelEditVisible); // the board plays again
     }
 
     // The frame left of the score list is the background's own: nothing lying under the list
