@@ -372,6 +372,7 @@ private slots:
         QTest::addColumn<QByteArray>("handMade"); // a skin.all of its own instead of a shipped skin
         QTest::newRow("Dzienna") << "Dzienna" << QByteArray();
         QTest::newRow("Nocna") << "Nocna" << QByteArray();
+        QTest::newRow("Warsztat") << "Warsztat" << QByteArray(); // its editor is the game's alone
         // Says almost nothing, so the creator's own look shows in what it writes.
         QTest::newRow("hand-made") << "Mala" << QByteArray("[LRuchVal]\r\nFontColor=255\r\n");
         QTest::newRow("hand-made, several kinds")
