@@ -243,10 +243,10 @@ QImage workshopPreview(const QString &skinDir)
 
 } // namespace
 
-QImage workshopMainBackground()
+QImage workshopMainBackground(bool english)
 {
     const LookScope scope(Look::Day);
-    QImage image = mainBackground();
+    QImage image = mainBackground(english);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // The sky comes back where the day look's board and hide plate were, up to the window's
@@ -257,7 +257,8 @@ QImage workshopMainBackground()
     paintSocket(p, QRectF(6, 254, 214, 33), 10); // the view tabs' end, drawn once on the new sky
     p.setClipping(false);
     paintCreamPanel(p, QRectF(226, 58, 142, 52), 10);
-    paintCaption(p, QRectF(234, 68, 70, 27), QStringLiteral("Ruchy:"), 19, Qt::AlignVCenter | Qt::AlignLeft);
+    paintCaption(p, QRectF(234, 68, 70, 27), english ? QStringLiteral("Moves:") : QStringLiteral("Ruchy:"),
+                 19, Qt::AlignVCenter | Qt::AlignLeft);
     paintField(p, QRectF(302, 67, 60, 31), 6);
     paintSocket(p, QRectF(686, 60, 288, 48), 14);
     paintBoardPanel(p, BoardFrame);

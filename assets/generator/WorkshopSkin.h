@@ -9,8 +9,8 @@ namespace pomble {
 
 namespace gen {
 
-// The main window's background of the workshop, 1024 x 768.
-QImage workshopMainBackground();
+// The main window's background of the workshop, 1024 x 768; the skin ships the Polish one.
+QImage workshopMainBackground(bool english = false);
 
 // The background, the button pictures (at 100 % and 200 %), the preview "SkinScreenShot.png"
 // and "skin.all" into skinDir; false on any failure.
