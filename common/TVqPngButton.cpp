@@ -542,6 +542,16 @@ void TVqPngButton::DrawDropDownMark(QPainter &p, int x, int y)
     p.fillRect(x + 3, y + 2, 1, 1, c);
 }
 
+QString TVqPngButton::fittedCaption(const QString &caption, int width) const
+{
+    // A caption wider than its place (a long player name) would be cut mid-letter at the edge.
+    const QFontMetrics metrics(font());
+    if (caption.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(caption) <= width)
+        return caption;
+    constexpr int inset = 3; // keeps the dots off the plate's rounded ends
+    return metrics.elidedText(caption, Qt::ElideRight, qMax(0, width - 2 * inset));
+}
+
 void TVqPngButton::DrawCaption(QPainter &p, TextRect r)
 {
     if (m_textPosition == tpNone)
@@ -559,14 +569,14 @@ void TVqPngButton::DrawCaption(QPainter &p, TextRect r)
         r.top += d;
         r.bottom += d;
     };
-    auto draw = [&](const QString &text, const QColor &colour, int flags) {
+    auto draw = [&](const QString &caption, const QColor &colour, int flags) {
         const QRect box(r.left, r.top, r.right - r.left, r.bottom - r.top);
         if (box.isEmpty())
             return;
         p.save();
         p.setClipRect(box);
         p.setPen(colour);
-        p.drawText(box, flags, text);
+        p.drawText(box, flags, fittedCaption(caption, box.width()));
         p.restore();
     };
 

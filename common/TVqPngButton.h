@@ -211,6 +211,8 @@ private:
     void DrawDropDownMark(QPainter &p, int x, int y);
     void DrawEdge(QPainter &p, bool sunken);
     void DrawCaption(QPainter &p, TextRect r);
+    // The caption as drawn in width pixels: elided with "…" when a single line does not fit.
+    QString fittedCaption(const QString &caption, int width) const;
     void DrawFocusOutline(QPainter &p);
     void hideFocusOutline();
     void endKeyPress(bool click);

@@ -3,6 +3,7 @@
 #include "TFormEdytor.h"
 
 #include "ReplicaComponents.h"
+#include "SkinPreview.h"
 #include "SkinWriter.h"
 #include "SkinsFolder.h"
 #include "UserDialogs.h"
@@ -40,6 +41,12 @@ void TFormEdytor::ButtonSaveClick()
     AppendBoardSection(Page.Board->geometry(), lines);
     for (QWidget *page : {Page.PanelMain, Page.PanelUser, Page.PanelSetting})
         SaveComp(page, folder, lines, pictureSources_);
+    // The preview shows this skin, not the one it was made from: over the copy the settings
+    // page holds goes a picture of the main page as it is now, and the source's previews for
+    // other languages and screens, which would show the old skin, go.
+    const QString preview = folder + QStringLiteral("SkinScreenShot.png");
+    WritePictureAtomically(preview, SkinPreviewPicture(*Page.PanelMain), "PNG");
+    RemovePictureCompanions(preview);
     AppendKeptSections(KeptSections(), folder, lines);
     AppendMessagesSection(Page.MemoKom->toPlainText().split(QLatin1Char('\n')), lines);
     WriteFileAtomically(folder + pomble::skin::SkinFileName, EncodeSkinFile(lines));

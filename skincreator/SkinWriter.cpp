@@ -76,6 +76,14 @@ void CopyPictureCompanions(const QString &from, const QString &to, const char *f
     }
 }
 
+void RemovePictureCompanions(const QString &path)
+{
+    const QFileInfo picture(path);
+    const QString base = picture.path() + QLatin1Char('/') + picture.completeBaseName();
+    for (const QString &part : PictureCompanions(path))
+        QFile::remove(base + part);
+}
+
 void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines,
               const TPictureSources &sources)
 {

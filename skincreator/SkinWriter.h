@@ -28,6 +28,8 @@ void SaveComp(const QWidget *page, const QString &skinFolder, QStringList &lines
 QStringList PictureCompanions(const QString &path);
 // Writes from's companions beside to, named after it, in to's format; none over itself.
 void CopyPictureCompanions(const QString &from, const QString &to, const char *format);
+// Removes path's companions: a picture drawn anew has none yet.
+void RemovePictureCompanions(const QString &path);
 
 // The "[Board]" section for the preview's bounds.
 void AppendBoardSection(const QRect &bounds, QStringList &lines);

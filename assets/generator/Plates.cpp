@@ -413,16 +413,30 @@ QImage decorImage(QSize size, PlateState state)
     return finish(image, state);
 }
 
+// A decor plate whose first `inset` columns stay clear: the plate under the score list
+// starts left of the list, and a rounded end there would peek out over the list's frame.
+QImage insetDecorImage(QSize size, PlateState state, int inset)
+{
+    if (inset <= 0)
+        return decorImage(size, state);
+    QImage image = transparentImage(size.width(), size.height());
+    QPainter p(&image);
+    p.drawImage(QPointF(inset, 0), decorImage(QSize(size.width() - inset, size.height()), state));
+    p.end();
+    return image;
+}
+
 struct ButtonPictures {
     const char *name;
     int w, h;
     enum Kind { Plate, Decor, Tab, Token, IconButton, SymbolPlate } kind;
-    int extra; // dots of a token, Icon of an icon button, PlateSymbol of a symbol plate
+    int extra; // dots of a token, Icon of an icon button, PlateSymbol of a symbol plate, clear
+               // columns at a decor plate's left
 };
 
 const ButtonPictures MainButtons[] = {
     {"PunktyPanel", 147, 33, ButtonPictures::Decor, 0},
-    {"SpeedButton1", 147, 33, ButtonPictures::Decor, 0},
+    {"SpeedButton1", 147, 33, ButtonPictures::Decor, 7}, // under the list, which starts at x 13
     {"BtnRestart", 173, 100, ButtonPictures::SymbolPlate, int(PlateSymbol::Restart)},
     {"BtnBack", 161, 38, ButtonPictures::Plate, 0},
     {"BtnNext", 107, 37, ButtonPictures::Plate, 0},
@@ -475,7 +489,7 @@ bool writeMainButtons(const QString &dir, QStringList *names)
             QImage image;
             switch (b.kind) {
             case ButtonPictures::Plate: image = plateImage(size, PlateTone::Cream, s.state); break;
-            case ButtonPictures::Decor: image = decorImage(size, s.state); break;
+            case ButtonPictures::Decor: image = insetDecorImage(size, s.state, b.extra); break;
             case ButtonPictures::Tab: image = plateImage(size, PlateTone::Sky, s.state); break;
             case ButtonPictures::Token: image = tokenImage(size, b.extra, s.state); break;
             case ButtonPictures::IconButton: image = iconImage(size, Icon(b.extra), s.state); break;

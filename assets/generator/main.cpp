@@ -13,6 +13,7 @@
 #include "SettingsWindow.h"
 #include "Sprites.h"
 #include "UserWindow.h"
+#include "WorkshopSkin.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -84,6 +85,8 @@ int main(int argc, char **argv)
         preview = args.at(at + 1);
         args.remove(at, 2);
     }
+    if (args.size() == 2 && args.first() == QLatin1String("--workshop-skin"))
+        return gen::writeWorkshopSkin(args.at(1)) ? 0 : failed("the workshop skin into", args.at(1));
     if (args.size() == 2 && args.first() == QLatin1String("--icons")) {
         const bool written = gen::writeIcons(args.at(1), QStringLiteral("pl.pomble.Pomble"),
                                              QStringLiteral("pl.pomble.PombleSkinCreator"));
@@ -97,6 +100,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: pomble_asset_generator OUTDIR [--preview FILE.png]\n"
                              "       pomble_asset_generator --night-skin SKINDIR [--preview FILE.png]\n"
                              "       pomble_asset_generator --day-skin SKINDIR\n"
+                             "       pomble_asset_generator --workshop-skin SKINDIR\n"
                              "       pomble_asset_generator --icons THEMEDIR\n");
         return 2;
     }

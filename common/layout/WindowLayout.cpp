@@ -44,7 +44,7 @@ const TLayoutItem MainItems[] = {
                        "Po naciśnięciu tego klawisza na liście wyników bedziesz widział tylko swoje wyniki.")},
     {"ImageScore", K::Picture, {13, 300, 190, 230}, nullptr,
      QT_TRANSLATE_NOOP("TForm1", "Kliknij aby zobaczyć miedzynarodową listę wyników")},
-    {"LOnline", K::StyledLabel, {16, 535, 141, 19}, QT_TRANSLATE_NOOP("TForm1", "Liczba osób Online: 1")},
+    {"LOnline", K::StyledLabel, {16, 535, 184, 19}, QT_TRANSLATE_NOOP("TForm1", "Liczba osób Online: 1")},
     {"BtnHide", K::Button, {881, 16, 34, 35}, nullptr, QT_TRANSLATE_NOOP("TForm1", "Schowaj się bo idzie szef !")},
     {"BtnFullscreen", K::SpeedButton, {923, 16, 36, 35}, nullptr,
      QT_TRANSLATE_NOOP("TForm1", "Obraz na całym ekranie")},

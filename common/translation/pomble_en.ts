@@ -187,6 +187,13 @@
     </message>
 </context>
 <context>
+    <name>ScorePanel</name>
+    <message>
+        <source>Lista światowa niedostępna</source>
+        <translation>World list unavailable</translation>
+    </message>
+</context>
+<context>
     <name>SkinError</name>
     <message>
         <source>Błąd w skórce &quot;%1&quot;, plik &quot;%2&quot;, wiersz %3: %4</source>

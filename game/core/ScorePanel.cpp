@@ -30,6 +30,11 @@ ScorePanel::ScorePanel(QWidget &window, Widgets widgets, pomble::Game &game, Reg
     scoreState_.highlightedRow = 9;
     // The server words its refusals in the language the player reads.
     http_.setAcceptLanguage(pomble::ProgramLanguage().toLatin1());
+    // Where the online count stands, so a skin that moves the count moves this line too.
+    onlineFailedLine_ = new QLabel(w_.onlineCount->parentWidget());
+    onlineFailedLine_->setObjectName(QStringLiteral("LOnlineFailed"));
+    onlineFailedLine_->setText(QCoreApplication::translate("ScorePanel", "Lista światowa niedostępna"));
+    onlineFailedLine_->hide();
 }
 
 void ScorePanel::shutDown()
@@ -59,14 +64,27 @@ void ScorePanel::showScoreView(bool label)
     w_.online->setProperty("Down", scoreState_.view == ScoreView::Online);
     w_.all->setProperty("Down", scoreState_.view == ScoreView::All);
     w_.one->setProperty("Down", scoreState_.view == ScoreView::One);
-    // After a failed fetch the list shows "ALL" while the label keeps telling why.
-    if (label)
+    // The count belongs to the world-wide rows: over the local list it would pass for theirs.
+    if (label || scoreState_.view != ScoreView::Online)
         w_.onlineCount->setVisible(scoreState_.view == ScoreView::Online);
+    if (onlineFailed_) {
+        QLabel &count = *w_.onlineCount;
+        onlineFailedLine_->setGeometry(count.geometry());
+        onlineFailedLine_->setFont(count.font());
+        onlineFailedLine_->setPalette(count.palette());
+        onlineFailedLine_->setAlignment(count.alignment());
+        onlineFailedLine_->raise();
+    }
+    onlineFailedLine_->setVisible(onlineFailed_);
 }
 
 void ScorePanel::Kursor_Na_Wynik()
 {
+    const bool online = scoreState_.view == ScoreView::Online;
     pomble::Kursor_Na_Wynik(scoreState_, cursorInput());
+    // No fetch could start: the list fell back to "ALL".
+    if (online && scoreState_.view != ScoreView::Online)
+        onlineFailed_ = true;
     showScoreView(false);
     PokazListe();
 }
@@ -75,7 +93,9 @@ void ScorePanel::BtnListClick(int tag)
 {
     if (tag != int(ScoreView::Online))
         onlineFetch_.cancel();
+    const bool online = tag == int(ScoreView::Online);
     pomble::BtnListClick(scoreState_, tag, cursorInput());
+    onlineFailed_ = online && scoreState_.view != ScoreView::Online;
     showScoreView(true);
     PokazListe();
 }
@@ -138,6 +158,7 @@ void ScorePanel::OnlineReplyArrived(int level, const pomble::FetchedLines &lines
         w_.onlineCount->setText(komunikaty_.text(3) + QStringLiteral(" ???"));
     }
     pomble::OnlineRowsArrived(scoreState_, refilled, cursorInput());
+    onlineFailed_ = !refilled;
     showScoreView(false);
     PokazListe();
 }

@@ -67,7 +67,8 @@ public:
 private:
     ScoreCursorInput cursorInput();
     // The view buttons; with `label` also the online-count label, which only a press on a
-    // view button shows or hides.
+    // view button shows, and which goes with the "Online" view; the line that tells of a
+    // failed fetch.
     void showScoreView(bool label);
     void OnlineReplyArrived(int level, const pomble::FetchedLines &lines);
     pomble::TWebScoreRecords storedRecords(int slot);
@@ -84,6 +85,10 @@ private:
     ScoreTable Lista;
     ScoreListState scoreState_;
     ScoreListRenderer renderer_;
+    // The world-wide rows could not be fetched: a line in the count's place says so until a
+    // view button is pressed or the rows come.
+    bool onlineFailed_ = false;
+    QLabel *onlineFailedLine_ = nullptr; // owned by the window
     pomble::HttpClient http_;
     pomble::OnlineScoreFetch onlineFetch_{http_};
     bool sending_ = false;

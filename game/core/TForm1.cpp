@@ -229,6 +229,8 @@ void TForm1::buildEditorControls()
     PanelEdit = new QFrame(client_);
     PanelEdit->setObjectName(QStringLiteral("PanelEdit"));
     PanelEdit->setGeometry(806, 226, 177, 65);
+    // A skin that shows the editor places its palette too (the bounds only).
+    PanelEdit->setProperty("skinKind", QStringLiteral("bevel"));
     PanelEdit->hide();
 
     MemoRuch = new QPlainTextEdit(client_);
@@ -268,6 +270,9 @@ void TForm1::buildEditorControls()
                             QRect(205, 105 + (r - 1) * 43 + 14, 18, 14), QString::number(r));
         LRow[r]->hide();
     }
+    // The labels that place a line: a skin may show them.
+    for (int r = 7; r <= 11; ++r)
+        LRow[r]->setProperty("skinKind", QStringLiteral("label"));
 }
 
 void TForm1::connectComponents()
@@ -279,6 +284,7 @@ void TForm1::connectComponents()
     ImageScore->installEventFilter(this);
     for (int r = 7; r <= 11; ++r) {
         LRow[r]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        LRow[r]->setCursor(Qt::PointingHandCursor);
         LRow[r]->installEventFilter(this);
     }
     connectButtons();

@@ -270,6 +270,7 @@ private:
     TVqPngButton *BtnSave = nullptr;
     std::array<QLabel *, 21> LKol{};
     std::array<QLabel *, 13> LRow{};
+    std::array<bool, 13> rowLabelShown_{}; // by the skin; PokazWsp hides the others
 
     QTimer TimerZnikaj;
     QTimer TimerPodpowiedz;

@@ -131,7 +131,7 @@ void TForm1::PokazWsp()
     for (int c = 1; c <= 20; ++c)
         LKol[c]->hide();
     for (int r = 1; r <= 12; ++r)
-        LRow[r]->hide();
+        LRow[r]->setVisible(rowLabelShown_[std::size_t(r)]);
 }
 
 std::string TForm1::Komunikat(int slot) const { return komunikaty_.text(slot).toStdString(); }

@@ -9,6 +9,7 @@
 #include "TFormInfo.h"
 #include "TFormUser.h"
 #include "TFrmSet.h"
+#include "TVqPngButton.h"
 #include "UserDialogs.h"
 #include "WczytajSkorke.h"
 
@@ -134,6 +135,15 @@ void TForm1::applySkin(const QString &skinName)
         const QString text = skinContext_.Refusals.join(QLatin1Char('\n'));
         skinContext_.Refusals.clear();
         QTimer::singleShot(0, this, [this, text] { UserDialogs::inform(this, windowTitle(), text); });
+    }
+
+    // The coordinate labels stay hidden, except the line placement's that this skin shows.
+    for (int r = 7; r <= 11; ++r)
+        rowLabelShown_[std::size_t(r)] = LRow[r]->isVisibleTo(this);
+    // An editor left open under a skin that hides its button could not be closed again.
+    if (!BtnEdit->isVisibleTo(this) && BtnEdit->property("Down").toBool()) {
+        BtnEdit->setProperty("Down", false);
+        BtnEditClick();
     }
 
     // The rectangle may have come as "[Board]" or as the frame's own section.

@@ -74,14 +74,19 @@ void ScoreListRenderer::ListaDrawCell(QPainter &painter, int row, int column, co
             // A row without a country (a row not from the server) shows no flag.
             if (m_flags && !shown.country.isEmpty()) {
                 const QImage flag = m_flags(shown.country.toLower());
+                // The last column runs past the picture's right edge: the flag keeps clear of it.
                 if (!flag.isNull())
-                    painter.drawImage(cell.left() + 1, cell.top() + 5, flag);
+                    painter.drawImage(qMin(cell.left() + 1, Width - FlagMargin - flag.width()),
+                                      cell.top() + 5, flag);
             }
             return;
         }
     }
 
     const QFontMetrics metrics(painter.font());
+    // A long name would run under its neighbours' text.
+    if (column == 1 && metrics.horizontalAdvance(text) > cell.width() - 2 * NameMargin)
+        text = metrics.elidedText(text, Qt::ElideRight, cell.width() - 2 * NameMargin);
     const int x = TextLeft(cell, metrics.horizontalAdvance(text));
     painter.setPen(Qt::black);
     painter.drawText(x, cell.top() + metrics.ascent(), text);

@@ -26,8 +26,10 @@ public:
     static constexpr int Height = 230;
     static constexpr int RowHeight = 22;
     static constexpr std::array<int, 4> ColumnWidths = {24, 96, 51, 20};
-    static const QColor HighlightFill; // RGB(253, 207, 156)
-    static const QColor RowFill;       // RGB(252, 251, 250)
+    static constexpr int FlagMargin = 2; // between a flag and the picture's right edge
+    static constexpr int NameMargin = 2; // each side of an elided name
+    static const QColor HighlightFill;   // RGB(253, 207, 156)
+    static const QColor RowFill;         // RGB(252, 251, 250)
 
     static QRect CellRect(int row, int column);
     static QFont GridFont(); // "Comic Sans MS", bold, 13 px

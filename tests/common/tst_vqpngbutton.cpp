@@ -150,6 +150,8 @@ private slots:
     void captionCut_data();
     void captionCut();
     void multiLineCaptionShowsFirstLine();
+    void longCaptionEndsInDots_data();
+    void longCaptionEndsInDots();
 
     void edge_data();
     void edge();
@@ -503,6 +505,39 @@ void TestVqPngButton::captionCut()
     QCOMPARE(b.Caption(), caption); // the cut is a drawing matter only
 
     QCOMPARE(!inkBox(shot(&b)).isEmpty(), markShown);
+}
+
+void TestVqPngButton::longCaptionEndsInDots_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("a long player name") << QStringLiteral("ja Źdźbło-Wiśniewska") << true;
+    QTest::newRow("a name that fits") << QStringLiteral("Ola") << false;
+}
+
+// A caption wider than the button ends in "…" a little inside its edges, rather than being
+// cut mid-letter at both ends; one that fits is drawn whole.
+void TestVqPngButton::longCaptionEndsInDots()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, elided);
+    B b;
+    b.resize(74, 21);
+    b.setBorder(false);
+    b.setFont(crispFont());
+    b.setTextPosition(B::tpOnGlyph);
+    b.setCaption(caption);
+    const QImage drawn = shot(&b);
+    QCOMPARE(b.Caption(), caption);
+    const QRect ink = inkBox(drawn);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= 3 && ink.right() <= 74 - 4,
+             qPrintable(QString("%1..%2").arg(ink.left()).arg(ink.right())));
+    const QString expected =
+        elided ? QFontMetrics(crispFont()).elidedText(caption, Qt::ElideRight, 74 - 6) : caption;
+    QCOMPARE(expected.endsWith(QChar(0x2026)), elided);
+    b.setCaption(expected);
+    QCOMPARE(shot(&b), drawn);
 }
 
 void TestVqPngButton::multiLineCaptionShowsFirstLine()

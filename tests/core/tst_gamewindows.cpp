@@ -8,6 +8,7 @@
 #include "Registry.h"
 #include "SavedGame.h"
 #include "StartUp.h"
+#include "TForm1.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
 
@@ -102,6 +103,17 @@ class GameWindowsTest : public QObject {
         return kinds;
     }
 
+    // The skins the build ships, copied into the program's "Skins/".
+    void copyShippedSkins(const QStringList &names)
+    {
+        for (const QString &shipped : names) {
+            const QString from = QStringLiteral(SHIPPED_SKINS "/") + shipped;
+            const QString to = programDir() + "Skins/" + shipped;
+            QDir().mkpath(to);
+            for (const QString &file : QDir(from).entryList(QDir::Files))
+                QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
+        }
+    }
     void writeSkin(const QString &name, const QByteArray &text)
     {
         QDir().mkpath(programDir() + "Skins/" + name);
@@ -690,13 +702,39 @@ private slots:
         w->Form1.BtnListClick(1);
         QTRY_COMPARE_WITH_TIMEOUT(w->Form1.scoreList().view, ScoreView::All, 10000);
         QCOMPARE(server.requests().size(), 1);
-        QCOMPARE(onlineLabel()->text(), QStringLiteral("Liczba osób Online:  ???"));
-        QVERIFY(onlineLabel()->isVisibleTo(&w->Form1));
+        // No count stays over the local list; a line in its place says what went wrong.
+        QVERIFY(!onlineLabel()->isVisibleTo(&w->Form1));
+        QLabel *failed = w->Form1.findChild<QLabel *>("LOnlineFailed");
+        QVERIFY(failed && failed->isVisibleTo(&w->Form1));
+        QCOMPARE(failed->text(), QStringLiteral("Lista światowa niedostępna"));
+        QCOMPARE(failed->geometry(), onlineLabel()->geometry());
+        QVERIFY(QFontMetrics(failed->font()).horizontalAdvance(failed->text()) <= failed->width());
         QCOMPARE(w->Form1.findChild<TVqPngButton *>("BtnListALL")->property("Down").toBool(), true);
         QCOMPARE(w->Form1.findChild<TVqPngButton *>("BtnListOnline")->property("Down").toBool(), false);
         QCOMPARE(w->Form1.scoreList().shown.Row(1).name, QStringLiteral("------"));
+        // The line stays while the list is played against, and goes with the next view chosen.
+        pairBoard();
+        move(1, 12);
+        QVERIFY(failed->isVisibleTo(&w->Form1));
+        w->Form1.BtnListClick(3);
+        QVERIFY(!failed->isVisibleTo(&w->Form1));
+        QVERIFY(!onlineLabel()->isVisibleTo(&w->Form1));
         QTest::qWait(300);
         QCOMPARE(server.requests().size(), 1);
+    }
+
+    // The count's label holds its longest text whole, whatever the font gives.
+    void onlineCountFitsItsLabel()
+    {
+        start();
+        QLabel *label = onlineLabel();
+        const QFontMetrics metrics(label->font());
+        for (const QString &text :
+             {QStringLiteral("Liczba osób Online:  ???"), QStringLiteral("Liczba osób Online:  9999")})
+            QVERIFY2(metrics.horizontalAdvance(text) <= label->width(), qPrintable(text));
+        // and stays inside the frame around the list
+        const QRect list = w->Form1.findChild<QLabel *>("ImageScore")->geometry();
+        QVERIFY(label->geometry().right() <= list.right());
     }
 
     void replyForAnOldLevelIsDropped()
@@ -1070,18 +1108,13 @@ private slots:
         QTest::newRow("after Nocna") << QStringList{"Nocna"};
         QTest::newRow("after a made skin") << QStringList{"Zrobiona"};
         QTest::newRow("after a made skin and Nocna") << QStringList{"Zrobiona", "Nocna"};
+        QTest::newRow("after Warsztat, its editor open") << QStringList{"Warsztat"};
     }
     // clang-format on
     void dziennaAfterAnySkinLooksLikeAFreshStart()
     {
         QFETCH(QStringList, before);
-        for (const char *shipped : {"Dzienna", "Nocna"}) {
-            const QString from = QStringLiteral(SHIPPED_SKINS "/") + shipped;
-            const QString to = programDir() + "Skins/" + shipped;
-            QDir().mkpath(to);
-            for (const QString &file : QDir(from).entryList(QDir::Files))
-                QVERIFY(QFile::copy(from + "/" + file, to + "/" + file));
-        }
+        copyShippedSkins({"Dzienna", "Nocna", "Warsztat"});
         // What a skin author may change in each window, none of which Dzienna mentions.
         QImage stripes(300, 200, QImage::Format_ARGB32);
         stripes.fill(Qt::transparent);
@@ -1122,8 +1155,11 @@ private slots:
         const QList<QImage> fresh = looks();
         const std::string congratulation = w->Form1.Komunikat(1);
 
-        for (const QString &skin : before)
+        for (const QString &skin : before) {
             choose(skin);
+            if (auto *edit = w->Form1.findChild<TVqPngButton *>("BtnEdit"); edit->isVisibleTo(&w->Form1))
+                QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        }
         QVERIFY(looks() != fresh); // the skins before do change the look
         choose("Dzienna");
 
@@ -1133,6 +1169,139 @@ private slots:
         QCOMPARE(w->Form1.Komunikat(1), congratulation);
         QCOMPARE(g().Board.Left, 224);
         QCOMPARE(g().Board.Width, 778);
+        QVERIFY(!g().PanelEditVisible); // the board plays again
+    }
+
+    // The frame left of the score list is the background's own: nothing lying under the list
+    // (a plate's rounded end, say) peeks out beside it.
+    void scoreListFrameIsTheBackgrounds_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("built-in look") << QString();
+        for (const char *shipped : {"Dzienna", "Nocna", "Warsztat"})
+            QTest::newRow(shipped) << QString::fromLatin1(shipped);
+    }
+    void scoreListFrameIsTheBackgrounds()
+    {
+        QFETCH(QString, skin);
+        if (!skin.isEmpty())
+            copyShippedSkins({skin});
+        start();
+        if (!skin.isEmpty()) {
+            w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText(skin));
+            w->FrmSet.SkinListChange();
+        }
+        const QImage window = w->Form1.grab().toImage();
+        const QImage background = w->Form1.findChild<QWidget *>("ImageBgn")->grab().toImage();
+        const QRect list = w->Form1.findChild<QLabel *>("ImageScore")->geometry();
+        QCOMPARE(list.left(), 13);
+        for (int y = list.top(); y <= list.bottom(); ++y)
+            for (int x = 4; x < list.left(); ++x)
+                if (window.pixel(x, y) != background.pixel(x, y))
+                    QFAIL(qPrintable(
+                        QString("at %1, %2: %3 over the frame's %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(window.pixelColor(x, y).name(), background.pixelColor(x, y).name())));
+    }
+
+    // With the shipped "Warsztat" a player reaches the editor and the saved game with the
+    // mouse alone: a bomb, an X mark and a line go on the board, the game is saved, changed,
+    // loaded back, and the next moves score as those cells say.
+    void workshopSkinOpensTheEditorToThePlayer()
+    {
+        copyShippedSkins({"Dzienna", "Nocna", "Warsztat"});
+        QDir().mkpath(dataDir() + "Users");
+        start();
+        QComboBox *skins = w->FrmSet.skinList();
+        QCOMPARE(skins->itemText(0), QStringLiteral("Dzienna")); // still the first, and a new player's
+        skins->setCurrentIndex(skins->findText("Warsztat"));
+        w->FrmSet.SkinListChange();
+        w->Form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
+        QVERIFY(reported.isEmpty());
+
+        TForm1 &form = w->Form1;
+        const auto shown = [&form](const char *name) {
+            QWidget *c = form.findChild<QWidget *>(QString::fromLatin1(name));
+            return c && c->isVisibleTo(&form);
+        };
+        for (const char *name : {"BtnEdit", "BtnLoad", "BtnSave", "LRow7", "LRow11"})
+            QVERIFY2(shown(name), name);
+        QVERIFY(!shown("PanelEdit"));
+        QVERIFY(!shown("BtnHide2"));
+        // A new game keeps the line tabs; the other coordinates stay hidden.
+        form.BtnRestartClick();
+        QVERIFY(shown("LRow9"));
+        QVERIFY(!shown("LRow12") && !shown("LKol1"));
+
+        const auto press = [&form](const char *name) {
+            QWidget *c = form.findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(c && c->isVisible(), name);
+            QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+        };
+        const int cell = g().CellSize;
+        QCOMPARE(cell, 42);
+        const auto at = [cell](int c, int r) {
+            return QPoint(8 + (c - 1) * cell + cell / 2, 8 + (r - 1) * cell + cell / 2);
+        };
+        // Frames until the board rests with `done` true: a move starts vanishing 10 ms after
+        // the release, so a board at rest right after it says nothing yet.
+        const auto settle = [this](const std::function<bool()> &done) {
+            for (int i = 0; i < 400 && (!done() || g().AnimPhase > 0 || g().collapseRunning()); ++i) {
+                QTest::qWait(5);
+                w->Form1.DXTimerTimer();
+            }
+            QVERIFY(done());
+            QCOMPARE(g().AnimPhase, 0);
+        };
+        for (int i = 1; i <= pomble::CellCount; ++i)
+            g().Cells[i].Kind = 0;
+        g().cell(1, 12).Kind = 1;
+        g().cell(2, 12).Kind = 1;
+        g().cell(3, 12).Kind = 3;
+        g().cell(4, 12).Kind = 3;
+        g().cell(5, 12).Kind = 2;
+
+        press("BtnEdit");
+        QVERIFY(shown("PanelEdit"));
+        press("B8");
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, at(2, 11));
+        press("B9");
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, at(3, 12));
+        press("BtnEdit");
+        QVERIFY(!shown("PanelEdit"));
+        QCOMPARE(g().cell(2, 11).Kind, 8);
+        QCOMPARE(g().cell(3, 12).Kind, 3 + 16);
+        QCOMPARE(g().Punkty, 0); // editing is no move
+
+        press("LRow9"); // a line across row 13 - 9
+        settle([] { return true; });
+        for (int c = 1; c <= g().ColumnCount; ++c)
+            QCOMPARE(g().cell(c, 4).Kind, 10);
+        QCOMPARE(g().cell(2, 11).Kind, 8);
+
+        press("BtnSave");
+        QVERIFY(reported.isEmpty());
+        QVERIFY(QFile::exists(dataDir() + "Users/Save1.cls"));
+        const QList<int> saved = boardKinds();
+        g().cell(3, 12).Kind = 0;
+        g().cell(2, 11).Kind = 0;
+        press("BtnLoad");
+        QCOMPARE(boardKinds(), saved);
+
+        // Playing on: the marked pair scores double, the bomb takes the block around it.
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, at(4, 12));
+        settle([this] { return g().cell(3, 12).Kind != 3 + 16; });
+        QCOMPARE(g().Punkty, 2 * 2 * 2);
+        const int before = g().Punkty;
+        QCOMPARE(g().cell(2, 11).Kind, 8);
+        QTest::mouseClick(form.surface(), Qt::LeftButton, {}, at(2, 11));
+        settle([this] { return g().cell(2, 11).Kind != 8; });
+        QCOMPARE(g().Punkty, before + 30);
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(g().cell(c, 12).Kind, 0);
+        QVERIFY(reported.isEmpty());
     }
 
     void photosAreJpegsAndNeverLost()

@@ -82,14 +82,14 @@ for row in 12 11 10; do
   done
 done
 sleep 0.5
-# The settings list the shipped skins, then the player's, each name once: the third entry is
-# "Moja" only when "Dzienna" shows once.
+# The settings list the shipped skins (Dzienna, Nocna, Warsztat), then the player's, each name
+# once: the fourth entry is "Moja" only when "Dzienna" shows once.
 click "$main" 104 596 # "Ustawienia"
 settings=$(window "Ustawienia") || fail "no settings window"
 sleep 0.5
 click "$settings" 250 223 # the skin list
 sleep 0.3
-xdotool key Home Down Down Return
+xdotool key Home Down Down Down Return
 sleep 1
 [ "$(colour_at "$settings" 40 400)" = "$magenta" ] || fail "the skin Moja is not applied"
 click "$settings" 985 33 # close the settings

@@ -81,7 +81,8 @@ for f in usr/share/applications/pl.pomble.Pomble.desktop usr/share/applications/
          usr/share/metainfo/pl.pomble.Pomble.metainfo.xml usr/share/icons/hicolor/16x16/apps/pl.pomble.Pomble.png \
          usr/share/pomble/Skins/Nocna/skin.all usr/share/pomble/Skins/Nocna/ImageBgn@2x.png \
          usr/share/pomble/Skins/Nocna/BtnRestart_GlyphUp@2x.png usr/share/pomble/Skins/Nocna/ImageBgn.en@2x.png \
-         usr/share/pomble/Skins/Dzienna/SkinScreenShot.en.png usr/share/pomble/Balls/Marmur.png; do
+         usr/share/pomble/Skins/Dzienna/SkinScreenShot.en.png usr/share/pomble/Skins/Warsztat/skin.all \
+         usr/share/pomble/Skins/Warsztat/B8_GlyphDown@2x.png usr/share/pomble/Balls/Marmur.png; do
   [ -f "$work/root/$f" ] || fail "$f is not in the package"
 done
 

@@ -3,6 +3,7 @@
 #include "ScoreText.h"
 #include "TestHome.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -113,6 +114,60 @@ private slots:
         QVERIFY(inkSpan(all, ScoreListRenderer::CellRect(2, 0)).first != INT_MAX); // places stay
     }
 
+    // A name wider than its column ends in "…" inside it, so it never runs under the place
+    // or the score; names that fit are drawn as they are.
+    void longNamesAreElided_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("online, long")
+            << int(ScoreView::Online) << "Wojciech Grzegorz Brzęczyszczykiewicz" << true;
+        QTest::newRow("all, long") << int(ScoreView::All) << "ja Źdźbło-Wiśniewska z Gęsią" << true;
+        QTest::newRow("online, short") << int(ScoreView::Online) << "Gęś" << false;
+    }
+
+    void longNamesAreElided()
+    {
+        QFETCH(int, view);
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        ScoreTable grid;
+        ScoreListState state;
+        state.view = ScoreView(view);
+        state.highlightedRow = 9;
+        for (TScore &row : state.shown.Rows()) {
+            row.place = QStringLiteral("999");
+            row.score = ScoreText::Format(123456);
+        }
+        const ScoreListRenderer renderer;
+        state.shown.Row(3).name = QString();
+        const QImage without = renderer.PokazListe(grid, state);
+        state.shown.Row(3).name = name;
+        const QImage img = renderer.PokazListe(grid, state);
+
+        // Nothing of the name reaches the place or the score beside it.
+        const QRect nameCell = ScoreListRenderer::CellRect(2, 1);
+        for (int x = 0; x < 190; ++x)
+            for (int y = nameCell.top(); y <= nameCell.bottom(); ++y)
+                if (!nameCell.contains(x, y) && img.pixel(x, y) != without.pixel(x, y))
+                    QFAIL(qPrintable(QString("the name's ink at %1, %2").arg(x).arg(y)));
+        const auto span = inkSpan(img, nameCell);
+        QVERIFY(span.first >= nameCell.left() + 2);
+        QVERIFY(span.second <= nameCell.right() - 2);
+
+        const QFontMetrics metrics(ScoreListRenderer::GridFont());
+        const int whole = metrics.horizontalAdvance(name);
+        if (!elided) {
+            QVERIFY(span.second - span.first >= whole - 4);
+            return;
+        }
+        QVERIFY(span.second - span.first < whole - metrics.horizontalAdvance(QChar(0x2026)));
+        // It ends in the dots, low marks under empty space, not in a letter cut in half.
+        QCOMPARE(inkSpan(img, QRect(span.second - 2, nameCell.top(), 3, metrics.ascent() / 2)).first,
+                 INT_MAX);
+    }
+
     void onlineFlags()
     {
         QStringList asked;
@@ -134,11 +189,15 @@ private slots:
         QCOMPARE(asked[1], QStringLiteral("pl"));
         const QRect empty = ScoreListRenderer::CellRect(3, 3);
         QCOMPARE(countColour(img, empty, QColor(0, 0, 200)), 0);
+        // The whole flag lies inside the picture, clear of its right edge, where the list's
+        // frame begins.
         const QRect cell = ScoreListRenderer::CellRect(1, 3);
-        const QRect at(cell.left() + 1, cell.top() + 5, 18, 12);
-        QCOMPARE(countColour(img, at, QColor(0, 0, 200)), at.intersected(img.rect()).width() * 12);
-        QCOMPARE(img.pixelColor(cell.left(), cell.top() + 5), QColor(252, 251, 250));
-        QCOMPARE(img.pixelColor(cell.left() + 1, cell.top() + 4), QColor(252, 251, 250));
+        const QRect at(190 - 2 - 18, cell.top() + 5, 18, 12);
+        QCOMPARE(countColour(img, at, QColor(0, 0, 200)), 18 * 12);
+        QCOMPARE(countColour(img, cell, QColor(0, 0, 200)), 18 * 12 - 12); // one column in the score's cell
+        for (int x : {188, 189})
+            QCOMPARE(img.pixelColor(x, cell.top() + 8), QColor(252, 251, 250));
+        QCOMPARE(img.pixelColor(at.left(), cell.top() + 4), QColor(252, 251, 250));
         // The highlighted row's flag cell keeps the highlight around the flag.
         QCOMPARE(img.pixelColor(ScoreListRenderer::CellRect(0, 3).topLeft()), QColor(253, 207, 156));
 

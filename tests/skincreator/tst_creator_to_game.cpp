@@ -79,6 +79,9 @@ QList<QImage> windowsWithSkin(const QString &skinFolder, const QString &skinName
     g.invalidateFrame();
     game.Form1.DXTimerTimer();
     game.FrmSet.show(); // it reads its own background when first shown
+    // A saved skin's preview is drawn anew from the creator's page; the rest is compared.
+    if (QWidget *preview = game.FrmSet.findChild<QWidget *>(QStringLiteral("SkinScreenShot")))
+        preview->hide();
     return {picture(game.Form1), picture(game.FormUser), picture(game.FrmSet)};
 }
 
@@ -369,6 +372,7 @@ private slots:
         QTest::addColumn<QByteArray>("handMade"); // a skin.all of its own instead of a shipped skin
         QTest::newRow("Dzienna") << "Dzienna" << QByteArray();
         QTest::newRow("Nocna") << "Nocna" << QByteArray();
+        QTest::newRow("Warsztat") << "Warsztat" << QByteArray(); // its editor is the game's alone
         // Says almost nothing, so the creator's own look shows in what it writes.
         QTest::newRow("hand-made") << "Mala" << QByteArray("[LRuchVal]\r\nFontColor=255\r\n");
         QTest::newRow("hand-made, several kinds")

@@ -232,6 +232,44 @@ private slots:
         QCOMPARE(file.left(file.indexOf('[')).contains("\r\nReset=1\r\n"), reset);
     }
 
+    // The saved skin's preview is a picture of the main page as saved, not the copy of the
+    // preview the skin it was made from brought along.
+    void previewShowsTheSavedPages()
+    {
+        SkinFixture fx;
+        fx.writeSkin(QStringLiteral("Zrodlo"),
+                     "[ImageBgn]\r\nImage=tlo.png\r\n[SkinScreenShot]\r\nImage=podglad.png\r\n");
+        fx.writePicture(QStringLiteral("Zrodlo"), QStringLiteral("tlo.png"), Qt::red, QSize(1024, 768));
+        fx.writePicture(QStringLiteral("Zrodlo"), QStringLiteral("podglad.png"), Qt::green, QSize(205, 155));
+        fx.writePicture(QStringLiteral("Zrodlo"), QStringLiteral("podglad.en.png"), Qt::blue,
+                        QSize(205, 155));
+        TFormEdytor w(fx.program());
+        w.ListSkinClick(w.ListSkin->findItems(QStringLiteral("Zrodlo"), Qt::MatchExactly).value(0));
+        w.EDSkinSelect->setText(QStringLiteral("Nowa"));
+        w.ButtonSaveClick();
+
+        const QString file = fx.skin(QStringLiteral("Nowa")) + QStringLiteral("SkinScreenShot.png");
+        QVERIFY(bytes(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("skin.all"))
+                    .contains("[SkinScreenShot]\r\nLeft=120\r\nTop=250\r\nWidth=205\r\nHeight=155\r\n"));
+        const QImage first(file);
+        QCOMPARE(first.size(), QSize(205, 155));
+        // The source's English preview would show the old skin in English.
+        QVERIFY(
+            !QFileInfo::exists(fx.skin(QStringLiteral("Nowa")) + QStringLiteral("SkinScreenShot.en.png")));
+        const QPoint open(102, 4); // the background, where no component lies: x 512, y 20
+        QCOMPARE(first.pixelColor(open), QColor(Qt::red));
+        // The score list and the board preview are in it, as the page shows them.
+        const QImage page = w.Page.PanelMain->grab().toImage().scaled(205, 155);
+        QCOMPARE(QColor(first.pixel(30, 90)).red() < 200, QColor(page.pixel(30, 90)).red() < 200);
+
+        // A change on the page shows in the next save's preview, and the page stays as it was.
+        button(w, "BtnRestart")->move(462, 0);
+        const QImage before = w.Page.PanelMain->grab().toImage();
+        w.ButtonSaveClick();
+        QVERIFY(QImage(file).pixelColor(open) != QColor(Qt::red));
+        QCOMPARE(w.Page.PanelMain->grab().toImage(), before);
+    }
+
     void savedSkinIsListedAtOnce()
     {
         SkinFixture fx;

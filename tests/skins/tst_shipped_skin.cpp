@@ -1,4 +1,4 @@
-// A skin that the build puts beside the game ("Nocna", or "Dzienna" on the second run): its file as the
+// A skin that the build puts beside the game ("Nocna", "Dzienna" or "Warsztat", one per run): its file as the
 // format demands, every picture it names, and what the game's loader makes of it.
 #include <QtTest>
 
@@ -26,13 +26,17 @@ namespace pomble {
 namespace {
 
 const QString Skins = QStringLiteral(SHIPPED_SKINS "/");
-// The build ships two skins; CMakeLists.txt runs this test once for each.
+// The build ships three skins; CMakeLists.txt runs this test once for each.
 const QString SkinName = qEnvironmentVariable("POMBLE_SHIPPED_SKIN", QStringLiteral("Nocna"));
 // Empty for a skin that keeps the built-in messages.
 const QString Congratulation = qEnvironmentVariable("POMBLE_SHIPPED_MESSAGE", QStringLiteral("Brawo!"));
-// A skin that keeps the built-in backgrounds (shown in the system's language) names none.
-const bool OwnBackgrounds =
-    qEnvironmentVariable("POMBLE_SHIPPED_BACKGROUNDS", QStringLiteral("own")) == "own";
+// A skin that keeps the built-in backgrounds (shown in the system's language) names none;
+// "main" paints only the main window's.
+const QString Backgrounds = qEnvironmentVariable("POMBLE_SHIPPED_BACKGROUNDS", QStringLiteral("own"));
+bool ownBackground(const QString &picture)
+{
+    return Backgrounds == "own" || (Backgrounds == "main" && picture == "ImageBgn");
+}
 const QString Folder = Skins + SkinName + QLatin1Char('/');
 const char *const GlyphKeys[] = {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"};
 
@@ -136,7 +140,7 @@ private slots:
         QTest::addColumn<QString>("value");
         for (const char *picture : {"ImageBgn", "ImageUBgn", "ImageSBgn"})
             QTest::newRow(picture) << picture << "Image"
-                                   << (OwnBackgrounds ? QStringLiteral("%1.png").arg(QLatin1String(picture)) : QString());
+                                   << (ownBackground(picture) ? QStringLiteral("%1.png").arg(QLatin1String(picture)) : QString());
         QTest::newRow("SkinScreenShot") << "SkinScreenShot" << "Image" << "SkinScreenShot.png";
         if (!Congratulation.isEmpty())
             QTest::newRow("congratulation") << "Messages" << "1" << Congratulation;
@@ -201,7 +205,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("captioned");
         for (const char *b : {"BtnRestart", "BtnUserChange", "BtnHide2", "BtnSetting", "BtnBack", "BtnNext",
-                              "BtnSSave", "BtnSHide"})
+                              "BtnSSave", "BtnSHide", "BtnLoad", "BtnSave", "BtnEdit", "VqButton1"})
             QTest::newRow(b) << b << true;
         // Their middle carries a symbol, not a caption.
         QTest::newRow("BtnUPlay") << "BtnUPlay" << false;
@@ -214,6 +218,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, captioned);
         QVERIFY2(byName.contains(button), qPrintable(button));
+        if (byName.value(button).keys.value("Visible") == "0")
+            QSKIP("the skin hides it");
         const QImage up = load(byName.value(button).keys.value("GlyphUp"));
         QVERIFY(!up.isNull());
         if (captioned) {
@@ -242,7 +248,7 @@ private slots:
     {
         QFETCH(QString, picture);
         QFETCH(QString, language);
-        if (!OwnBackgrounds)
+        if (!ownBackground(picture))
             QSKIP("the built-in backgrounds, which the asset check looks at");
         QString file = byName.value(picture).keys.value("Image");
         if (!language.isEmpty())
@@ -281,9 +287,13 @@ private slots:
     void picturesWithWordsComeInEnglish()
     {
         QStringList worded{QStringLiteral("SkinScreenShot")};
-        if (OwnBackgrounds)
-            worded << QStringLiteral("ImageBgn") << QStringLiteral("ImageUBgn")
-                   << QStringLiteral("ImageSBgn");
+        int backgrounds = 0;
+        for (const char *background : {"ImageBgn", "ImageUBgn", "ImageSBgn"}) {
+            if (ownBackground(QLatin1String(background))) {
+                worded << QLatin1String(background);
+                ++backgrounds;
+            }
+        }
         for (const QString &component : worded) {
             const QString file = byName.value(component).keys.value("Image");
             const QImage polish = load(file).convertToFormat(QImage::Format_ARGB32);
@@ -297,7 +307,7 @@ private slots:
         }
         const QStringList variants =
             QDir(Folder).entryList({QStringLiteral("*.en.png"), QStringLiteral("*.en@2x.png")}, QDir::Files);
-        QCOMPARE(variants.size(), OwnBackgrounds ? 1 + 3 * 2 : 1);
+        QCOMPARE(variants.size(), 1 + backgrounds * 2);
     }
 
     void theGameAppliesIt_data()
@@ -347,9 +357,10 @@ private slots:
         context.PictureLanguage = language;
         QVERIFY_THROWS_NO_EXCEPTION(WczytajSkorke(&main, context));
 
-        QCOMPARE(bgn->picture().size(), OwnBackgrounds ? QSize(1024, 768) : red.size());
+        const bool ownMain = ownBackground("ImageBgn");
+        QCOMPARE(bgn->picture().size(), ownMain ? QSize(1024, 768) : red.size());
         QCOMPARE(bgn->picture().toImage().convertToFormat(QImage::Format_ARGB32),
-                 OwnBackgrounds ? shown("ImageBgn.png") : red.convertToFormat(QImage::Format_ARGB32));
+                 ownMain ? shown("ImageBgn.png") : red.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(shot->picture().toImage().convertToFormat(QImage::Format_ARGB32),
                  shown("SkinScreenShot.png"));
         const struct {
