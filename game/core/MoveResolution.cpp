@@ -33,10 +33,10 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
         return;
     // A release ends the rest the hint timer waits for.
     host_.stopHintTimer();
-    // A press or an edit made while the balls fall is carried out on the settled board (a
-    // preview of a board in motion is refused below).
-    if ((button == MouseButton::Left || PanelEditVisible) &&
-        waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
+    // An edit made while the balls fall is carried out on the settled board; a press or a
+    // preview of a board in motion is refused below, as the cell pressed may hold another
+    // ball by the time the board settles.
+    if (PanelEditVisible && waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
         return;
     if (PanelEditVisible) {
         if (onEditorRelease)
