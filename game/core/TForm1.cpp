@@ -308,8 +308,7 @@ void TForm1::setUpTimers()
         wakeFrameTimer();
         game_->TimerZnikajTimer();
     });
-    // One preview per rest of the pointer: a repeating tick would keep the board awake.
-    TimerPodpowiedz.setSingleShot(true);
+    // Repeats while the pointer rests on a ball; the shaking group costs only its own area.
     TimerPodpowiedz.setInterval(1500);
     connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
         if (game_->HoverCol >= 0)
