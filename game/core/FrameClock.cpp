@@ -1,5 +1,7 @@
 #include "FrameClock.h"
 
+#include "ErrorReportingApplication.h"
+
 #include <QGuiApplication>
 
 namespace pomble {
@@ -7,7 +9,9 @@ namespace pomble {
 FrameClock::FrameClock(Board board, QObject *parent) : QObject(parent), board_(std::move(board))
 {
     timer_.setInterval(20);
-    connect(&timer_, &QTimer::timeout, this, &FrameClock::tick);
+    // A frame may carry out a new game or an undo that waited for the collapse, and those
+    // write files.
+    connect(&timer_, &QTimer::timeout, this, ReportingSlot([this] { tick(); }));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { update(); });
 }
 
