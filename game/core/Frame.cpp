@@ -103,16 +103,7 @@ void Game::drawFrame()
     if (frameIsIdle())
         return;
     if (onlyHintPasses()) {
-        const TRect message = nextMessageArea();
-        const TRect hint = hintArea();
-        // A group shaking alone takes a new place every ShakeFrames frames: each frame shown
-        // costs a round trip to the window system, the most of a resting pointer's load.
-        const bool shakeAlone =
-            isEmpty(message) && isEmpty(drawnMessageArea_) && sameRect(hint, passingArea_);
-        if (shakeAlone && ++shakeWait_ < ShakeFrames)
-            return;
-        shakeWait_ = 0;
-        drawPassingArea(unite(unite(passingArea_, hint), message));
+        drawPassingArea(unite(unite(passingArea_, hintArea()), nextMessageArea()));
         return;
     }
 
@@ -150,6 +141,12 @@ void Game::drawFrame()
         AnimPhase = 2;
         TimerCzyscTimer();
     }
+}
+
+bool Game::shakingAlone() const
+{
+    return onlyHintPasses() && (Kom.Text.empty() || Kom.Life <= 0) && isEmpty(drawnMessageArea_) &&
+           sameRect(hintArea(), passingArea_);
 }
 
 bool Game::onlyHintPasses() const

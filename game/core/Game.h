@@ -20,8 +20,6 @@ constexpr int GridColumns = 20;
 constexpr int GridRows = 12;
 constexpr int CellCount = GridColumns * GridRows; // 240
 constexpr int HistorySize = 201;                  // entries 0..200
-// A group shaking alone on a board at rest takes a new place every ShakeFrames frames.
-constexpr int ShakeFrames = 2;
 
 // Cell codes.
 constexpr int KindEmpty = 0;
@@ -170,6 +168,8 @@ public:
     }
     // True when the next frame would draw nothing because nothing on the board changes.
     bool frameIsIdle() const;
+    // Nothing but a preview's group shakes on the board, without its points.
+    bool shakingAlone() const;
 
     // --- game flow -------------------------------------------------------------------
     // New game, undo, redo and the editor's changes asked for while the collapse runs
@@ -340,7 +340,6 @@ private:
     bool restingDrawn_ = false;
     TRect passingArea_{};
     TRect drawnMessageArea_{};
-    int shakeWait_ = 0; // frames since the shaking group last moved
     CollapseRun collapse_;
     std::deque<std::function<void()>> waiting_;
     // What the last drawn frame showed, for skipping frames that would change nothing.

@@ -38,11 +38,12 @@ private slots:
         QFETCH(QString, shown);
         TVqPngButton button;
         int after = 0;
-        QObject::connect(&button, &TVqPngButton::OnClick, &button, ReportingSlot([standard] {
-                             if (standard)
-                                 throw std::runtime_error("nie można zapisać pliku");
-                             throw 7;
-                         }));
+        const auto fail = [standard] {
+            if (standard)
+                throw std::runtime_error("nie można zapisać pliku");
+            throw 7;
+        };
+        QObject::connect(&button, &TVqPngButton::OnClick, &button, ReportingSlot(fail));
         // A slot connected after the failing one still runs: the signal goes on.
         QObject::connect(&button, &TVqPngButton::OnClick, &button, [&after] { ++after; });
         button.resize(40, 40);

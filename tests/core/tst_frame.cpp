@@ -219,12 +219,11 @@ void TestFrame::idleFrameDrawsNothing()
     g.DXTimerTimer();
     QCOMPARE(int(p.of("flip").size()), 1);
 
-    // A shaking preview moves every ShakeFrames frames, and the frame after it puts the
-    // balls back.
+    // A shaking preview is drawn every frame, and the frame after it puts the balls back.
     g.cell(1, 12).Hinted = 1;
     p.calls.clear();
-    for (int i = 0; i < 2 * ShakeFrames; ++i)
-        g.DXTimerTimer();
+    g.DXTimerTimer();
+    g.DXTimerTimer();
     QCOMPARE(int(p.of("flip").size()), 2);
     QCOMPARE(int(rig.rnd.asked.size()), 4);
     g.clearHinted();

@@ -81,15 +81,11 @@ void TestHint::shakingGroupRedrawsItsAreaAlone()
     restOn(rig, 1, 12);
 
     // Each frame of the preview draws only around the group and its text, and each flip
-    // shows that area alone. While its points grow it is drawn every frame, then every
-    // ShakeFrames frames.
-    int drawn = 0;
+    // shows that area alone. Once its points are gone, the group shakes alone.
     for (int frame = 0; frame < 40; ++frame) {
+        QCOMPARE(g.shakingAlone(), frame > 15);
         p.calls.clear();
         g.DXTimerTimer();
-        if (p.calls.empty())
-            continue;
-        ++drawn;
         const std::vector<PaintCall> clips = p.of("clip");
         QCOMPARE(int(clips.size()), 1);
         QCOMPARE(p.calls.front().op, std::string("clip"));
@@ -108,7 +104,6 @@ void TestHint::shakingGroupRedrawsItsAreaAlone()
             QVERIFY(c.y > 10 * g.CellSize);
         }
     }
-    QCOMPARE(drawn, 16 + (40 - 16) / ShakeFrames); // 15 frames of points, one to clear them
 
     // Once the pointer leaves, one more frame of the area puts the balls back, and the board
     // rests.
