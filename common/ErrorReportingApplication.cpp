@@ -27,12 +27,21 @@ bool ErrorReportingApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        reportError(QString::fromUtf8(e.what()));
     } catch (...) {
-        reportError(QCoreApplication::translate("ErrorReportingApplication", "Nieznany błąd."));
+        reportCurrentException();
     }
     return false;
+}
+
+QString ErrorReportingApplication::currentExceptionText()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QCoreApplication::translate("ErrorReportingApplication", "Nieznany błąd.");
+    }
 }
 
 void ErrorReportingApplication::reportError(const QString &text) { currentReporter(text); }

@@ -1,5 +1,7 @@
 #include "TFormEdytor.h"
 
+#include "ErrorReportingApplication.h"
+
 #include "BoardPreview.h"
 #include "DemoScoreList.h"
 #include "PictureListFit.h"
@@ -63,10 +65,13 @@ TFormEdytor::TFormEdytor(const QString &sharedFolder, const QString &userFolder,
     splitter_ = splitter;
 
     Page.Board->installEventFilter(this);
-    connect(ComboComp, &QComboBox::currentTextChanged, this, [this] { ComboCompChange(); });
-    connect(JInsp, &PropertyInspector::ItemEdit, this, &TFormEdytor::JInspItemEdit);
-    connect(ListSkin, &QListWidget::itemClicked, this, &TFormEdytor::ListSkinClick);
-    connect(ButtonSave, &QPushButton::clicked, this, &TFormEdytor::ButtonSaveClick);
+    connect(ComboComp, &QComboBox::currentTextChanged, this, ReportingSlot([this] { ComboCompChange(); }));
+    connect(JInsp, &PropertyInspector::ItemEdit, this, [this](const QString &item, const QString &value) {
+        ReportingErrors([&] { JInspItemEdit(item, value); });
+    });
+    connect(ListSkin, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { ReportingErrors([&] { ListSkinClick(item); }); });
+    connect(ButtonSave, &QPushButton::clicked, this, ReportingSlot([this] { ButtonSaveClick(); }));
     BoardResize();
     FormCreate();
 }

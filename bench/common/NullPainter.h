@@ -13,6 +13,7 @@ public:
     int surfaceHeight() const override { return 520; }
     int spriteWidth(int) const override { return 45; }
     int spriteHeight(int) const override { return 45; }
+    std::pair<int, int> linePictureSize() const override { return {60, 28}; }
     void drawBackground() override {}
     void drawSprite(int, int, int) override {}
     void drawSpriteStretched(int, int, int, int, int) override {}
@@ -20,6 +21,7 @@ public:
     void drawCursorRing(int, int, int) override {}
     void drawText(const std::string &, int, int, const FrameFont &, std::uint32_t) override {}
     std::pair<int, int> textExtent(const std::string &, const FrameFont &) override { return {0, 0}; }
+    void clipTo(int, int, int, int) override {}
     void flip() override {}
 };
 

@@ -7,6 +7,7 @@
 #include "SkinSlider.h"
 #include "SkinValues.h"
 #include "TVqPngButton.h"
+#include "UndecodedPicture.h"
 
 #include <QMetaEnum>
 #include <QWidget>
@@ -98,9 +99,12 @@ void setGlyph(QWidget *w, const char *key, TVqPngButton::TGlyphState state, cons
         w->setProperty(key, LoadPictureAs(v.Path, "png"));
     } else {
         auto *b = button(w);
-        b->setGlyphSource(state, [b, file = v.Path] {
-            return pomble::ReadForScreen(file, b->devicePixelRatioF(),
-                                         [](const QString &f) { return LoadPictureAs(f, "png"); });
+        b->setGlyphSource(state, [b, file = v.Path, fault = v.Undecodable] {
+            QImage picture = pomble::ReadForScreen(file, b->devicePixelRatioF(),
+                                                   [](const QString &f) { return LoadPictureAs(f, "png"); });
+            if (picture.isNull())
+                ReportUndecodedPicture(file, fault);
+            return picture;
         });
     }
     w->update();

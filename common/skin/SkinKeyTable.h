@@ -42,6 +42,9 @@ struct TSkinValue {
     QColor Colour;
     QImage Picture; // a slider bitmap
     QString Path;   // a button state or a picture
+    // A button state's fault in the player's words, for when its file turns out not to
+    // decode as it is first shown.
+    QString Undecodable;
 };
 
 // What a writer puts down for one key; File, when set, is saved under Value.

@@ -241,13 +241,17 @@ private:
                 return std::nullopt;
             // A button state is checked from the file's header alone, and read when shown.
             const bool state = key.Value == TSkinValueKind::ButtonState;
-            if (state)
+            const QString unreadable =
+                QCoreApplication::translate("SkinLoader", "nie można wczytać obrazka \"%1\"")
+                    .arg(QDir::toNativeSeparators(*path));
+            if (state) {
                 v.Path = *path;
-            else
+                v.Undecodable = SkinError(walk_.SkinName, filePath_, at + 1, unreadable).Text();
+            } else {
                 v.Picture = LoadPictureAs(*path, "bmp");
+            }
             if (state ? !CanReadPictureAs(*path, "png") : v.Picture.isNull())
-                fail(at, QCoreApplication::translate("SkinLoader", "nie można wczytać obrazka \"%1\"")
-                             .arg(QDir::toNativeSeparators(*path)));
+                fail(at, unreadable);
             break;
         }
         case TSkinValueKind::Picture: {

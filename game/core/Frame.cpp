@@ -1,11 +1,39 @@
 #include "Game.h"
 
+#include <algorithm>
+
 namespace pomble {
 
 namespace {
 
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Black = 0x000000;
+
+bool isEmpty(const TRect &r) { return r.Width <= 0 || r.Height <= 0; }
+
+TRect unite(const TRect &a, const TRect &b)
+{
+    if (isEmpty(a))
+        return b;
+    if (isEmpty(b))
+        return a;
+    const int left = std::min(a.Left, b.Left);
+    const int top = std::min(a.Top, b.Top);
+    const int right = std::max(a.Left + a.Width, b.Left + b.Width);
+    const int bottom = std::max(a.Top + a.Height, b.Top + b.Height);
+    return {left, top, right - left, bottom - top};
+}
+
+bool sameRect(const TRect &a, const TRect &b)
+{
+    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
+}
+
+bool intersects(const TRect &a, const TRect &b)
+{
+    return !isEmpty(a) && !isEmpty(b) && a.Left < b.Left + b.Width && b.Left < a.Left + a.Width &&
+           a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+}
 
 } // namespace
 
@@ -37,6 +65,11 @@ bool Game::frameIsIdle() const
         return false;
     if (!Kom.Text.empty() && Kom.Life > 0)
         return false;
+    return boardAsDrawn(false);
+}
+
+bool Game::boardAsDrawn(bool hintMayShake) const
+{
     if (drawnCursor_ != (CursorVisible ? KtorySpeed(CursorCol, CursorRow) : 0))
         return false;
     if (CellSize != drawnCellSize_ || painter_.surfaceWidth() != drawnWidth_ ||
@@ -44,7 +77,8 @@ bool Game::frameIsIdle() const
         return false;
     for (int i = 1; i <= CellCount; ++i) {
         const TBall &c = Cells[i];
-        if (c.Kind != drawnKinds_[i] || c.Hinted || c.Scale > 0 || c.Selected || FlyingBalls[i].Kind > 0)
+        if (c.Kind != drawnKinds_[i] || (c.Hinted && !hintMayShake) || c.Scale > 0 || c.Selected ||
+            FlyingBalls[i].Kind > 0)
             return false;
     }
     return true;
@@ -68,6 +102,10 @@ void Game::drawFrame()
         return;
     if (frameIsIdle())
         return;
+    if (onlyHintPasses()) {
+        drawPassingArea(unite(unite(passingArea_, hintArea()), nextMessageArea()));
+        return;
+    }
 
     // Anything drawn from a passing state (a shake, a drift, a mark, a text) must be drawn
     // over by the next frame, so such a frame never counts as the resting picture.
@@ -77,17 +115,16 @@ void Game::drawFrame()
 
     const int width = painter_.surfaceWidth();
     const int height = painter_.surfaceHeight();
-    transient |= drawFlyingBalls(width, height);
+    bool elsewhere = drawFlyingBalls(width, height);
     bool vanished = false;
     transient |= drawCells(vanished);
-
-    if (HintLife > 0 && --HintLife == 0)
-        clearHinted();
+    elsewhere |= vanished;
 
     drawCursor();
-    transient |= drawSelectionMarks();
+    elsewhere |= drawSelectionMarks();
     if (ShowFps)
         drawFrameRate();
+    drawnMessageArea_ = TRect{};
     transient |= drawMessage();
 
     painter_.flip();
@@ -95,12 +132,90 @@ void Game::drawFrame()
     drawnCellSize_ = CellSize;
     drawnWidth_ = width;
     drawnHeight_ = height;
+    transient |= elsewhere;
     frameValid_ = !transient;
+    restingDrawn_ = !elsewhere && !ShowFps;
+    passingArea_ = unite(hintArea(), drawnMessageArea_);
 
     if (AnimPhase == 1 && !vanished) {
         AnimPhase = 2;
         TimerCzyscTimer();
     }
+}
+
+bool Game::shakingAlone() const
+{
+    return onlyHintPasses() && (Kom.Text.empty() || Kom.Life <= 0) && isEmpty(drawnMessageArea_) &&
+           sameRect(hintArea(), passingArea_);
+}
+
+bool Game::onlyHintPasses() const
+{
+    if (!restingDrawn_ || ShowFps || AnimPhase != 0 || collapseRunning())
+        return false;
+    return boardAsDrawn(true);
+}
+
+void Game::drawPassingArea(const TRect &area)
+{
+    // The same drawing as a whole frame, cut to the area: a shaking group costs the few
+    // cells around it, not the board.
+    painter_.clipTo(area.Left, area.Top, area.Width, area.Height);
+    painter_.drawBackground();
+    bool vanished = false;
+    bool transient = drawCells(vanished, &area);
+    drawCursor();
+    drawnMessageArea_ = TRect{};
+    transient |= drawMessage();
+    painter_.flip();
+    frameValid_ = !transient;
+    passingArea_ = unite(hintArea(), drawnMessageArea_);
+}
+
+TRect Game::cellExtent(int column, int row) const
+{
+    // A ball is CellSize + 2 wide and shakes by up to 2 pixels; the X mark starts 4 pixels
+    // above the cell; the line picture keeps its own size.
+    const auto line = painter_.linePictureSize();
+    const int gx = (column - 1) * CellSize + 1;
+    const int gy = (row - 1) * CellSize + 1;
+    return {gx, gy - 4, std::max(CellSize + 4, line.first), std::max(CellSize + 4, line.second) + 4};
+}
+
+TRect Game::hintArea() const
+{
+    TRect area;
+    for (int i = 1; i <= CellCount; ++i) {
+        if (!Cells[i].Hinted || Cells[i].Kind <= 0)
+            continue;
+        const int row = (i - 1) / GridColumns + 1;
+        area = unite(area, cellExtent(i - GridColumns * (row - 1), row));
+    }
+    return area;
+}
+
+FrameFont Game::messageFont(int fontSize) const
+{
+    FrameFont komFont;
+    komFont.family = FrameFont::TimesNewRoman;
+    komFont.bold = true;
+    komFont.size = fontSize;
+    return komFont;
+}
+
+TRect Game::messageArea(std::pair<int, int> extent) const
+{
+    // Glyphs of a bold face may reach past the measured box; the shadow lies one pixel on.
+    const int margin = extent.second / 4 + 2;
+    return {Kom.CenterX - extent.first / 2 - margin, Kom.CenterY - extent.second / 2 - margin,
+            extent.first + 1 + 2 * margin, extent.second + 1 + 2 * margin};
+}
+
+TRect Game::nextMessageArea()
+{
+    if (Kom.Text.empty() || Kom.Life <= 0 || host_.measuredFrameRate() < 10)
+        return {};
+    return messageArea(painter_.textExtent(Kom.Text, messageFont(Kom.FontSize + Kom.FontSize / 10)));
 }
 
 bool Game::drawFlyingBalls(int width, int height)
@@ -134,7 +249,7 @@ bool Game::drawFlyingBalls(int width, int height)
     return transient;
 }
 
-bool Game::drawCells(bool &vanished)
+bool Game::drawCells(bool &vanished, const TRect *area)
 {
     bool transient = false;
     FrameFont markFont;
@@ -146,6 +261,8 @@ bool Game::drawCells(bool &vanished)
         TBall &c = Cells[i];
         const int row = (i - 1) / GridColumns + 1;
         const int column = i - GridColumns * (row - 1);
+        if (area && !intersects(*area, cellExtent(column, row)))
+            continue;
         const int gx = (column - 1) * CellSize + 1;
         const int gy = (row - 1) * CellSize + 1;
         // A vanishing ball goes whatever marks it carries, or the collapse would miss it.
@@ -230,11 +347,9 @@ bool Game::drawMessage()
         return true;
     }
     Kom.FontSize += Kom.FontSize / 10;
-    FrameFont komFont;
-    komFont.family = FrameFont::TimesNewRoman;
-    komFont.bold = true;
-    komFont.size = Kom.FontSize;
+    const FrameFont komFont = messageFont(Kom.FontSize);
     const auto extent = painter_.textExtent(Kom.Text, komFont);
+    drawnMessageArea_ = messageArea(extent);
     const int x0 = Kom.CenterX - extent.first / 2;
     const int y0 = Kom.CenterY - extent.second / 2;
     painter_.drawText(Kom.Text, x0 + 1, y0 + 1, komFont, Black);

@@ -1,13 +1,23 @@
 #include "FrameClock.h"
 
+#include "ErrorReportingApplication.h"
+
 #include <QGuiApplication>
 
 namespace pomble {
 
+namespace {
+
+constexpr int FrameMs = 20;
+
+} // namespace
+
 FrameClock::FrameClock(Board board, QObject *parent) : QObject(parent), board_(std::move(board))
 {
-    timer_.setInterval(20);
-    connect(&timer_, &QTimer::timeout, this, &FrameClock::tick);
+    timer_.setInterval(FrameMs);
+    // A frame may carry out a new game or an undo that waited for the collapse, and those
+    // write files.
+    connect(&timer_, &QTimer::timeout, this, ReportingSlot([this] { tick(); }));
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] { update(); });
 }
 
@@ -36,6 +46,8 @@ void FrameClock::update()
 void FrameClock::wake()
 {
     idleTicks_ = 0;
+    if (timer_.interval() != FrameMs)
+        timer_.setInterval(FrameMs);
     if (!parked_)
         return;
     parked_ = false;
@@ -51,6 +63,11 @@ void FrameClock::tick()
         fpsClock_.restart();
     }
     board_.tick();
+    // Each frame shown costs a round trip to the window system, the most of what a shaking
+    // preview costs; at half the rate it shakes alike.
+    const int pace = board_.slowPace && board_.slowPace() ? 2 * FrameMs : FrameMs;
+    if (timer_.isActive() && timer_.interval() != pace)
+        timer_.setInterval(pace);
     // Even an empty tick wakes the process, which alone costs more than the idle budget, so
     // a board at rest parks the timer; the measured rate keeps its value meanwhile.
     constexpr int ticksBeforeParking = 10;

@@ -14,9 +14,10 @@ namespace pomble {
 class FrameClock : public QObject {
 public:
     struct Board {
-        std::function<void()> tick;      // one frame of the board
-        std::function<bool()> idle;      // the last frame had nothing to draw
-        std::function<bool()> keepsPace; // runs on while the game is in the background
+        std::function<void()> tick;          // one frame of the board
+        std::function<bool()> idle;          // the last frame had nothing to draw
+        std::function<bool()> keepsPace;     // runs on while the game is in the background
+        std::function<bool()> slowPace = {}; // half the rate does for what the board shows
     };
 
     explicit FrameClock(Board board, QObject *parent = nullptr);
@@ -30,13 +31,15 @@ public:
     void stop() { timer_.stop(); }
     // Starts or stops the timer as the surface, the application state and parking allow.
     void update();
-    // Something may change the board: a parked clock runs again.
+    // Something may change the board: a parked clock runs again, at the full rate.
     void wake();
     // One timeout of the timer, callable directly.
     void tick();
     // Ticks counted over the last whole second (or the shorter run before parking).
     int frameRate() const { return frameRate_; }
     bool running() const { return timer_.isActive(); }
+    // Milliseconds between ticks.
+    int pace() const { return timer_.interval(); }
 
 private:
     Board board_;

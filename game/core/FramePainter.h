@@ -27,6 +27,8 @@ public:
     // Board image list: item 0 the placeholder, items 1..8 the balls at CellSize + 2.
     virtual int spriteWidth(int item) const = 0;
     virtual int spriteHeight(int item) const = 0;
+    // "linia.bmp", drawn unscaled.
+    virtual std::pair<int, int> linePictureSize() const = 0;
 
     virtual void drawBackground() = 0;
     virtual void drawSprite(int item, int x, int y) = 0;
@@ -39,6 +41,8 @@ public:
     virtual void drawText(const std::string &utf8, int x, int y, const FrameFont &font,
                           std::uint32_t rgb) = 0;
     virtual std::pair<int, int> textExtent(const std::string &utf8, const FrameFont &font) = 0;
+    // Until the next flip, drawing changes only this rectangle, and the flip shows only it.
+    virtual void clipTo(int left, int top, int width, int height) = 0;
     // Shows the finished back buffer.
     virtual void flip() = 0;
 };

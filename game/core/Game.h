@@ -22,9 +22,6 @@ constexpr int GridColumns = 20;
 constexpr int GridRows = 12;
 constexpr int CellCount = GridColumns * GridRows; // 240
 constexpr int HistorySize = 201;                  // entries 0..200
-// How long a preview shakes, in frames (2 s at 50 frames a second): long enough to see the
-// group, short enough that a resting pointer leaves the board at rest.
-constexpr int HintFrames = 100;
 
 // Cell codes.
 constexpr int KindEmpty = 0;
@@ -170,9 +167,15 @@ public:
     // The drift seeding of BuildBallImages (surface size, placeholder picture size).
     void seedDrift(int surfaceWidth, int surfaceHeight, int pictureWidth, int pictureHeight);
     // The next frame is drawn even if nothing on the board changed.
-    void invalidateFrame() { frameValid_ = false; }
+    void invalidateFrame()
+    {
+        frameValid_ = false;
+        restingDrawn_ = false;
+    }
     // True when the next frame would draw nothing because nothing on the board changes.
     bool frameIsIdle() const;
+    // Nothing but a preview's group shakes on the board, without its points.
+    bool shakingAlone() const;
 
     // --- game flow -------------------------------------------------------------------
     // New game, undo, redo and the editor's changes asked for while the collapse runs
@@ -253,7 +256,6 @@ private:
     static int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 1); }
     int HoverRow = -1;
     int AnchorCol = 0, AnchorRow = 0;
-    int HintLife = 0; // frames a shown preview keeps shaking; 0 = until something clears it
     std::string LWspCaption = "Pozycja: ";
 
     void Trafiony(int colour);
@@ -305,9 +307,21 @@ private:
     // Restart without waiting.
     void newGame();
     void drawFrame();
+    // Nothing but the shaking group and the message passes on a board drawn at rest.
+    bool onlyHintPasses() const;
+    // The board as the last frame drew it, nothing on it in motion but, if it may, a hint.
+    bool boardAsDrawn(bool hintMayShake) const;
+    void drawPassingArea(const TRect &area);
+    // What a cell may cover when drawn: ball or line picture, shake, X mark.
+    TRect cellExtent(int column, int row) const;
+    TRect hintArea() const;
+    // Where the message the next frame shows lies; empty when it shows none.
+    TRect nextMessageArea();
+    TRect messageArea(std::pair<int, int> extent) const;
+    FrameFont messageFont(int fontSize) const;
     // The parts of a frame; those returning bool tell whether they drew a passing state.
     bool drawFlyingBalls(int width, int height);
-    bool drawCells(bool &vanished);
+    bool drawCells(bool &vanished, const TRect *area = nullptr);
     void drawCursor();
     bool drawSelectionMarks();
     void drawFrameRate();
@@ -331,8 +345,12 @@ private:
     SeedFn seeds_;
     ProofTrail proof_;
     bool frameValid_ = false;
-    // The pointer has not moved since the hint timer showed its preview.
-    bool restPreviewed_ = false;
+    // The back buffer shows the board at rest but for passingArea_, where the last frame
+    // drew the shaking group and the message: while only those pass, a frame draws their
+    // areas alone.
+    bool restingDrawn_ = false;
+    TRect passingArea_{};
+    TRect drawnMessageArea_{};
     CollapseRun collapse_;
     std::deque<std::function<void()>> waiting_;
     // What the last drawn frame showed, for skipping frames that would change nothing.

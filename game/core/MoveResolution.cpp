@@ -19,7 +19,6 @@ void Game::clearHinted()
 {
     for (int i = 1; i <= CellCount; ++i)
         Cells[i].Hinted = 0;
-    HintLife = 0;
 }
 
 void Game::DXDrawMouseUp(MouseButton button, int x, int y)
@@ -33,10 +32,10 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
         return;
     // A release ends the rest the hint timer waits for.
     host_.stopHintTimer();
-    // A press or an edit made while the balls fall is carried out on the settled board (a
-    // preview of a board in motion is refused below).
-    if ((button == MouseButton::Left || PanelEditVisible) &&
-        waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
+    // An edit made while the balls fall is carried out on the settled board; a press or a
+    // preview of a board in motion is refused below, as the cell pressed may hold another
+    // ball by the time the board settles.
+    if (PanelEditVisible && waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
         return;
     if (PanelEditVisible) {
         if (onEditorRelease)
@@ -62,7 +61,6 @@ void Game::DXDrawMouseMove(int x, int y)
     lastMouseY_ = y;
     HoverCol = -1;
     HoverRow = -1;
-    restPreviewed_ = false;
     if (CellSize <= 0)
         return;
     const int column = (x - 8) / CellSize + 1;
@@ -80,12 +78,9 @@ void Game::DXDrawMouseMove(int x, int y)
     }
     HoverCol = column;
     HoverRow = row;
-    if (c.Hinted) {
-        // Still on the group being shown: its preview is already there.
-        restPreviewed_ = true;
-        return;
-    }
-    clearHinted();
+    // Still on the group being shown, the preview stays.
+    if (!c.Hinted)
+        clearHinted();
     host_.restartHintTimer();
 }
 
@@ -93,16 +88,14 @@ void Game::DXDrawMouseLeave()
 {
     HoverCol = -1;
     HoverRow = -1;
-    restPreviewed_ = false;
     clearHinted();
     host_.stopHintTimer();
 }
 
 void Game::TimerPodpowiedzTimer()
 {
-    if (HoverCol < 0 || restPreviewed_)
+    if (HoverCol < 0)
         return;
-    restPreviewed_ = true;
     TargetCol = HoverCol;
     TargetRow = HoverRow;
     PokazIleBedzie();
@@ -325,7 +318,6 @@ void Game::PokazIleBedzie()
         t.Hinted = 0;
         return;
     }
-    HintLife = HintFrames;
     setKomOnAnchor(removalPoints(&TBall::Hinted));
 }
 

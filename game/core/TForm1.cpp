@@ -71,7 +71,7 @@ PictureLabel *makePicture(QWidget *parent, const char *name)
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       clock_({[this] { game_->DXTimerTimer(); }, [this] { return game_->frameIsIdle(); },
-              [this] { return game_->collapseRunning(); }})
+              [this] { return game_->collapseRunning(); }, [this] { return game_->shakingAlone(); }})
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(640, 480);
@@ -293,28 +293,29 @@ void TForm1::connectComponents()
 
 void TForm1::connectButtons()
 {
-    connect(BtnEdit, &TVqPngButton::OnClick, this, &TForm1::BtnEditClick);
-    connect(BtnLoad, &TVqPngButton::OnClick, this, &TForm1::BtnLoadClick);
-    connect(BtnSave, &TVqPngButton::OnClick, this, &TForm1::BtnSaveClick);
-    connect(BtnUserChange, &TVqPngButton::OnClick, this, &TForm1::BtnUserChangeClick);
-    connect(BtnSetting, &TVqPngButton::OnClick, this, [this] {
-        BtnSettingClick();
-        settingsOpener_ = BtnSetting;
-    });
-    connect(BtnRestart, &TVqPngButton::OnClick, this, &TForm1::BtnRestartClick);
-    connect(BtnBack, &TVqPngButton::OnClick, this, &TForm1::BCofnijClick);
-    connect(BtnNext, &TVqPngButton::OnClick, this, &TForm1::BtnNextClick);
-    connect(BtnLevel1, &TVqPngButton::OnClick, this, [this] { BtnLevelClick(1); });
-    connect(BtnLevel2, &TVqPngButton::OnClick, this, [this] { BtnLevelClick(2); });
-    connect(BtnLevel3, &TVqPngButton::OnClick, this, [this] { BtnLevelClick(3); });
-    connect(BtnClose, &TVqPngButton::OnClick, this, &TForm1::BtnCloseClick);
-    connect(BtnFullscreen, &TVqPngButton::OnClick, this, &TForm1::BtnFullscreenClick);
-    connect(BtnHide, &TVqPngButton::OnClick, this, &TForm1::BtnHide2Click);
-    connect(BtnHide2, &TVqPngButton::OnClick, this, &TForm1::BtnHide2Click);
+    connect(BtnEdit, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnEditClick(); }));
+    connect(BtnLoad, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnLoadClick(); }));
+    connect(BtnSave, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnSaveClick(); }));
+    connect(BtnUserChange, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnUserChangeClick(); }));
+    connect(BtnSetting, &TVqPngButton::OnClick, this, ReportingSlot([this] {
+                BtnSettingClick();
+                settingsOpener_ = BtnSetting;
+            }));
+    connect(BtnRestart, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnRestartClick(); }));
+    connect(BtnBack, &TVqPngButton::OnClick, this, ReportingSlot([this] { BCofnijClick(); }));
+    connect(BtnNext, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnNextClick(); }));
+    connect(BtnLevel1, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnLevelClick(1); }));
+    connect(BtnLevel2, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnLevelClick(2); }));
+    connect(BtnLevel3, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnLevelClick(3); }));
+    connect(BtnClose, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnCloseClick(); }));
+    connect(BtnFullscreen, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnFullscreenClick(); }));
+    connect(BtnHide, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnHide2Click(); }));
+    connect(BtnHide2, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnHide2Click(); }));
     for (TVqPngButton *b : {BtnRestart, BtnBack, BtnNext, BtnLoad, BtnSave})
-        connect(b, &TVqPngButton::OnMouseDown, this, [this] { SpeedButtonMouseDown(); });
+        connect(b, &TVqPngButton::OnMouseDown, this, ReportingSlot([this] { SpeedButtonMouseDown(); }));
     for (TVqPngButton *b : {BtnListOnline, BtnListALL, BtnListOne})
-        connect(b, &TVqPngButton::OnClick, this, [this, b] { BtnListClick(b->property("Tag").toInt()); });
+        connect(b, &TVqPngButton::OnClick, this,
+                ReportingSlot([this, b] { BtnListClick(b->property("Tag").toInt()); }));
 }
 
 void TForm1::setUpTimers()
@@ -325,8 +326,7 @@ void TForm1::setUpTimers()
         wakeFrameTimer();
         game_->TimerZnikajTimer();
     });
-    // One preview per rest of the pointer: a repeating tick would keep the board awake.
-    TimerPodpowiedz.setSingleShot(true);
+    // Repeats while the pointer rests on a ball; the shaking group costs only its own area.
     TimerPodpowiedz.setInterval(1500);
     connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
         if (game_->HoverCol >= 0)
@@ -335,7 +335,7 @@ void TForm1::setUpTimers()
     });
     ZmienGraf.setSingleShot(true);
     ZmienGraf.setInterval(100);
-    connect(&ZmienGraf, &QTimer::timeout, this, &TForm1::ZmienGrafTimer);
+    connect(&ZmienGraf, &QTimer::timeout, this, ReportingSlot([this] { ZmienGrafTimer(); }));
 }
 
 void TForm1::connectBoard()

@@ -202,6 +202,8 @@ private:
     void showBoardCursor();
     // A player without a stored skin gets the machine's default skin.
     void selectDefaultSkin();
+    // Shown once the operation under way is over and the windows are up.
+    void queueNotice(const QString &text);
 
     std::unique_ptr<pomble::Game> game_;
     std::unique_ptr<Registry> registry_;

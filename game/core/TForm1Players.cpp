@@ -119,20 +119,17 @@ void TForm1::WczytajUsera(int slot)
         // An English game stored the built-in set as "BUILT-IN" before: found nowhere, it
         // gives the first entry, which is the built-in set.
         const int ballsAt = RememberedEntry(FrmSet->ballSetNames(), ballsName, balls);
+        // A set or skin that fails leaves the game playing; the player hears why afterwards.
         if (FrmSet->ballsList()->currentIndex() != ballsAt && ballsAt >= 0) {
             FrmSet->ballsList()->setCurrentIndex(ballsAt);
-            try {
-                FrmSet->BallsListChange();
-            } catch (const std::exception &) {
-            }
+            if (const std::optional<QString> fault = FrmSet->BallsListChange())
+                queueNotice(*fault);
         }
         const int skinAt = RememberedEntry(entriesOf(FrmSet->skinList()), skinName, skin);
         if (FrmSet->skinList()->currentIndex() != skinAt && skinAt >= 0) {
             FrmSet->skinList()->setCurrentIndex(skinAt);
-            try {
-                FrmSet->SkinListChange();
-            } catch (const std::exception &) {
-            }
+            if (const std::optional<QString> fault = FrmSet->SkinListChange())
+                queueNotice(*fault);
         }
     } else if (!stored) {
         selectDefaultSkin();
@@ -158,8 +155,13 @@ void TForm1::noteWrongKindValues()
                   "TForm1", "Wartości rejestru %1 mają niewłaściwy typ. Gra używa zamiast nich wartości "
                             "domyślnych.")
                   .arg(names.join(QStringLiteral(", ")));
+    queueNotice(text);
+}
+
+void TForm1::queueNotice(const QString &text)
+{
     pendingNotices_ << text;
-    // After the operation that read them, and not before the game's windows are on screen.
+    // After the operation that found it, and not before the game's windows are on screen.
     if (isVisible())
         QTimer::singleShot(0, this, &TForm1::showPendingNotices);
 }
@@ -181,7 +183,8 @@ void TForm1::selectDefaultSkin()
     if (at < 0 || FrmSet->skinList()->currentIndex() == at)
         return;
     FrmSet->skinList()->setCurrentIndex(at);
-    FrmSet->SkinListChange();
+    if (const std::optional<QString> fault = FrmSet->SkinListChange())
+        queueNotice(*fault);
 }
 
 void TForm1::ZapiszUsera()

@@ -2,6 +2,8 @@
 
 #include "TForm1.h"
 
+#include "ErrorReportingApplication.h"
+
 #include "TVqPngButton.h"
 
 #include <QCoreApplication>
@@ -44,7 +46,7 @@ void TForm1::buildEditor()
             b->setProperty("TextPosition", QStringLiteral("tpOnGlyph"));
             b->setProperty("FontColor", QColor(Qt::black));
         }
-        connect(b, &TVqPngButton::OnClick, this, [this, i] { setPaletteDown(i); });
+        connect(b, &TVqPngButton::OnClick, this, ReportingSlot([this, i] { setPaletteDown(i); }));
         B[std::size_t(i)] = b;
     }
     setPaletteDown(0);
@@ -53,7 +55,7 @@ void TForm1::buildEditor()
     VqButton1->setParent(PanelEdit);
     VqButton1->setGeometry(4, 34, 169, 27);
     VqButton1->show();
-    connect(VqButton1, &TVqPngButton::OnClick, this, [this] { game_->VqButton1Click(); });
+    connect(VqButton1, &TVqPngButton::OnClick, this, ReportingSlot([this] { game_->VqButton1Click(); }));
 }
 
 int TForm1::paletteDown() const

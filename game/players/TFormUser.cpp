@@ -1,5 +1,7 @@
 #include "TFormUser.h"
 
+#include "ErrorReportingApplication.h"
+
 #include "CodePageText.h"
 #include "CountryList.h"
 #include "DamagedFile.h"
@@ -96,7 +98,7 @@ void TFormUser::buildComponents()
         auto *b = makeButton(this, QStringLiteral("BtnUser%1").arg(i));
         b->setTag(i);
         b->setFontColor(QColor(20, 40, 110));
-        connect(b, &TVqPngButton::OnClick, this, [this, i] { BtnUserChange(i); });
+        connect(b, &TVqPngButton::OnClick, this, ReportingSlot([this, i] { BtnUserChange(i); }));
         BtnUser[i] = b;
     }
     BtnUser[1]->setProperty("Down", true);
@@ -159,7 +161,7 @@ void TFormUser::buildLevelAndPlayButtons()
     for (int k = 1; k <= 3; ++k) {
         auto *b = makeButton(this, QStringLiteral("BtnULevel%1").arg(k));
         b->setTag(k);
-        connect(b, &TVqPngButton::OnClick, this, [this, k] { BtnLevelClick(k); });
+        connect(b, &TVqPngButton::OnClick, this, ReportingSlot([this, k] { BtnLevelClick(k); }));
         BtnULevel[k] = b;
     }
     showLevel(2);
@@ -167,8 +169,8 @@ void TFormUser::buildLevelAndPlayButtons()
     BtnUPlay = makeButton(this, QStringLiteral("BtnUPlay"));
     BtnUSetting = makeButton(this, QStringLiteral("BtnUSetting"));
     BtnUClose = makeButton(this, QStringLiteral("BtnUClose"));
-    connect(BtnUPlay, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
-    connect(BtnUClose, &TVqPngButton::OnClick, this, &TFormUser::BtnUPlayClick);
+    connect(BtnUPlay, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnUPlayClick(); }));
+    connect(BtnUClose, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnUPlayClick(); }));
     connect(BtnUSetting, &TVqPngButton::OnClick, this, [this] {
         host_.BtnSettingClick();
         hide();

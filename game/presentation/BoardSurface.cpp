@@ -121,6 +121,7 @@ QImage BoardSurface::backgroundInPlace(const QImage &window, QRect boardRect) co
 void BoardSurface::close()
 {
     endFrame();
+    clip_ = QRect();
     open_ = false;
     back_ = QImage();
     background_ = QImage();
@@ -159,6 +160,11 @@ int BoardSurface::spriteWidth(int item) const { return qRound(sprite(item).devic
 int BoardSurface::spriteHeight(int item) const
 {
     return qRound(sprite(item).deviceIndependentSize().height());
+}
+
+std::pair<int, int> BoardSurface::linePictureSize() const
+{
+    return {linePicture_.width(), linePicture_.height()};
 }
 
 QPainter &BoardSurface::painter()
@@ -251,6 +257,16 @@ std::pair<int, int> BoardSurface::textExtent(const std::string &utf8, const Fram
     return {entry.metrics.horizontalAdvance(fromUtf8(utf8)), entry.metrics.height()};
 }
 
+void BoardSurface::clipTo(int left, int top, int width, int height)
+{
+    if (!open_)
+        return;
+    clip_ = QRect(left, top, width, height) & QRect(0, 0, surfaceWidth(), surfaceHeight());
+    if (clip_.isEmpty())
+        clip_ = QRect(0, 0, 1, 1); // nothing of the area is on the surface
+    painter().setClipRect(clip_);
+}
+
 void BoardSurface::flip()
 {
     if (!open_)
@@ -258,7 +274,11 @@ void BoardSurface::flip()
     endFrame();
     // One buffer is enough: a frame is drawn from start to flip without letting events
     // run, so a paint never sees one half drawn.
-    update();
+    if (clip_.isEmpty())
+        update();
+    else
+        update(clip_);
+    clip_ = QRect();
 }
 
 void BoardSurface::paintEvent(QPaintEvent *event)

@@ -48,6 +48,7 @@ public:
     int surfaceHeight() const override;
     int spriteWidth(int item) const override;
     int spriteHeight(int item) const override;
+    std::pair<int, int> linePictureSize() const override;
     void drawBackground() override;
     void drawSprite(int item, int x, int y) override;
     void drawSpriteStretched(int item, int left, int top, int right, int bottom) override;
@@ -55,6 +56,7 @@ public:
     void drawCursorRing(int x, int y, int cellSize) override;
     void drawText(const std::string &utf8, int x, int y, const FrameFont &font, std::uint32_t rgb) override;
     std::pair<int, int> textExtent(const std::string &utf8, const FrameFont &font) override;
+    void clipTo(int left, int top, int width, int height) override;
     void flip() override;
 
 signals:
@@ -87,6 +89,7 @@ private:
     std::array<QImage, 9> sprites_;
     QImage linePicture_;
     QPainter painter_;
+    QRect clip_; // of the frame being drawn; empty = the whole surface
     FrameFontCache fonts_;
 };
 

@@ -1,5 +1,7 @@
 #include "TFormInfo.h"
 
+#include "ErrorReportingApplication.h"
+
 #include "CountryList.h"
 #include "PictureLabel.h"
 #include "PngToRgn.h"
@@ -53,7 +55,8 @@ TFormInfo::TFormInfo(QWidget *parent)
     VqProMouseRegion1->setObjectName(QStringLiteral("VqProMouseRegion1"));
     VqProMouseRegion1->setGeometry(8, 192, 313, 50);
     VqProMouseRegion1->setCursor(Qt::PointingHandCursor);
-    connect(VqProMouseRegion1, &TVqProMouseRegion::OnClick, this, &TFormInfo::VqProMouseRegion1Click);
+    connect(VqProMouseRegion1, &TVqProMouseRegion::OnClick, this,
+            ReportingSlot([this] { VqProMouseRegion1Click(); }));
 
     BtnClose = new TVqPngButton(this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
@@ -62,7 +65,7 @@ TFormInfo::TFormInfo(QWidget *parent)
     BtnClose->setProperty("Border", false);
     BtnClose->setGlyphFiles(QStringLiteral(":/info/BtnClose"));
     BtnClose->setCursor(Qt::PointingHandCursor);
-    connect(BtnClose, &TVqPngButton::OnClick, this, &TFormInfo::BtnCloseClick);
+    connect(BtnClose, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnCloseClick(); }));
 }
 
 QImage TFormInfo::backgroundPicture() const { return ImageBgn->picture().toImage(); }

@@ -1,5 +1,7 @@
 #include "TFrmSet.h"
 
+#include "ErrorReportingApplication.h"
+
 #include "BallSet.h"
 #include "DesignedButton.h"
 #include "PictureLabel.h"
@@ -78,8 +80,12 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
             pal.setColor(role, Qt::white);
         list->setPalette(pal);
     }
-    connect(SkinList, qOverload<int>(&QComboBox::activated), this, [this] { SkinListChange(); });
-    connect(BallsList, qOverload<int>(&QComboBox::activated), this, [this] { BallsListChange(); });
+    for (QComboBox *list : {SkinList, BallsList})
+        connect(list, qOverload<int>(&QComboBox::activated), this, [this, list] {
+            const std::optional<QString> fault = list == SkinList ? SkinListChange() : BallsListChange();
+            if (fault)
+                ErrorReportingApplication::reportError(*fault);
+        });
 
     BtnSSound = makeButton("BtnSSound");
     BtnSGrafikError = makeButton("BtnSGrafikError");
@@ -97,19 +103,23 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     for (TVqPngButton *b : {BtnSInfo, BtnSHide, BtnSClose, BtnSSave})
         b->setCursor(Qt::PointingHandCursor);
 
-    connect(BtnSClearScore7, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(7); });
-    connect(BtnSClearScore5, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(5); });
-    connect(BtnSClearScore3, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(3); });
-    connect(BtnSClearScoreALL, &TVqPngButton::OnClick, this, [this] { host_.KasujWszystkieWyniki1Click(); });
-    connect(BtnSendScore, &TVqPngButton::OnClick, this, [this] { host_.BtnSendScoreClick(); });
-    connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] {
-        // Closed, the info window gives the keyboard back to the button that opened it.
-        BtnSInfo->setFocus(Qt::OtherFocusReason);
-        host_.showInfoWindow();
-    });
-    connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
+    connect(BtnSClearScore7, &TVqPngButton::OnClick, this,
+            ReportingSlot([this] { host_.WyborMenuKasuj(7); }));
+    connect(BtnSClearScore5, &TVqPngButton::OnClick, this,
+            ReportingSlot([this] { host_.WyborMenuKasuj(5); }));
+    connect(BtnSClearScore3, &TVqPngButton::OnClick, this,
+            ReportingSlot([this] { host_.WyborMenuKasuj(3); }));
+    connect(BtnSClearScoreALL, &TVqPngButton::OnClick, this,
+            ReportingSlot([this] { host_.KasujWszystkieWyniki1Click(); }));
+    connect(BtnSendScore, &TVqPngButton::OnClick, this, ReportingSlot([this] { host_.BtnSendScoreClick(); }));
+    connect(BtnSInfo, &TVqPngButton::OnClick, this, ReportingSlot([this] {
+                // Closed, the info window gives the keyboard back to the button that opened it.
+                BtnSInfo->setFocus(Qt::OtherFocusReason);
+                host_.showInfoWindow();
+            }));
+    connect(BtnSHide, &TVqPngButton::OnClick, this, ReportingSlot([this] { host_.BtnHide2Click(); }));
     for (TVqPngButton *b : {BtnSSave, BtnSClose})
-        connect(b, &TVqPngButton::OnClick, this, &TFrmSet::BtnSCloseClick);
+        connect(b, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnSCloseClick(); }));
 
     // Panel by panel as seen; the skin list takes the keyboard when the window opens.
     setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnSClearScore7,
@@ -210,7 +220,26 @@ QString TFrmSet::SkinsFolder(const QString &name) const
     return holder.isEmpty() ? folders.first() : holder;
 }
 
-void TFrmSet::SkinListChange() { host_.applySkin(SkinList->currentText()); }
+namespace {
+
+// The fault of a change, as the error report words it.
+template <typename Change>
+std::optional<QString> faultOf(Change change)
+{
+    try {
+        change();
+    } catch (...) {
+        return ErrorReportingApplication::currentExceptionText();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> TFrmSet::SkinListChange()
+{
+    return faultOf([this] { host_.applySkin(SkinList->currentText()); });
+}
 
 QStringList TFrmSet::ballSetNames() const
 {
@@ -222,7 +251,7 @@ QStringList TFrmSet::ballSetNames() const
 
 QString TFrmSet::ballSetName() const { return BallsList->currentData().toString(); }
 
-void TFrmSet::BallsListChange()
+std::optional<QString> TFrmSet::BallsListChange()
 {
     const QString text = ballSetName();
     QString path = BuiltInSet;
@@ -231,14 +260,13 @@ void TFrmSet::BallsListChange()
         const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
         path = (holder.isEmpty() ? folders.first() : holder) + text;
     }
-    try {
-        host_.WybGrafChange(path);
-    } catch (...) {
-        // The list shows the set that is drawing, so a refused one is never remembered.
+    std::optional<QString> fault = faultOf([this, &path] { host_.WybGrafChange(path); });
+    // The list shows the set that is drawing, so a refused one is never remembered.
+    if (fault)
         BallsList->setCurrentIndex(ballsInUse_);
-        throw;
-    }
-    ballsInUse_ = BallsList->currentIndex();
+    else
+        ballsInUse_ = BallsList->currentIndex();
+    return fault;
 }
 
 bool TFrmSet::soundOn() const { return BtnSSound->property("Down").toBool(); }

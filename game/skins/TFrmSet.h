@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 
@@ -25,8 +27,11 @@ public:
     void FormCreate();
     // Lists again what the folders hold now, keeping the chosen skin and ball set.
     void refreshLists();
-    void SkinListChange();
-    void BallsListChange();
+    // The skin or ball set chosen in the list applied; what went wrong, in the player's
+    // words, when it failed. A refused ball set leaves the list on the set in use; a skin that
+    // stopped at a fault keeps what it applied before it.
+    std::optional<QString> SkinListChange();
+    std::optional<QString> BallsListChange();
 
     // The skins folder that holds the skin name (the player's own before the shipped one).
     QString SkinsFolder(const QString &name) const;

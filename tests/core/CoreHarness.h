@@ -61,7 +61,7 @@ public:
 };
 
 struct PaintCall {
-    std::string op; // background, sprite, stretched, line, text, flip
+    std::string op; // background, sprite, stretched, line, text, clip, flip
     int item = 0;
     int x = 0, y = 0, right = 0, bottom = 0;
     std::string text = {};
@@ -97,6 +97,7 @@ public:
     int surfaceHeight() const override { return height; }
     int spriteWidth(int) const override { return sprite; }
     int spriteHeight(int) const override { return sprite; }
+    std::pair<int, int> linePictureSize() const override { return {60, 28}; }
 
     void drawBackground() override { calls.push_back({"background"}); }
     void drawSprite(int item, int x, int y) override
@@ -147,6 +148,16 @@ public:
     std::pair<int, int> textExtent(const std::string &utf8, const FrameFont &font) override
     {
         return {static_cast<int>(utf8.size()) * font.size * 6 / 10, font.size};
+    }
+    // Recorded as x, y and right, bottom.
+    void clipTo(int left, int top, int width, int height) override
+    {
+        PaintCall c{"clip"};
+        c.x = left;
+        c.y = top;
+        c.right = left + width;
+        c.bottom = top + height;
+        calls.push_back(c);
     }
     void flip() override { calls.push_back({"flip"}); }
 

@@ -21,7 +21,8 @@ private slots:
     void emptyColumnsClose();
     void shiftLeavesLineCells();
     void moveCollapsesByTicks();
-    void pressDuringCollapseWaits();
+    void pressDuringCollapseIsIgnored_data();
+    void pressDuringCollapseIsIgnored();
     void requestsDuringCollapseWait_data();
     void requestsDuringCollapseWait();
     void saveDuringCollapseKeepsTheSettledBoard();
@@ -202,26 +203,45 @@ void TestCollapse::moveCollapsesByTicks()
     QCOMPARE(int(std::count(rig.host.calls.begin(), rig.host.calls.end(), "sound SoundZnik")), 1);
 }
 
-void TestCollapse::pressDuringCollapseWaits()
+void TestCollapse::pressDuringCollapseIsIgnored_data()
 {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("left");
+    // Cell (2, 12) is empty while the 2 falls; on the settled board it holds the first 4.
+    QTest::newRow("left on a cell the fall fills") << 2 << 12 << true;
+    QTest::newRow("left on a group") << 3 << 12 << true;
+    QTest::newRow("right on a group") << 3 << 12 << false;
+}
+
+void TestCollapse::pressDuringCollapseIsIgnored()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(bool, left);
     Rig rig;
     Game &g = rig.game;
     startMoveCollapse(rig);
     g.DXTimerTimer();
-    // Cell (2, 12) is empty now; on the settled board it holds the first of the two 4s.
-    rig.press(2, 12);
-    QCOMPARE(g.Punkty, 9);
-    QCOMPARE(g.UndoTop, 1);
-    QCOMPARE(rig.host.vanishTimerStarts, 0);
+    g.Kom = TKom{};
+    rig.press(column, row, left ? MouseButton::Left : MouseButton::Right);
     QVERIFY(g.collapseRunning());
+    QVERIFY(g.Kom.Text.empty());
 
     rig.settle();
+    QCOMPARE(boardText(g), expectBottom(SettledBoard));
+    QCOMPARE(g.Punkty, 9);
+    QCOMPARE(g.UndoTop, 1);
+    QCOMPARE(g.ListBoxRuch.size(), std::size_t(1));
+    QCOMPARE(rig.host.vanishTimerStarts, 0);
+    QVERIFY(!g.removalPending());
+    QVERIFY(g.Kom.Text.empty());
+    for (int i = 1; i <= CellCount; ++i)
+        QCOMPARE(int(g.Cells[i].Hinted), 0);
+
+    // The settled board takes the next press.
+    rig.press(2, 12);
     QCOMPARE(g.Punkty, 13);
-    QCOMPARE(g.UndoTop, 2);
-    QCOMPARE(g.ListBoxRuch.size(), std::size_t(2));
-    rig.runAnimation();
-    QCOMPARE(boardText(g), expectBottom({".3", "23"}));
-    QCOMPARE(g.AnimPhase, 0);
 }
 
 void TestCollapse::requestsDuringCollapseWait_data()
@@ -231,6 +251,7 @@ void TestCollapse::requestsDuringCollapseWait_data()
     QTest::newRow("redo") << "redo";
     QTest::newRow("new game") << "new game";
     QTest::newRow("level button") << "level";
+    QTest::newRow("editor edit") << "edit";
 }
 
 void TestCollapse::requestsDuringCollapseWait()
@@ -259,8 +280,13 @@ void TestCollapse::requestsDuringCollapseWait()
         g.BtnNextClick();
     else if (request == "new game")
         g.BtnRestartClick();
-    else
+    else if (request == "level")
         g.BtnLevelClick(3, true);
+    else {
+        g.onEditorRelease = [&g](int column, int row) { g.editCell(column, row, 5, false); };
+        g.setEditorShown(true);
+        rig.press(2, 12);
+    }
     QCOMPARE(boardText(g), moving);
     QCOMPARE(g.Punkty, score);
     QCOMPARE(g.UndoTop, top);
@@ -277,6 +303,9 @@ void TestCollapse::requestsDuringCollapseWait()
         QCOMPARE(boardText(g), expectBottom(SettledBoard));
         QCOMPARE(g.Punkty, 9);
         QCOMPARE(g.UndoTop, 1);
+    } else if (request == "edit") {
+        // The edit lands on the settled board, on the cell the fall filled.
+        QCOMPARE(boardText(g), expectBottom({".3", ".3", "254"}));
     } else {
         QCOMPARE(g.Kom.Text, std::string("New Game"));
         QCOMPARE(g.Punkty, 0);

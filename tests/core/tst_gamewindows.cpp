@@ -846,7 +846,7 @@ private slots:
 
         // The refused set goes back out of the list: the green set is shown, drawn and stored.
         w->FrmSet.ballsList()->setCurrentIndex(w->FrmSet.ballsList()->findText("Alfa"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.BallsListChange());
+        QVERIFY(w->FrmSet.BallsListChange().has_value());
         QCOMPARE(w->FrmSet.ballsList()->currentText(), QStringLiteral("Zielone"));
         QCOMPARE(w->Form1.surface()->sprite(1).pixelColor(22, 22), QColor(20, 160, 40));
         closeGame();
@@ -887,12 +887,29 @@ private slots:
         // The player window's names win over a skin's captions.
         QCOMPARE(w->FormUser.slotButton(2)->property("Caption").toString(), QStringLiteral("Player2"));
 
-        w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Zniszczona"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, w->FrmSet.SkinListChange());
+        // Chosen in the list, the fault reaches the player from the list's own handler.
+        const int broken = w->FrmSet.skinList()->findText("Zniszczona");
+        w->FrmSet.skinList()->setCurrentIndex(broken);
+        emit w->FrmSet.skinList()->activated(broken);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.first().contains("Zniszczona") && reported.first().contains("missing.png"),
+                 qPrintable(reported.first()));
         auto *next = w->Form1.findChild<QWidget *>("BtnNext");
         QCOMPARE(next->pos().x(), 12); // what came before the fault stays
         QCOMPARE(next->pos().y(), 65); // what came after it does not
         QCOMPARE(restart->pos(), QPoint(500, 600));
+
+        // The player comes back to the skin that fails: the game starts all the same and
+        // tells why once its windows are up.
+        closeGame();
+        reported.clear();
+        start();
+        QCOMPARE(w->FrmSet.skinList()->currentText(), QStringLiteral("Zniszczona"));
+        QVERIFY(asked.isEmpty());
+        w->Form1.showPendingNotices();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().text.contains("missing.png"), qPrintable(asked.first().text));
+        QVERIFY(reported.isEmpty());
     }
 
     void boardThatDoesNotFitIsRefusedOnceAtEveryStart()

@@ -31,14 +31,15 @@ void restOn(Rig &rig, int column, int row)
 class TestHint : public QObject {
     Q_OBJECT
 private slots:
-    void restingPointerPreviewsOnce();
+    void restingPointerRepeatsPreview();
+    void shakingGroupRedrawsItsAreaAlone();
     void hintFollowsThePointer_data();
     void hintFollowsThePointer();
     void boardChangeDropsHint_data();
     void boardChangeDropsHint();
 };
 
-void TestHint::restingPointerPreviewsOnce()
+void TestHint::restingPointerRepeatsPreview()
 {
     Rig rig;
     Game &g = rig.game;
@@ -47,25 +48,85 @@ void TestHint::restingPointerPreviewsOnce()
     QCOMPARE(countHinted(g), 3);
     QCOMPARE(g.Kom.Text, std::string("9"));
 
-    // The shake ends by itself and the board comes to rest under the resting pointer.
-    for (int i = 0; i < HintFrames; ++i)
+    // The group shakes until something clears it.
+    for (int i = 0; i < 500; ++i)
         g.DXTimerTimer();
-    QCOMPARE(countHinted(g), 0);
-    g.DXTimerTimer();
-    QVERIFY(g.frameIsIdle());
-
-    // Further ticks while the pointer stays show nothing.
-    g.Kom = TKom{};
-    g.TimerPodpowiedzTimer();
-    g.TimerPodpowiedzTimer();
-    QCOMPARE(countHinted(g), 0);
-    QVERIFY(g.Kom.Text.empty());
-    QVERIFY(g.frameIsIdle());
-
-    // A new rest shows it again.
-    restOn(rig, 2, 12);
     QCOMPARE(countHinted(g), 3);
-    QCOMPARE(g.Kom.Text, std::string("9"));
+    QVERIFY(!g.frameIsIdle());
+
+    // Every further tick while the pointer stays shows the preview again.
+    for (int tick = 0; tick < 2; ++tick) {
+        g.Kom = TKom{};
+        g.TimerPodpowiedzTimer();
+        QCOMPARE(countHinted(g), 3);
+        QCOMPARE(g.Kom.Text, std::string("9"));
+    }
+
+    // A pointer moving within the group keeps it and starts the hint timer's count again.
+    rig.host.calls.clear();
+    g.DXDrawMouseMove(rig.px(2), rig.py(12));
+    QCOMPARE(countHinted(g), 3);
+    QVERIFY(rig.host.called("restartHintTimer"));
+}
+
+void TestHint::shakingGroupRedrawsItsAreaAlone()
+{
+    Rig rig;
+    Game &g = rig.game;
+    RecordingPainter &p = rig.painter;
+    // The group of three bottom left; a ball far from it in the top row.
+    setBottom(g, {"....................", "1112.......3"});
+    g.cell(12, 1).Kind = 5;
+    g.DXTimerTimer();
+    restOn(rig, 1, 12);
+
+    // Each frame of the preview draws only around the group and its text, and each flip
+    // shows that area alone. Once its points are gone, the group shakes alone.
+    for (int frame = 0; frame < 40; ++frame) {
+        QCOMPARE(g.shakingAlone(), frame > 15);
+        p.calls.clear();
+        g.DXTimerTimer();
+        const std::vector<PaintCall> clips = p.of("clip");
+        QCOMPARE(int(clips.size()), 1);
+        QCOMPARE(p.calls.front().op, std::string("clip"));
+        QCOMPARE(p.calls.back().op, std::string("flip"));
+        const PaintCall &clip = clips.front();
+        // The shaking balls lie inside the area.
+        for (int c = 1; c <= 3; ++c) {
+            const int gx = (c - 1) * g.CellSize + 1;
+            const int gy = 11 * g.CellSize + 1;
+            QVERIFY(clip.x <= gx && clip.y <= gy);
+            QVERIFY(clip.right >= gx + g.CellSize + 4 && clip.bottom >= gy + g.CellSize + 4);
+        }
+        // The balls far away are left as they were drawn.
+        for (const PaintCall &c : p.of("sprite")) {
+            QVERIFY2(c.item != 5 && c.item != 3, describe(c).c_str());
+            QVERIFY(c.y > 10 * g.CellSize);
+        }
+    }
+
+    // Once the pointer leaves, one more frame of the area puts the balls back, and the board
+    // rests.
+    g.DXDrawMouseLeave();
+    p.calls.clear();
+    g.DXTimerTimer();
+    QCOMPARE(int(p.of("clip").size()), 1);
+    QCOMPARE(int(p.of("sprite").size()) >= 3, true);
+    for (const PaintCall &c : p.of("sprite"))
+        QCOMPARE(c.y, 11 * g.CellSize + 1);
+    p.calls.clear();
+    g.DXTimerTimer();
+    QVERIFY(p.calls.empty());
+
+    // Anything else in motion draws the whole board again.
+    restOn(rig, 1, 12);
+    g.DXTimerTimer();
+    g.FlyingBalls[1].Kind = 2;
+    g.FlyingBalls[1].Scale = 10000;
+    p.calls.clear();
+    g.DXTimerTimer();
+    QVERIFY(p.of("clip").empty());
+    QVERIFY(!p.of("background").empty());
 }
 
 void TestHint::hintFollowsThePointer_data()

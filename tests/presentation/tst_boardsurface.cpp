@@ -1,5 +1,7 @@
 #include "BoardSurface.h"
 
+#include "CoreHarness.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,6 +73,8 @@ private slots:
     void textIsDrawnInsideItsExtent();
     void flippedFrameIsShown();
     void closedSurfaceDrawsNothing();
+    void shakingGroupFramesLeaveTheRestingPicture_data();
+    void shakingGroupFramesLeaveTheRestingPicture();
     void mouseEventsAreReportedInSurfaceCoordinates();
 };
 
@@ -324,6 +328,48 @@ void BoardSurfaceTest::closedSurfaceDrawsNothing()
     surface.flip();
     QVERIFY(surface.shownFrame().isNull());
     surface.grab();
+}
+
+void BoardSurfaceTest::shakingGroupFramesLeaveTheRestingPicture_data()
+{
+    QTest::addColumn<int>("frames"); // of the preview before the pointer leaves
+    QTest::newRow("left while its points grow") << 4;
+    QTest::newRow("after its points are gone") << 40;
+}
+
+void BoardSurfaceTest::shakingGroupFramesLeaveTheRestingPicture()
+{
+    QFETCH(int, frames);
+    testing::RecordingHost host;
+    BoardSurface surface;
+    int seed = 0;
+    Game g(host, surface, [&seed](int k) { return (seed++ * 7) % k; });
+    g.ZrobPlansze(true);
+    const QRect board(0, 0, g.Board.Width, g.Board.Height);
+    surface.initialize(gradientBackground(board.width(), board.height()), board, ballPictures(), g.CellSize);
+    QImage line(60, 28, QImage::Format_RGB32);
+    line.fill(qRgb(200, 150, 90));
+    surface.setLinePicture(line);
+    // The group 1-1-1 between two line cells, whose pictures reach over their neighbours; an
+    // X-marked ball above, whose mark reaches into the row above it.
+    testing::setBottom(g, {"..c", "-111-2"});
+    g.DXTimerTimer();
+    const QImage resting = surface.shownFrame().copy();
+
+    const int x = (3 - 1) * g.CellSize + 8 + g.CellSize / 2;
+    const int y = 11 * g.CellSize + 8 + g.CellSize / 2;
+    g.DXDrawMouseMove(x, y);
+    g.TimerPodpowiedzTimer();
+    QCOMPARE(g.Kom.Text, std::string("9"));
+    for (int i = 0; i < frames; ++i)
+        g.DXTimerTimer();
+    QVERIFY(surface.shownFrame() != resting);
+    // The points finish growing over the board at rest; then it is as it was.
+    g.DXDrawMouseLeave();
+    for (int i = 0; i < 20; ++i)
+        g.DXTimerTimer();
+    QCOMPARE(g.Kom.Life, 0);
+    QCOMPARE(surface.shownFrame(), resting);
 }
 
 void BoardSurfaceTest::mouseEventsAreReportedInSurfaceCoordinates()

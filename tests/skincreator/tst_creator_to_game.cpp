@@ -296,11 +296,7 @@ private slots:
             game.FormUser.FormCreate();
             QVERIFY(machine.writeSkin("Zla", "[BtnBack]\r\nLeft=7\r\nTop=abc\r\n"));
             game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText("Zla"));
-            try {
-                game.FrmSet.SkinListChange();
-            } catch (const std::exception &e) {
-                inGame = QString::fromUtf8(e.what());
-            }
+            inGame = game.FrmSet.SkinListChange().value_or(QString());
         }
         TFormEdytor creator(machine.program());
         creator.FormCreate();

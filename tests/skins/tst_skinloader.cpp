@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "ErrorReportingApplication.h"
 #include "Komunikaty.h"
 #include "SkinFont.h"
 #include "SkinSlider.h"
@@ -227,6 +228,7 @@ private slots:
     void faultsStopTheFile_data();
     void faultsStopTheFile();
     void faultKeepsWhatCameBefore();
+    void undecodableGlyphIsReportedOnceWhenShown();
     void messagesReplaceSlots();
     void boardGoesToTheCallbackInEveryPass();
     void pictures();
@@ -526,6 +528,61 @@ void TestSkinLoader::faultKeepsWhatCameBefore()
     QCOMPARE(w_->BtnClose->y(), 20);
     QCOMPARE(w_->BtnRestart->x(), 100);
     QCOMPARE(messages_.text(1), QStringLiteral("Gratulacje!"));
+}
+
+namespace {
+
+QStringList reportedErrors;
+
+void collectError(const QString &text) { reportedErrors << text; }
+
+} // namespace
+
+void TestSkinLoader::undecodableGlyphIsReportedOnceWhenShown()
+{
+    // A PNG whose header is sound and whose pixels are garbage: readable from the header
+    // when the skin applies, undecodable when the button first shows it.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(solid(Qt::red, 12, 12).save(&buffer, "PNG"));
+    // The image data chunk keeps its length and loses its bytes.
+    const qsizetype data = png.indexOf("IDAT") + 4;
+    QByteArray broken = png;
+    broken.replace(data, png.size() - data - 12, QByteArray(png.size() - data - 12, '\x5a'));
+    const QString folder = context_.SkinsFolder + "Zepsuta/";
+    QDir().mkpath(folder);
+    QFile file(folder + "zly.png");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(broken);
+    file.close();
+    writePicture("Zepsuta", "dobry.png", Qt::magenta, "PNG");
+    writeSkin("Zepsuta", "[BtnClose]\r\nGlyphUp=dobry.png\r\nGlyphDown=zly.png\r\nGlyphOver=zly.png\r\n");
+
+    reportedErrors.clear();
+    ErrorReportingApplication::setReporter(collectError);
+    apply(w_->main.get(), "Zepsuta");
+    QCoreApplication::processEvents();
+    QVERIFY(reportedErrors.isEmpty());
+
+    // The down state is needed: it does not decode and the player hears of it, after the
+    // paint, in the words an unreadable file gets.
+    QVERIFY(w_->BtnClose->GlyphDown().isNull());
+    QVERIFY(reportedErrors.isEmpty());
+    QTRY_COMPARE(reportedErrors.size(), 1);
+    const QString text = reportedErrors.first();
+    QVERIFY2(text.contains("Zepsuta") && text.contains("skin.all") && text.contains("wiersz 3") &&
+                 text.contains(QStringLiteral("nie można wczytać obrazka")) && text.contains("zly.png"),
+             qPrintable(text));
+
+    // The same file in another state, or the state shown again, tells nothing more; the
+    // sound picture is shown.
+    QVERIFY(w_->BtnClose->GlyphOver().isNull());
+    QVERIFY(w_->BtnClose->GlyphDown().isNull());
+    QCOMPARE(centre(w_->BtnClose->GlyphUp()), QColor(Qt::magenta));
+    QTest::qWait(20);
+    QCOMPARE(reportedErrors.size(), 1);
+    ErrorReportingApplication::setReporter(nullptr);
 }
 
 void TestSkinLoader::messagesReplaceSlots()
