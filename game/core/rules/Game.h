@@ -3,6 +3,7 @@
 // mouse events and timer ticks; it paints through a FramePainter and reaches the rest of
 // the program through a GameHost.
 
+#include "BoardCodes.h"
 #include "BoardLayout.h"
 #include "FramePainter.h"
 #include "GameHost.h"
@@ -17,17 +18,6 @@
 #include <vector>
 
 namespace pomble {
-
-constexpr int GridColumns = 20;
-constexpr int GridRows = 12;
-constexpr int CellCount = GridColumns * GridRows; // 240
-constexpr int HistorySize = 201;                  // entries 0..200
-
-// Cell codes.
-constexpr int KindEmpty = 0;
-constexpr int KindBomb = 8;
-constexpr int KindLine = 10;
-constexpr int KindXMark = 16;
 
 struct TBall {
     std::int32_t X = 0;
@@ -51,12 +41,6 @@ struct TKom {
 struct THitEntry {
     std::uint8_t Col = 0; // 0 = free
     std::uint8_t Row = 0;
-};
-
-struct TUndoEntry {
-    std::array<std::uint8_t, CellCount> BoardCodes{};
-    std::int32_t Score = 0;
-    std::string Move; // at most 4 single-byte characters
 };
 
 struct TRect {

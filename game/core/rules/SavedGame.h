@@ -15,7 +15,7 @@
 // Move labels shorter than four bytes are padded with zero bytes, and trailing zero bytes
 // are dropped on load, so "ja: " keeps its blank and an empty label stays empty.
 
-#include "Game.h"
+#include "BoardCodes.h"
 
 #include <array>
 #include <cstddef>
