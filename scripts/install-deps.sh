@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libcurl4-openssl-dev libicu-dev
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
       fonts-liberation fonts-comic-neue famfamfam-flag-png xvfb xauth openbox
-      libcpp-httplib-dev libsqlite3-dev libpq-dev libjpeg62-turbo-dev
+      libboost-dev libsqlite3-dev libpq-dev libjpeg62-turbo-dev
       postgresql chromium clang libclang-rt-14-dev clang-format
       # making and checking the installed copy and the Debian package
       dpkg-dev file lintian desktop-file-utils appstream xdotool x11-utils imagemagick)
