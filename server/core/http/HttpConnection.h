@@ -8,8 +8,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -63,7 +63,8 @@ class HttpConnection;
 // What every connection shares: the routes, the metrics and the list of open connections.
 class ConnectionHub {
 public:
-    ConnectionHub(HttpRoutes &routes, HttpMetrics &metrics, std::size_t maxConnections, std::string unlimited);
+    ConnectionHub(HttpRoutes &routes, HttpMetrics &metrics, std::size_t maxConnections,
+                  std::string unlimited);
 
     HttpRoutes &routes;
     HttpMetrics &metrics;
