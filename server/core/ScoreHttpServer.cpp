@@ -442,9 +442,11 @@ void ScoreHttpServer::Engine::accept()
 
 void ScoreHttpServer::Engine::run()
 {
-    accept();
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned ioThreads = std::clamp(cores / 2, 1u, 4u);
+    const unsigned ioThreads = std::clamp(cores / 2, 1u, 8u);
+    // One accept waiting per thread, so a burst of new connections is taken in parallel.
+    for (unsigned i = 0; i < ioThreads; ++i)
+        accept();
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < ioThreads; ++i)
         threads.emplace_back([this] { io_.run(); });

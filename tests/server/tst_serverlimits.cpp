@@ -108,17 +108,22 @@ void TestServerLimits::aBadRequestIsRefusedWithItsStatus_data()
     for (int i = 0; i < 99; ++i)
         lines += "X-Line-" + QByteArray::number(i) + ": 1\r\n";
     const QByteArray get = "GET /healthz HTTP/1.1\r\nHost: x\r\n";
-    QTest::newRow("conflicting lengths") << post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nmac=1" << 400;
+    QTest::newRow("conflicting lengths")
+        << post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\nmac=1" << 400;
     QTest::newRow("a length list that disagrees") << post + "Content-Length: 5, 6\r\n\r\nmac=1" << 400;
-    QTest::newRow("length and chunked") << post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n" << 400;
+    QTest::newRow("length and chunked") << post + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                        << 400;
     QTest::newRow("unknown transfer coding") << post + "Transfer-Encoding: gzip\r\n\r\nmac=1" << 400;
     QTest::newRow("a coding after chunked") << post + "Transfer-Encoding: chunked, gzip\r\n\r\n" << 400;
-    QTest::newRow("a coding before chunked") << post + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" << 400;
+    QTest::newRow("a coding before chunked") << post + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n"
+                                             << 400;
     QTest::newRow("100 header lines") << get + lines + "\r\n" << 200;
     QTest::newRow("101 header lines") << get + lines + "X-One-More: 1\r\n\r\n" << 431;
     QTest::newRow("a head just within 16 kB") << get + "X-Big: " + QByteArray(16000, 'a') + "\r\n\r\n" << 200;
     QTest::newRow("a head over 16 kB") << get + "X-Big: " + QByteArray(16400, 'a') + "\r\n\r\n" << 431;
-    QTest::newRow("chunked, well formed") << post + "Transfer-Encoding: chunked\r\n\r\n5\r\nmac=1\r\n0\r\n\r\n" << 200;
+    QTest::newRow("chunked, well formed")
+        << post + "Transfer-Encoding: chunked\r\n\r\n5\r\nmac=1\r\n0\r\n\r\n"
+        << 200;
 }
 
 void TestServerLimits::aBadRequestIsRefusedWithItsStatus()
@@ -145,7 +150,8 @@ void TestServerLimits::anEndlessRequestCostsTheServerNoMemory_data()
         << QByteArray("POST /Score/setScorePomble.php HTTP/1.1\r\nContent-Length: 10000000000\r\n\r\n")
         << QByteArray("error:Przesłane dane są za duże (najwyżej 256 KiB).");
     QTest::newRow("an endless chunk")
-        << QByteArray("POST /Score/setScorePomble.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nffffffff\r\n")
+        << QByteArray(
+               "POST /Score/setScorePomble.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nffffffff\r\n")
         << QByteArray("error:Przesłane dane są za duże (najwyżej 256 KiB).");
 }
 
@@ -225,7 +231,8 @@ void TestServerLimits::slowClientsNeitherHoldUpOthersNorStayPastTheirDeadline()
     std::sort(micros.begin(), micros.end());
     const qint64 p99 = micros[micros.size() * 99 / 100];
     qInfo("fetch p99 beside 200 slow clients: %lld µs over %zu fetches", p99, micros.size());
-    QVERIFY2(p99 < 50'000, qPrintable(QStringLiteral("p99 %1 µs over %2 fetches").arg(p99).arg(micros.size())));
+    QVERIFY2(p99 < 50'000,
+             qPrintable(QStringLiteral("p99 %1 µs over %2 fetches").arg(p99).arg(micros.size())));
 }
 
 void TestServerLimits::oneAddressCannotTakeEveryConnection()
@@ -322,9 +329,10 @@ void TestServerLimits::metricsOnlyForTheGivenAddresses()
     const auto metrics = client.Get("/metrics");
     QVERIFY(metrics);
     QCOMPARE(metrics->status, 200);
-    for (const char *line : {"pomble_http_requests_total{route=\"fetch\",status=\"200\"} 1\n",
-                             "pomble_sends_total{result=\"body\"} 1\n", "pomble_fetch_list_rebuilds_total 1\n",
-                             "pomble_open_connections 1\n", "pomble_store_seconds_count 2\n"})
+    for (const char *line :
+         {"pomble_http_requests_total{route=\"fetch\",status=\"200\"} 1\n",
+          "pomble_sends_total{result=\"body\"} 1\n", "pomble_fetch_list_rebuilds_total 1\n",
+          "pomble_open_connections 1\n", "pomble_store_seconds_count 2\n"})
         QVERIFY2(metrics->body.find(line) != std::string::npos, metrics->body.c_str());
 
     kit::RawConnection elsewhere(port(server), "127.0.0.2");
