@@ -16,7 +16,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/http/message.hpp>
 
 #include <sys/resource.h>
@@ -143,9 +142,11 @@ public:
     Engine(ScoreStore &store, HttpSettings settings)
         : store_(store), settings_(std::move(settings)),
           pool_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
-          hub_(*this, metrics_, connectionCap(), settings_.trustedProxy), acceptor_(net::make_strand(io_)),
-          retry_(acceptor_.get_executor())
+          hub_(*this, metrics_, connectionCap(), settings_.trustedProxy), contexts_(ioContexts()),
+          acceptor_(*contexts_.front()), retry_(*contexts_.front())
     {
+        for (const auto &c : contexts_)
+            running_.push_back(net::make_work_guard(*c));
         for (const std::string &a : settings_.metricsFrom)
             metricsFrom_.push_back(plainAddress(net::ip::make_address(a)));
     }
@@ -159,6 +160,17 @@ public:
     HttpReply refusal(int code, const std::string &method) override;
 
 private:
+    // One context per io thread, each with its own epoll: a connection stays on one thread,
+    // and the threads do not wake each other.
+    static std::vector<std::unique_ptr<net::io_context>> ioContexts()
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        std::vector<std::unique_ptr<net::io_context>> contexts;
+        for (unsigned i = 0; i < std::clamp(cores / 2, 1u, 8u); ++i)
+            contexts.push_back(std::make_unique<net::io_context>(1));
+        return contexts;
+    }
+
     static std::size_t connectionCap()
     {
         const std::size_t fds = descriptorLimit();
@@ -184,7 +196,9 @@ private:
     HttpMetrics metrics_;
     BoundedPool pool_;
     ConnectionHub hub_; // outlives the io context, whose handlers hold the connections
-    net::io_context io_;
+    std::vector<std::unique_ptr<net::io_context>> contexts_;
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> running_; // until stop()
+    std::size_t nextContext_ = 0;
     tcp::acceptor acceptor_;
     net::steady_timer retry_;
     std::vector<net::ip::address> metricsFrom_;
@@ -208,8 +222,7 @@ std::string ScoreHttpServer::Engine::clientAddress(const std::string &peer,
 void ScoreHttpServer::Engine::onStore(const char *route, std::function<void(HttpReply &)> work,
                                       std::function<void(HttpReply)> done)
 {
-    auto busy = net::make_work_guard(io_); // the io threads run until the answer is back
-    const bool queued = pool_.tryEnqueue([this, route, work = std::move(work), done, busy] {
+    const bool queued = pool_.tryEnqueue([this, route, work = std::move(work), done] {
         const auto start = std::chrono::steady_clock::now();
         HttpReply reply;
         try {
@@ -385,7 +398,7 @@ HttpReply ScoreHttpServer::Engine::metrics(const std::string &peer)
 int ScoreHttpServer::Engine::bind()
 {
     error_code ec;
-    tcp::resolver resolver(io_);
+    tcp::resolver resolver(*contexts_.front());
     const auto found = resolver.resolve(settings_.host, std::to_string(settings_.port),
                                         tcp::resolver::passive | tcp::resolver::numeric_service, ec);
     if (ec || found.empty())
@@ -415,7 +428,8 @@ void ScoreHttpServer::Engine::turnAway(tcp::socket &s)
 
 void ScoreHttpServer::Engine::accept()
 {
-    acceptor_.async_accept(net::make_strand(io_), [this](error_code ec, tcp::socket s) {
+    net::io_context &next = *contexts_[nextContext_++ % contexts_.size()];
+    acceptor_.async_accept(next, [this](error_code ec, tcp::socket s) {
         if (!acceptor_.is_open())
             return;
         if (ec == net::error::no_descriptors || ec == net::error::no_buffer_space ||
@@ -442,15 +456,13 @@ void ScoreHttpServer::Engine::accept()
 
 void ScoreHttpServer::Engine::run()
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned ioThreads = std::clamp(cores / 2, 1u, 8u);
-    // One accept waiting per thread, so a burst of new connections is taken in parallel.
-    for (unsigned i = 0; i < ioThreads; ++i)
+    // Several accepts waiting, so a burst of new connections is spread over the threads.
+    for (std::size_t i = 0; i < contexts_.size(); ++i)
         accept();
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < ioThreads; ++i)
-        threads.emplace_back([this] { io_.run(); });
-    io_.run();
+    for (std::size_t i = 1; i < contexts_.size(); ++i)
+        threads.emplace_back([c = contexts_[i].get()] { c->run(); });
+    contexts_.front()->run();
     for (std::thread &t : threads)
         t.join();
     pool_.shutdown();
@@ -463,6 +475,7 @@ void ScoreHttpServer::Engine::stop()
         acceptor_.close(ignored);
         retry_.cancel();
         hub_.stop();
+        running_.clear(); // each thread ends once its connections have closed
     });
 }
 

@@ -235,9 +235,10 @@ void HttpConnection::respondTo()
     logTarget_ = std::string(req.target());
     logVersion_ = req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
     auto self = shared_from_this();
-    hub_.routes.handle(req, peer_, [self](HttpReply reply) {
-        net::dispatch(self->socket_.get_executor(),
-                      [self, reply = std::move(reply)]() mutable { self->respond(std::move(reply)); });
+    // The thread stays up while the answer is being made elsewhere.
+    auto here = net::prefer(socket_.get_executor(), net::execution::outstanding_work.tracked);
+    hub_.routes.handle(req, peer_, [self, here](HttpReply reply) {
+        net::dispatch(here, [self, reply = std::move(reply)]() mutable { self->respond(std::move(reply)); });
     });
 }
 
@@ -307,6 +308,12 @@ void HttpConnection::onWritten(error_code ec, bool keepAlive)
     if (ec)
         return close();
     busy_ = false;
+    error_code unread;
+    if (!keepAlive && parser_->is_done() && buffer_.size() == 0 && socket_.available(unread) == 0 &&
+        !unread) {
+        socket_.shutdown(net::socket_base::shutdown_send, unread);
+        return close();
+    }
     if (!keepAlive)
         return linger();
     parser_.reset();
