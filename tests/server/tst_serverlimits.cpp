@@ -300,7 +300,7 @@ void TestServerLimits::keepAliveServesAThousandRequests()
     kit::ServerProcess server({"--db", data_->filePath("s.sqlite")});
     QVERIFY(server.ok());
     kit::RawConnection c(port(server));
-    const std::string request = "GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string request = "GET /Score/static/ball.svg HTTP/1.1\r\nHost: x\r\n\r\n";
     QVERIFY(c.send(request));
     const std::size_t size = c.receive(5000, 1).size(); // one answer, to learn its length
     QVERIFY(size > 0);
@@ -310,7 +310,7 @@ void TestServerLimits::keepAliveServesAThousandRequests()
         QVERIFY(c.send(request));
         const std::string answer = c.receive(5000, size);
         QCOMPARE(answer.size(), size);
-        QVERIFY(answer.compare(answer.size() - 3, 3, "ok\n") == 0);
+        QVERIFY(answer.compare(answer.size() - 7, 7, "</svg>\n") == 0);
         if (i % 100 == 0)
             QCoreApplication::processEvents(); // takes in the log lines, which would fill the pipe
     }
