@@ -43,6 +43,13 @@ void BoundedPool::work()
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
+            // Waking a sleeping worker costs more than a typical job: look again a few times,
+            // giving the processor away in between, before sleeping.
+            for (int i = 0; i < 64 && jobs_.empty() && !stopping_; ++i) {
+                lock.unlock();
+                std::this_thread::yield();
+                lock.lock();
+            }
             hasWork_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
             if (jobs_.empty())
                 return;
