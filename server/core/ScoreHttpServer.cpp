@@ -20,6 +20,7 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -143,7 +144,7 @@ public:
         : store_(store), settings_(std::move(settings)),
           pool_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
           hub_(*this, metrics_, connectionCap(), settings_.trustedProxy), contexts_(ioContexts()),
-          acceptor_(*contexts_.front()), retry_(*contexts_.front())
+          listeners_(listenersOn(contexts_))
     {
         for (const auto &c : contexts_)
             running_.push_back(net::make_work_guard(*c));
@@ -177,7 +178,22 @@ private:
         return std::min(MostConnections, fds > 256 ? fds - 128 : fds / 2);
     }
 
-    void accept();
+    // Each io thread accepts from the listening socket itself, so a new connection starts on the
+    // thread that will serve it.
+    struct Listener {
+        explicit Listener(net::io_context &c) : acceptor(c), retry(c) {}
+        tcp::acceptor acceptor;
+        net::steady_timer retry; // after running out of descriptors
+    };
+    static std::vector<std::unique_ptr<Listener>>
+    listenersOn(const std::vector<std::unique_ptr<net::io_context>> &c)
+    {
+        std::vector<std::unique_ptr<Listener>> listeners;
+        for (const auto &context : c)
+            listeners.push_back(std::make_unique<Listener>(*context));
+        return listeners;
+    }
+    void accept(Listener &l);
     void turnAway(tcp::socket &s);
     // Runs work on a store worker, which the io threads never wait for.
     void onStore(const char *route, std::function<void(HttpReply &)> work,
@@ -198,9 +214,7 @@ private:
     ConnectionHub hub_; // outlives the io context, whose handlers hold the connections
     std::vector<std::unique_ptr<net::io_context>> contexts_;
     std::vector<net::executor_work_guard<net::io_context::executor_type>> running_; // until stop()
-    std::size_t nextContext_ = 0;
-    tcp::acceptor acceptor_;
-    net::steady_timer retry_;
+    std::vector<std::unique_ptr<Listener>> listeners_;                              // one per context
     std::vector<net::ip::address> metricsFrom_;
 };
 
@@ -404,16 +418,19 @@ int ScoreHttpServer::Engine::bind()
     if (ec || found.empty())
         return -1;
     const tcp::endpoint where = found.begin()->endpoint();
-    acceptor_.open(where.protocol(), ec);
+    tcp::acceptor &first = listeners_.front()->acceptor;
+    first.open(where.protocol(), ec);
     if (!ec)
-        acceptor_.set_option(tcp::acceptor::reuse_address(true), ec);
+        first.set_option(tcp::acceptor::reuse_address(true), ec);
     if (!ec)
-        acceptor_.bind(where, ec);
+        first.bind(where, ec);
     // A burst of new connections, one per request as the game makes them, must not see SYNs
     // dropped and retried a second later.
     if (!ec)
-        acceptor_.listen(SOMAXCONN, ec);
-    const tcp::endpoint bound = ec ? tcp::endpoint() : acceptor_.local_endpoint(ec);
+        first.listen(SOMAXCONN, ec);
+    const tcp::endpoint bound = ec ? tcp::endpoint() : first.local_endpoint(ec);
+    for (std::size_t i = 1; i < listeners_.size() && !ec; ++i)
+        listeners_[i]->acceptor.assign(where.protocol(), ::dup(first.native_handle()), ec);
     return ec ? -1 : int(bound.port());
 }
 
@@ -426,19 +443,18 @@ void ScoreHttpServer::Engine::turnAway(tcp::socket &s)
     s.close(ignored);
 }
 
-void ScoreHttpServer::Engine::accept()
+void ScoreHttpServer::Engine::accept(Listener &l)
 {
-    net::io_context &next = *contexts_[nextContext_++ % contexts_.size()];
-    acceptor_.async_accept(next, [this](error_code ec, tcp::socket s) {
-        if (!acceptor_.is_open())
+    l.acceptor.async_accept([this, &l](error_code ec, tcp::socket s) {
+        if (!l.acceptor.is_open())
             return;
         if (ec == net::error::no_descriptors || ec == net::error::no_buffer_space ||
             ec == net::error::no_memory) {
             // Out of descriptors: wait for some to be freed rather than spin.
-            retry_.expires_after(std::chrono::milliseconds(50));
-            retry_.async_wait([this](error_code e) {
+            l.retry.expires_after(std::chrono::milliseconds(50));
+            l.retry.async_wait([this, &l](error_code e) {
                 if (!e)
-                    accept();
+                    accept(l);
             });
             return;
         }
@@ -450,15 +466,14 @@ void ScoreHttpServer::Engine::accept()
             else if (!ec)
                 turnAway(s);
         }
-        accept();
+        accept(l);
     });
 }
 
 void ScoreHttpServer::Engine::run()
 {
-    // Several accepts waiting, so a burst of new connections is spread over the threads.
-    for (std::size_t i = 0; i < contexts_.size(); ++i)
-        accept();
+    for (const auto &l : listeners_)
+        accept(*l);
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < contexts_.size(); ++i)
         threads.emplace_back([c = contexts_[i].get()] { c->run(); });
@@ -470,10 +485,14 @@ void ScoreHttpServer::Engine::run()
 
 void ScoreHttpServer::Engine::stop()
 {
-    net::post(acceptor_.get_executor(), [this] {
-        error_code ignored;
-        acceptor_.close(ignored);
-        retry_.cancel();
+    for (const auto &l : listeners_) {
+        net::post(l->acceptor.get_executor(), [l = l.get()] {
+            error_code ignored;
+            l->acceptor.close(ignored);
+            l->retry.cancel();
+        });
+    }
+    net::post(*contexts_.front(), [this] {
         hub_.stop();
         running_.clear(); // each thread ends once its connections have closed
     });
