@@ -322,7 +322,10 @@ void ScoreHttpServer::Engine::fetch(const RequestTarget &t, std::function<void(H
         [this, level, computer = t.value("m")](HttpReply &r) {
             const FetchState state = store_.noteFetch(level, computer, now());
             r.headers.emplace_back("Cache-Control", "no-store");
-            r.body = fetchReply(*cache_.lines(store_, level, state.listVersion), state.online);
+            // The reply is the level's lines followed by the count: the lines go out as they
+            // are kept, without a copy per request.
+            r.shared = cache_.lines(store_, level, state.listVersion);
+            r.body = fetchReply(std::string(), state.online);
         },
         std::move(done));
 }

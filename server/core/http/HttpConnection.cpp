@@ -279,7 +279,8 @@ void HttpConnection::respond(HttpReply reply)
     head_ += "\r\nContent-Type: ";
     head_ += reply_.contentType;
     head_ += "\r\nContent-Length: ";
-    head_ += std::to_string(reply_.body.size());
+    const std::size_t length = (reply_.shared ? reply_.shared->size() : 0) + reply_.body.size();
+    head_ += std::to_string(length);
     for (const auto &[name, value] : reply_.headers) {
         head_ += "\r\n";
         head_ += name;
@@ -287,8 +288,9 @@ void HttpConnection::respond(HttpReply reply)
         head_ += value;
     }
     head_ += keepAlive ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
-    const std::array<net::const_buffer, 2> out{net::buffer(head_),
-                                               head ? net::const_buffer() : net::buffer(reply_.body)};
+    const std::array<net::const_buffer, 3> out{
+        net::buffer(head_), head || !reply_.shared ? net::const_buffer() : net::buffer(*reply_.shared),
+        head ? net::const_buffer() : net::buffer(reply_.body)};
     arm(Clock::now() + WriteDeadline);
     net::async_write(socket_, out, [self = shared_from_this(), keepAlive](error_code ec, std::size_t) {
         self->onWritten(ec, keepAlive);
@@ -298,7 +300,8 @@ void HttpConnection::respond(HttpReply reply)
 void HttpConnection::onWritten(error_code ec, bool keepAlive)
 {
     writeLogLine(accessLogLine(peer_, std::int64_t(std::time(nullptr)), logMethod_, logTarget_, logVersion_,
-                               reply_.status, reply_.body.size()));
+                               reply_.status,
+                               (reply_.shared ? reply_.shared->size() : 0) + reply_.body.size()));
     hub_.metrics.request(reply_.route, reply_.status);
     reply_ = HttpReply();
     head_.clear();

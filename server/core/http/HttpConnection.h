@@ -43,6 +43,7 @@ struct HttpReply {
     int status = 200;
     std::string contentType = "text/plain; charset=utf-8";
     std::vector<std::pair<std::string, std::string>> headers;
+    std::shared_ptr<const std::string> shared; // sent before body, not copied
     std::string body;
     std::string route = "other"; // for the metrics
     bool close = false;
