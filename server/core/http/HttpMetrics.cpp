@@ -47,7 +47,10 @@ std::string HttpMetrics::text(std::uint64_t fetchRebuilds) const
              "route=\"" + key.first + "\",status=\"" + std::to_string(key.second) + "\"", std::to_string(n));
     type("pomble_sends_total", "counter", "Score sends, accepted or refused with the reason.");
     for (const auto &[result, n] : sends_)
-        line("pomble_sends_total", "result=\"" + result + "\"", std::to_string(n));
+        line("pomble_sends_total",
+             result == "accepted" ? std::string("result=\"accepted\"")
+                                  : "result=\"refused\",reason=\"" + result + "\"",
+             std::to_string(n));
     type("pomble_fetch_list_rebuilds_total", "counter", "Score lists built again after a change.");
     line("pomble_fetch_list_rebuilds_total", "", std::to_string(fetchRebuilds));
     type("pomble_open_connections", "gauge", "Client connections open now.");

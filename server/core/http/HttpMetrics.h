@@ -15,6 +15,7 @@ namespace pomble::server {
 class HttpMetrics {
 public:
     void request(const std::string &route, int status);
+    // "accepted", or why the send was refused.
     void send(const char *result);
     void storeCall(double seconds);
     void connectionOpened() { ++open_; }
