@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The score server's benchmark, run by hand (needs wrk and nginx: apt-get install wrk nginx).
-# With 1,000,000 stored scores per level: fetch rate and p99 beside nginx serving a static
-# file of the same size, sends per second, and the server's memory; on SQLite, then on a
-# PostgreSQL cluster made for the run. Ports 18900-18903 of 127.0.0.1.
+# The score server's benchmark, run by hand (needs wrk and nginx-light or nginx, python3).
+# With 1,000,000 stored scores per level: fetch rate and p99 beside nginx serving a file of
+# the same reply bytes, with a new connection per request (as the game asks) and over
+# keep-alive, in turns in the same run; sends per second; the server's memory, also with
+# 10,000 idle connections open; on SQLite, then on a PostgreSQL cluster made for the run.
+# Free ports of 127.0.0.1, picked when it starts.
 #
 #   bench/server/run.sh [seconds per run, default 10]
+#   POMBLE_BENCH_SCORES=N (scores per level), POMBLE_BENCH_POSTGRES=0 (SQLite only)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${POMBLE_BUILD_DIR:-$root/build}
@@ -12,6 +15,9 @@ server=$build/bin/PombleScoreServer
 seed=$build/bench/server/bench_server_seed
 here=$root/bench/server
 secs=${1:-10}
+scores=${POMBLE_BENCH_SCORES:-1000000}
+# 10,000 idle connections need as many descriptors, in the server and in the client.
+ulimit -n 65536 2>/dev/null || ulimit -n "$(ulimit -Hn)"
 work=$(mktemp -d /tmp/pomble-bench.XXXXXX)
 chmod 755 "$work"
 pids=()
@@ -23,13 +29,47 @@ cleanup() {
 }
 trap cleanup EXIT
 
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+nginx_port=$(free_port)
+
 as_pg() { if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi; }
 
-wait_up() { for _ in $(seq 100); do curl -sf "http://127.0.0.1:$1/healthz" >/dev/null && return 0; sleep 0.1; done; return 1; }
+wait_up() { for _ in $(seq 100); do curl -sf --noproxy '*' "http://127.0.0.1:$1/healthz" >/dev/null && return 0; sleep 0.1; done; return 1; }
 
-# wrk line "Requests/sec" and the 99% latency, as "rate p99".
+# wrk line "Requests/sec" and the 99% latency, as "rate p99"; a new connection per request
+# unless the second argument is "keep-alive".
 measure() {
-  wrk -t4 -c64 -d"${secs}s" --latency -s "$here/close.lua" "$1" | awk '/Requests\/sec/ {r=$2} / 99% / {p=$2} END {print r, p}'
+  local script=(-s "$here/close.lua")
+  [ "${2:-}" = keep-alive ] && script=()
+  wrk -t4 -c64 -d"${secs}s" --latency "${script[@]}" "$1" | awk '/Requests\/sec/ {r=$2} / 99% / {p=$2} END {print r, p}'
+}
+
+# The two side by side, in turns, twice: "name: server rate p99 | nginx rate p99 | ratio".
+compare() { # label, server url, nginx url, mode
+  for round in 1 2; do
+    local a b
+    a=$(measure "$2" "$4")
+    b=$(measure "$3" "$4")
+    echo "$1, round $round (req/s p99): PombleScoreServer $a | nginx $b | ratio $(echo "$a $b" | awk '{printf "%.2f", $1 / $3}')"
+  done
+}
+
+# Server memory with 10,000 connections held open: first as they are made, then each after one
+# request (the connections stay within the server's idle timeout while this runs).
+idle_memory() { # pid, port
+  local mode
+  for mode in connect ask; do
+    rm -f "$work/hold" && mkfifo "$work/hold"
+    python3 "$here/idle.py" "$2" 10000 "$mode" < "$work/hold" > "$work/idle.out" &
+    local ipid=$!
+    exec 4> "$work/hold"
+    for _ in $(seq 300); do grep -q ready "$work/idle.out" && break; sleep 0.1; done
+    echo "10,000 idle connections ($mode): $(cat "$work/idle.out"); server memory $(rss "$1"), open per /metrics: $(curl -s --noproxy '*' "http://127.0.0.1:$2/metrics" | awk '/^pomble_open_connections/ {print $2}')"
+    echo >&4
+    exec 4>&-
+    wait "$ipid" || true
+    sleep 1
+  done
 }
 
 rss() { awk '/VmRSS/ {printf "%.1f MB", $2/1024}' "/proc/$1/status"; }
@@ -38,19 +78,22 @@ rss() { awk '/VmRSS/ {printf "%.1f MB", $2/1024}' "/proc/$1/status"; }
 
 bench_store() { # name, --db value, port
   local name=$1 db=$2 port=$3
-  echo "== $name: seeding 1,000,000 scores per level"
-  "$seed" "$db" 1000000
+  echo "== $name: seeding $scores scores per level"
+  "$seed" "$db" "$scores"
   # The default flood limit stays on: each send comes from an address of its own.
   "$server" --listen "127.0.0.1:$port" --db "$db" --threads 16 --trusted-proxy 127.0.0.1 > "$work/$name.out" 2>/dev/null &
   local pid=$!
   pids+=("$pid")
   wait_up "$port"
   local url="http://127.0.0.1:$port/Score/getScorePomble.php?level=0&m=1A2B3C4D"
-  curl -s "$url" > "$work/nginx/root/reply.txt"
+  curl -s --noproxy '*' "$url" > "$work/nginx/root/reply.txt"
   echo "reply: $(wc -c < "$work/nginx/root/reply.txt") bytes; server memory after start: $(rss "$pid")"
-  echo "fetch, PombleScoreServer (req/s, p99): $(measure "$url")"
-  echo "fetch, nginx static file (req/s, p99): $(measure "http://127.0.0.1:18903/reply.txt")"
+  echo "machine load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  compare "fetch, a new connection each" "$url" "http://127.0.0.1:$nginx_port/reply.txt" close
+  compare "fetch, keep-alive" "$url" "http://127.0.0.1:$nginx_port/reply.txt" keep-alive
+  echo "machine load after: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "server memory after the fetches: $(rss "$pid")"
+  idle_memory "$pid" "$port"
   echo "sends:"
   POMBLE_PHOTO_HEX="$work/photo.hex" wrk -t4 -c32 -d"${secs}s" --latency -s "$here/send.lua" "http://127.0.0.1:$port/" \
     | grep -E "accepted|Requests/sec| 99% "
@@ -65,11 +108,12 @@ worker_processes auto;
 pid $work/nginx/nginx.pid;
 error_log $work/nginx/error.log;
 events { worker_connections 4096; }
-http { access_log off; server { listen 127.0.0.1:18903; root $work/nginx/root; } }
+http { access_log off; server { listen 127.0.0.1:$nginx_port; root $work/nginx/root; } }
 CONF
 nginx -c "$work/nginx/nginx.conf" -p "$work/nginx"
 
-bench_store SQLite "$work/scores.sqlite" 18900
+bench_store SQLite "$work/scores.sqlite" "$(free_port)"
+[ "${POMBLE_BENCH_POSTGRES:-1}" = 0 ] && exit 0
 
 pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
 mkdir -p "$work/pg/data" "$work/pg/socket"
@@ -77,4 +121,4 @@ mkdir -p "$work/pg/data" "$work/pg/socket"
 as_pg "$pgbin/initdb" -D "$work/pg/data" -A trust -U pomble -E UTF8 --no-locale >/dev/null
 as_pg "$pgbin/pg_ctl" -D "$work/pg/data" -l "$work/pg/socket/log" -w \
   -o "-k $work/pg/socket -c listen_addresses='' -c shared_buffers=256MB -c max_connections=200" start >/dev/null
-bench_store PostgreSQL "postgresql:///postgres?host=$work/pg/socket&user=pomble" 18901
+bench_store PostgreSQL "postgresql:///postgres?host=$work/pg/socket&user=pomble" "$(free_port)"
