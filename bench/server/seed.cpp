@@ -35,7 +35,7 @@ int seedSqlite(const std::string &path, long long perLevel)
                             std::to_string(perLevel) +
                             "), levels(l) AS (VALUES (0), (1), (2)) "
                             "INSERT INTO scores(level, computer, name, score, country, year, at) " +
-                            Rows + "; UPDATE list_versions SET version = version + 1; COMMIT;";
+                            Rows + "; COMMIT;";
     char *error = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", error);
@@ -58,8 +58,8 @@ int seedPostgres(const std::string &uri, long long perLevel)
         "(ARRAY['pl','de','fr','us'])[i % 4 + 1], '1990', 1766534400 + i "
         "FROM generate_series(0, 2) l, generate_series(1, " +
         std::to_string(perLevel) +
-        ") i; UPDATE list_versions SET version = version + 1; "
-        "COMMIT; ANALYZE;";
+        ") i; COMMIT; SELECT nextval('list_changes_0'), nextval('list_changes_1'), "
+        "nextval('list_changes_2'); ANALYZE;";
     PGresult *r = PQexec(c, sql.c_str());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (!ok)

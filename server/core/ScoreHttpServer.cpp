@@ -61,7 +61,7 @@ int levelParam(const httplib::Request &req)
 } // namespace
 
 ScoreHttpServer::ScoreHttpServer(ScoreStore &store, HttpSettings settings)
-    : store_(store), settings_(std::move(settings)), http_(std::make_unique<httplib::Server>())
+    : store_(store), settings_(std::move(settings)), cache_(store), http_(std::make_unique<httplib::Server>())
 {
     const std::size_t threads = std::size_t(settings_.threads < 1 ? 1 : settings_.threads);
     http_->new_task_queue = [threads] { return new BoundedPool(threads, MaxQueuedConnections); };
@@ -108,7 +108,8 @@ void ScoreHttpServer::routes()
         httplib::Server::HandlerWithResponse([](const httplib::Request &req, httplib::Response &res) {
             if (res.status == 413 && req.method == "POST") {
                 res.status = 200;
-                res.set_content(Bom + TooLargeReply, PlainText);
+                res.set_content(Bom + tooLargeReply(languageFor(req.get_header_value("Accept-Language"))),
+                                PlainText);
             } else if (res.body.empty()) {
                 res.set_content(std::to_string(res.status) + "\n", PlainText);
             }
@@ -140,10 +141,11 @@ void ScoreHttpServer::routeScores()
             return;
         }
         try {
-            const FetchState state = store_.noteFetch(level, req.get_param_value("m"), now());
+            const std::string client =
+                clientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
+            const std::int64_t online = store_.noteFetch(req.get_param_value("m"), client, now());
             res.set_header("Cache-Control", "no-store");
-            res.set_content(fetchReply(*cache_.lines(store_, level, state.listVersion), state.online),
-                            PlainText);
+            res.set_content(fetchReply(*cache_.lines(level), online), PlainText);
         } catch (const std::exception &e) {
             unavailable(res, e);
         }
@@ -153,8 +155,11 @@ void ScoreHttpServer::routeScores()
         try {
             const std::string client =
                 clientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
-            const SendOutcome outcome = handleSend(store_, req.body, req.get_header_value("Content-Type"),
-                                                   client, now(), settings_.sendsPerMinute);
+            const SendOutcome outcome =
+                handleSend(store_, req.body, req.get_header_value("Content-Type"), client, now(),
+                           settings_.sendsPerMinute, languageFor(req.get_header_value("Accept-Language")));
+            if (!outcome.storeError.empty())
+                writeLogLine("PombleScoreServer: store error: " + outcome.storeError + "\n");
             res.set_header("Cache-Control", "no-store");
             res.set_content(Bom + outcome.reply, PlainText);
         } catch (const std::exception &e) {

@@ -5,6 +5,7 @@
 #include "PresenceThrottle.h"
 #include "ScoreStore.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -19,10 +20,12 @@ public:
     SqliteStore(const std::string &path, int readers);
     ~SqliteStore() override;
 
-    FetchState noteFetch(int level, const std::string &computer, std::int64_t now) override;
+    std::int64_t noteFetch(const std::string &computer, const std::string &address,
+                           std::int64_t now) override;
     SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
                         std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
+    std::int64_t listVersion(int level) override;
     std::vector<ListedScore> top(int level, int limit, const std::string &country) override;
     std::optional<std::string> photo(std::int64_t id) override;
     bool remove(std::int64_t id) override;
@@ -33,6 +36,7 @@ private:
 
     SqliteConnection *openConnection();
     void writeBatch(const std::vector<Pending *> &batch);
+    std::int64_t dataVersion(); // with writeMutex_ held
 
     std::string path_;
 
@@ -40,6 +44,13 @@ private:
     // sleeps whole milliseconds.
     std::mutex writeMutex_;
     SqliteConnection *writer_ = nullptr;
+    std::int64_t clearedMinute_ = -1;
+    std::int64_t nextPresenceCleanup_ = 0;
+    std::int64_t seenDataVersion_ = 0;
+    std::int64_t outsideChanges_ = 0;
+
+    // Raised after each commit that changed a level's list.
+    std::atomic<std::int64_t> listChanges_[3] = {};
 
     // Sends that arrive while a commit runs wait and go to disk together in the next one.
     std::mutex commitMutex_;
@@ -49,6 +60,7 @@ private:
 
     ConnectionPool<SqliteConnection> readers_;
     PresenceThrottle presence_;
+    FullAddresses fullAddresses_;
 };
 
 } // namespace pomble::server

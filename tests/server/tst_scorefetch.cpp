@@ -108,7 +108,7 @@ void TestScoreFetch::onlineCountsComputersOfTheLastFiveMinutes()
         {"AAAA", t + 700, 2}, // CCCC's fetch at t + 401 and this one remain
     };
     for (const Step &s : steps)
-        QCOMPARE(store.noteFetch(0, s.computer, s.at).online, s.expected);
+        QCOMPARE(store.noteFetch(s.computer, "10.0.0.1", s.at), s.expected);
 }
 
 } // namespace pomble
