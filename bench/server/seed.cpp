@@ -4,7 +4,7 @@
 //   bench_server_seed <sqlite file | postgresql://...> <scores per level>
 //   bench_server_seed --photo-hex
 
-#include "Photo.h"
+#include "BenchPhoto.h"
 #include "ScoreStore.h"
 
 #include <libpq-fe.h>
@@ -73,20 +73,10 @@ int seedPostgres(const std::string &uri, long long perLevel)
 
 int printPhotoHex()
 {
-    std::vector<unsigned char> pixels;
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 80; ++x) {
-            pixels.push_back((unsigned char)(120 + x));
-            pixels.push_back((unsigned char)(200 - y));
-            pixels.push_back((unsigned char)((x * 7919 + y * 104729) % 251)); // texture, like a photo's
-        }
-    }
-    const auto jpeg = pomble::server::encodeRgbJpeg(pixels, 80, 80);
-    if (!jpeg)
+    const std::string hex = bench::photoHex();
+    if (hex.empty())
         return 1;
-    for (const char c : *jpeg)
-        std::printf("%02X", static_cast<unsigned char>(c));
-    std::printf("\n");
+    std::printf("%s\n", hex.c_str());
     return 0;
 }
 

@@ -31,6 +31,11 @@ CREATE TABLE IF NOT EXISTS scores(
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(level, score DESC, at, id);
 CREATE INDEX IF NOT EXISTS scores_country_rank ON scores(level, country, score DESC, at, id);
 CREATE TABLE IF NOT EXISTS photos(id INTEGER PRIMARY KEY, jpeg BLOB NOT NULL);
+)";
+
+// What fetches and sends note lives in a file of its own beside the scores: its writes never
+// wait for a score's commit to reach the disk, and it may be lost with the machine.
+const char *const RecentSchema = R"(
 CREATE TABLE IF NOT EXISTS online(computer TEXT PRIMARY KEY, seen INTEGER NOT NULL) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS online_seen ON online(seen);
 CREATE TABLE IF NOT EXISTS address_computers(address TEXT NOT NULL, win INTEGER NOT NULL, computer TEXT NOT NULL,
@@ -169,14 +174,21 @@ struct SqliteStore::Pending {
 using Reader = ConnectionPool<SqliteConnection>::Lease;
 
 SqliteStore::SqliteStore(const std::string &path, int readers)
-    : path_(path), readers_(
-                       readers, [this] { return openConnection(); }, closeConnection)
+    : path_(path), recentPath_(path + "-recent"),
+      readers_(
+          readers, [this] { return openReader(); }, closeConnection)
 {
-    writer_ = openConnection();
+    recent_ = openFile(recentPath_);
+    exec(recent_->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF");
+    {
+        std::lock_guard<std::mutex> lock(recentMutex_);
+        exec(recent_->db, RecentSchema);
+        exec(recent_->db, sendTablesSchema("CREATE TABLE", "INTEGER").c_str());
+    }
+    writer_ = openFile(path_);
     exec(writer_->db, "PRAGMA journal_mode=WAL");
     std::lock_guard<std::mutex> lock(writeMutex_);
     exec(writer_->db, Schema);
-    exec(writer_->db, sendTablesSchema("CREATE TABLE", "INTEGER").c_str());
     seenDataVersion_ = dataVersion();
 }
 
@@ -187,17 +199,33 @@ std::int64_t SqliteStore::dataVersion()
     return q.integer(0);
 }
 
-SqliteStore::~SqliteStore() { closeConnection(writer_); }
+SqliteStore::~SqliteStore()
+{
+    closeConnection(writer_);
+    closeConnection(recent_);
+}
 
-SqliteConnection *SqliteStore::openConnection()
+SqliteConnection *SqliteStore::openReader()
+{
+    SqliteConnection *c = openFile(path_);
+    try {
+        Statement(c, "ATTACH DATABASE ?1 AS recent").bind(1, recentPath_).step();
+    } catch (...) {
+        closeConnection(c);
+        throw;
+    }
+    return c;
+}
+
+SqliteConnection *SqliteStore::openFile(const std::string &file)
 {
     sqlite3 *db = nullptr;
-    // No URI names and no extensions: the path given on the command line is the only file.
+    // No URI names and no extensions: the path given on the command line names the files.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
-        throw std::runtime_error("SQLite: cannot open " + path_ + ": " + why);
+        throw std::runtime_error("SQLite: cannot open " + file + ": " + why);
     }
     sqlite3_busy_timeout(db, 10000);
     exec(db, "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA trusted_schema=OFF");
@@ -210,24 +238,24 @@ std::int64_t SqliteStore::noteFetch(const std::string &computer, const std::stri
 {
     const bool keep = isKeepableComputerId(computer);
     if (keep && !fullAddresses_.refuses(address, computer, now) && presence_.shouldWrite(computer, now)) {
-        std::lock_guard<std::mutex> lock(writeMutex_);
-        Transaction tx(writer_);
+        std::lock_guard<std::mutex> lock(recentMutex_);
+        Transaction tx(recent_);
         const std::int64_t window = FullAddresses::windowOf(now);
         bool taken = false;
         {
             Statement known(
-                writer_, "SELECT 1 FROM address_computers WHERE address = ?1 AND win = ?2 AND computer = ?3");
+                recent_, "SELECT 1 FROM address_computers WHERE address = ?1 AND win = ?2 AND computer = ?3");
             taken = known.bind(1, address).bind(2, window).bind(3, computer).step();
         }
         if (!taken) {
-            Statement others(writer_,
+            Statement others(recent_,
                              "SELECT computer FROM address_computers WHERE address = ?1 AND win = ?2");
             others.bind(1, address).bind(2, window);
             std::unordered_set<std::string> seen;
             while (others.step())
                 seen.insert(others.text(0));
             if (std::int64_t(seen.size()) < MaxComputersPerAddress) {
-                Statement add(writer_,
+                Statement add(recent_,
                               "INSERT INTO address_computers(address, win, computer) VALUES(?1, ?2, ?3)");
                 add.bind(1, address).bind(2, window).bind(3, computer).step();
                 taken = true;
@@ -236,22 +264,22 @@ std::int64_t SqliteStore::noteFetch(const std::string &computer, const std::stri
             }
         }
         if (taken) {
-            Statement up(writer_, "INSERT INTO online(computer, seen) VALUES(?1, ?2) "
+            Statement up(recent_, "INSERT INTO online(computer, seen) VALUES(?1, ?2) "
                                   "ON CONFLICT(computer) DO UPDATE SET seen = excluded.seen");
             up.bind(1, computer).bind(2, now).step();
         }
         // Old rows go once a minute, not on every fetch.
         if (now >= nextPresenceCleanup_ || now < nextPresenceCleanup_ - 60) {
             nextPresenceCleanup_ = now + 60;
-            Statement old(writer_, "DELETE FROM online WHERE seen <= ?1");
+            Statement old(recent_, "DELETE FROM online WHERE seen <= ?1");
             old.bind(1, now - OnlineWindowSeconds).step();
-            Statement oldWindows(writer_, "DELETE FROM address_computers WHERE win < ?1");
+            Statement oldWindows(recent_, "DELETE FROM address_computers WHERE win < ?1");
             oldWindows.bind(1, window).step();
         }
         tx.commit();
     }
     Reader reader(readers_);
-    Statement q(reader.get(), "SELECT count(*) FROM online WHERE seen > ?1");
+    Statement q(reader.get(), "SELECT count(*) FROM recent.online WHERE seen > ?1");
     q.bind(1, now - OnlineWindowSeconds);
     q.step();
     return q.integer(0) + (keep ? 0 : 1);
@@ -264,16 +292,16 @@ SendCounts SqliteStore::noteSend(const std::string &address, const std::string &
     const std::string byAddress = "a:" + address;
     const std::string byComputer = "c:" + computer;
     const SendSql &sql = sendSql(sendSlot(now));
-    std::lock_guard<std::mutex> lock(writeMutex_);
-    Transaction tx(writer_);
+    std::lock_guard<std::mutex> lock(recentMutex_);
+    Transaction tx(recent_);
     // The table after this minute's holds sends of three minutes ago: emptied whole, once.
     if (now / SendWindowSeconds != clearedMinute_) {
         clearedMinute_ = now / SendWindowSeconds;
-        Statement(writer_, sql.clear.c_str()).step();
+        Statement(recent_, sql.clear.c_str()).step();
     }
-    Statement(writer_, sql.add.c_str()).bind(1, byAddress).bind(2, now).bind(3, byComputer).step();
+    Statement(recent_, sql.add.c_str()).bind(1, byAddress).bind(2, now).bind(3, byComputer).step();
     const auto countOf = [&](const std::string &who) {
-        Statement count(writer_, sql.count.c_str());
+        Statement count(recent_, sql.count.c_str());
         count.bind(1, who).bind(2, now - SendWindowSeconds).bind(3, cap);
         count.step();
         return count.integer(0);

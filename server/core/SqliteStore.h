@@ -1,5 +1,6 @@
 #pragma once
-// The embedded store: one SQLite file, for a server on one machine.
+// The embedded store: one SQLite file for the scores and one beside it ("-recent") for what
+// fetches and sends note, for a server on one machine.
 
 #include "ConnectionPool.h"
 #include "PresenceThrottle.h"
@@ -34,23 +35,29 @@ public:
 private:
     struct Pending;
 
-    SqliteConnection *openConnection();
+    static SqliteConnection *openFile(const std::string &file);
+    SqliteConnection *openReader();
     void writeBatch(const std::vector<Pending *> &batch);
     std::int64_t dataVersion(); // with writeMutex_ held
 
     std::string path_;
+    std::string recentPath_;
 
     // Writes of this process take turns here rather than in SQLite's busy handler, which
     // sleeps whole milliseconds.
     std::mutex writeMutex_;
     SqliteConnection *writer_ = nullptr;
-    std::int64_t clearedMinute_ = -1;
-    std::int64_t nextPresenceCleanup_ = 0;
     std::int64_t seenDataVersion_ = 0;
     std::int64_t outsideChanges_ = 0;
 
     // Raised after each commit that changed a level's list.
     std::atomic<std::int64_t> listChanges_[3] = {};
+
+    // The file of what fetches and sends note, with its own turns.
+    std::mutex recentMutex_;
+    SqliteConnection *recent_ = nullptr;
+    std::int64_t clearedMinute_ = -1;
+    std::int64_t nextPresenceCleanup_ = 0;
 
     // Sends that arrive while a commit runs wait and go to disk together in the next one.
     std::mutex commitMutex_;
