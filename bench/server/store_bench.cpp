@@ -64,8 +64,9 @@ struct Latencies {
 int main(int argc, char **argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bench_server_store <sqlite file | postgresql://...> <seconds> <send threads> "
-                             "[fetch threads]\n");
+        std::fprintf(stderr,
+                     "usage: bench_server_store <sqlite file | postgresql://...> <seconds> <send threads> "
+                     "[fetch threads]\n");
         return 2;
     }
     const std::string where = argv[1];
@@ -89,10 +90,11 @@ int main(int argc, char **argv)
                 std::snprintf(computer, sizeof computer, "%016llX", static_cast<unsigned long long>(id));
                 const std::string address = "10." + std::to_string(t) + "." + std::to_string(n / 256 % 256) +
                                             "." + std::to_string(n % 256) + "." + std::to_string(n / 65536);
-                const std::string body = "WWWScore7=" + record((id * 7919) % 10000000, "Bench " + std::string(computer), photo) +
-                                         "&mac=" + computer;
-                const SendOutcome out = handleSend(*store, body, "", address, std::int64_t(std::time(nullptr)),
-                                                   DefaultSendsPerMinute);
+                const std::string body =
+                    "WWWScore7=" + record((id * 7919) % 10000000, "Bench " + std::string(computer), photo) +
+                    "&mac=" + computer;
+                const SendOutcome out = handleSend(*store, body, "", address,
+                                                   std::int64_t(std::time(nullptr)), DefaultSendsPerMinute);
                 (out.stored ? accepted : refused)++;
             }
         });
@@ -102,9 +104,11 @@ int main(int argc, char **argv)
             const std::string computer = "F" + std::to_string(t);
             while (!stop) {
                 const auto start = Clock::now();
-                const std::int64_t online = store->noteFetch(computer, "127.0.0.1", std::int64_t(std::time(nullptr)));
+                const std::int64_t online =
+                    store->noteFetch(computer, "127.0.0.1", std::int64_t(std::time(nullptr)));
                 const std::string reply = fetchReply(*cache.lines(0), online);
-                latencies.add(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
+                latencies.add(
+                    std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
                 fetched += reply.empty() ? 0 : 1;
             }
         });
@@ -127,7 +131,8 @@ int main(int argc, char **argv)
     for (std::thread &t : threads)
         t.join();
     const double total = std::chrono::duration<double>(Clock::now() - begin).count();
-    std::printf("accepted %lld sends in %.0f s (%.0f/s), refused %lld\n", static_cast<long long>(accepted.load()),
-                total, double(accepted) / total, static_cast<long long>(refused.load()));
+    std::printf("accepted %lld sends in %.0f s (%.0f/s), refused %lld\n",
+                static_cast<long long>(accepted.load()), total, double(accepted) / total,
+                static_cast<long long>(refused.load()));
     return refused > 0 ? 1 : 0;
 }
