@@ -8,8 +8,10 @@ local rate = tonumber(os.getenv("POMBLE_SENDS_PER_SECOND") or "")
 local connections = tonumber(os.getenv("POMBLE_CONNECTIONS") or "1")
 local threads = {}
 local next_id = 0
+local run = os.time() % 16777216 -- every run sends records of its own, never a repeat
 
 function setup(thread)
+  thread:set("run", run)
   thread:set("tid", next_id)
   next_id = next_id + 1
   table.insert(threads, thread)
@@ -29,8 +31,8 @@ function request()
   local score = (counter * 7919 + tid * 104729) % 10000000
   local a = bit.bnot(bit.lshift(score, 4))
   local b = bit.bnot(score * 8)
-  local record = score .. "|0|3.0|Poland|pl|Bench " .. tid .. "-" .. counter .. "|1990|" .. a .. "|" .. b .. "||" .. photo
-  local body = "WWWScore7=" .. record .. "&mac=" .. string.format("%08X", tid * 16777216 + counter)
+  local record = score .. "|0|3.0|Poland|pl|Bench " .. run .. "-" .. tid .. "-" .. counter .. "|1990|" .. a .. "|" .. b .. "||" .. photo
+  local body = "WWWScore7=" .. record .. "&mac=" .. string.format("%06X%02X%08X", run, tid, counter)
   local n = tid * 16777216 + counter
   local address = string.format("10.%d.%d.%d", n / 65536 % 256, n / 256 % 256, n % 256)
   return wrk.format("POST", "/Score/setScorePomble.php",

@@ -2,7 +2,7 @@
 // record with a photo from a computer and an address of its own (so the flood limit stays
 // on and counts), as the server's handler takes it, and threads that fetch as the handler
 // does (online count, cached lines, reply). Every ten seconds: sends accepted per second
-// and the fetches' 99th percentile, so a fall as the tables grow shows.
+// with their 99th percentile, and the fetches', so a fall as the tables grow shows.
 //
 //   bench_server_store <sqlite file | postgresql://...> <seconds> <send threads> [fetch threads]
 
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
 
     std::atomic<bool> stop{false};
     std::atomic<std::int64_t> accepted{0}, refused{0}, fetched{0};
-    Latencies latencies;
+    Latencies latencies, sendLatencies;
     std::vector<std::thread> threads;
     const std::int64_t run = std::int64_t(std::time(nullptr)) % 100000; // rows of another run differ
     for (int t = 0; t < senders; ++t) {
@@ -93,8 +93,11 @@ int main(int argc, char **argv)
                 const std::string body =
                     "WWWScore7=" + record((id * 7919) % 10000000, "Bench " + std::string(computer), photo) +
                     "&mac=" + computer;
+                const auto start = Clock::now();
                 const SendOutcome out = handleSend(*store, body, "", address,
                                                    std::int64_t(std::time(nullptr)), DefaultSendsPerMinute);
+                sendLatencies.add(
+                    std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
                 (out.stored ? accepted : refused)++;
             }
         });
@@ -120,7 +123,9 @@ int main(int argc, char **argv)
         std::this_thread::sleep_until(begin + std::chrono::seconds(elapsed));
         const std::int64_t now = accepted;
         const auto [p99, count] = latencies.take();
-        std::printf("%4d s: sends accepted %.0f/s", elapsed, double(now - lastAccepted) / 10.0);
+        const double sendP99 = sendLatencies.take().first;
+        std::printf("%4d s: sends accepted %.0f/s, p99 %.2f ms", elapsed, double(now - lastAccepted) / 10.0,
+                    sendP99);
         if (fetchers > 0)
             std::printf(", fetches %.0f/s, p99 %.2f ms", double(count) / 10.0, p99);
         std::printf(", cached list built %llu times\n", static_cast<unsigned long long>(cache.rebuilds()));
