@@ -96,6 +96,8 @@ private slots:
     void oneCommonLogLinePerRequest();
     void forwardedAddressesOnlyFromTheTrustedProxy_data();
     void forwardedAddressesOnlyFromTheTrustedProxy();
+    void refusalsFollowTheRequestsLanguage();
+    void oneAddressBringsAtMostSixteenComputersOnline();
 };
 
 void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
@@ -343,6 +345,46 @@ void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy()
     QCOMPARE(second.find("Wyniki zapisane.") != std::string::npos, secondAccepted);
     // Behind the balancer the first client's own address is still limited.
     QVERIFY(sendFrom("198.51.100.1", "CCCC", 30).find("error:Za dużo") != std::string::npos);
+}
+
+void TestServerProcess::refusalsFollowTheRequestsLanguage()
+{
+    QTemporaryDir data;
+    kit::ServerProcess server({"--db", data.filePath("s.sqlite")});
+    QVERIFY(server.ok());
+    httplib::Client c("127.0.0.1", QUrl(server.url()).port());
+    const std::string invisible = kit::gameBody(kit::record(10, 0, " "), "AAAA").toStdString();
+    const std::string oversized = invisible + "&pad=" + std::string(300 * 1024, 'x');
+    const auto send = [&](const std::string &body, const char *language) {
+        httplib::Headers headers;
+        if (language)
+            headers.emplace("Accept-Language", language);
+        const auto res =
+            c.Post("/Score/setScorePomble.php", headers, body, "application/x-www-form-urlencoded");
+        return res ? QString::fromStdString(res->body).remove(QChar(0xFEFF)) : QString();
+    };
+    QCOMPARE(
+        send(invisible, "en"),
+        QStringLiteral("error:Score (7 balls) refused: the name must have at least one visible character."));
+    QCOMPARE(
+        send(invisible, nullptr),
+        QStringLiteral("error:Wynik (7 kulek) odrzucony: imię musi mieć przynajmniej jeden widoczny znak."));
+    QCOMPARE(send(oversized, "en-GB,en;q=0.9,pl;q=0.5"),
+             QStringLiteral("error:The data sent is too large (at most 256 KiB)."));
+    QCOMPARE(send(oversized, "pl,en;q=0.5"),
+             QStringLiteral("error:Przesłane dane są za duże (najwyżej 256 KiB)."));
+}
+
+void TestServerProcess::oneAddressBringsAtMostSixteenComputersOnline()
+{
+    QTemporaryDir data;
+    kit::ServerProcess server({"--db", data.filePath("s.sqlite")});
+    QVERIFY(server.ok());
+    OnlineView view;
+    for (int i = 0; i < 20; ++i)
+        view = fetchAs(server.url(), {"Bob", QString::number(0xC000 + i, 16).toUpper()}, 1);
+    QVERIFY(view.refilled); // answered all the same
+    QCOMPARE(view.label, Message3 + " 16");
 }
 
 } // namespace pomble
