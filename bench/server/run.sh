@@ -6,7 +6,10 @@
 # 10,000 idle connections open; on SQLite, then on a PostgreSQL cluster made for the run.
 # Free ports of 127.0.0.1, picked when it starts.
 #
-#   bench/server/run.sh [seconds per run, default 10]
+# Also the fetch p99 while about 400 sends a second arrive, sends over five parts of a long run
+# (a fall as the tables grow shows), and the store path alone (bench_server_store, no HTTP).
+#
+#   bench/server/run.sh [seconds per fetch run, default 10] [seconds per send run, default the same]
 #   POMBLE_BENCH_SCORES=N (scores per level), POMBLE_BENCH_POSTGRES=0 (SQLite only)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -18,6 +21,8 @@ secs=${1:-10}
 scores=${POMBLE_BENCH_SCORES:-1000000}
 # 10,000 idle connections need as many descriptors, in the server and in the client.
 ulimit -n 65536 2>/dev/null || ulimit -n "$(ulimit -Hn)"
+send_secs=${2:-$secs}
+store_bench=$build/bench/server/bench_server_store
 work=$(mktemp -d /tmp/pomble-bench.XXXXXX)
 chmod 755 "$work"
 pids=()
@@ -94,12 +99,26 @@ bench_store() { # name, --db value, port
   echo "machine load after: $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "server memory after the fetches: $(rss "$pid")"
   idle_memory "$pid" "$port"
-  echo "sends:"
-  POMBLE_PHOTO_HEX="$work/photo.hex" wrk -t4 -c32 -d"${secs}s" --latency -s "$here/send.lua" "http://127.0.0.1:$port/" \
-    | grep -E "accepted|Requests/sec| 99% "
+  echo "fetch while about 400 sends a second arrive:"
+  POMBLE_PHOTO_HEX="$work/photo.hex" POMBLE_SENDS_PER_SECOND=400 POMBLE_CONNECTIONS=16 wrk -t2 -c16 -d"$((secs + 2))s" -s "$here/send.lua" \
+    "http://127.0.0.1:$port/" > "$work/paced.out" &
+  local paced=$!
+  sleep 1
+  echo "  fetch (req/s, p99): $(measure "$url")"
+  wait "$paced"
+  echo "  $(grep accepted "$work/paced.out")"
+  echo "sends for ${send_secs} s, in five parts so a fall as the tables grow shows:"
+  for part in 1 2 3 4 5; do
+    echo "  part $part: $(POMBLE_PHOTO_HEX="$work/photo.hex" wrk -t4 -c32 -d"$((send_secs / 5))s" --latency \
+      -s "$here/send.lua" "http://127.0.0.1:$port/" | awk '/accepted/ {a=$0} / 99% / {p=$2} END {print a ", p99 " p}')"
+  done
   echo "server memory at the end: $(rss "$pid"); peak: $(awk '/VmHWM/ {printf "%.1f MB", $2/1024}' "/proc/$pid/status")"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  if [ -x "$store_bench" ]; then
+    echo "store path alone, 16 threads sending and 2 fetching, for ${send_secs} s:"
+    "$store_bench" "$db" "$send_secs" 16 2
+  fi
 }
 
 mkdir -p "$work/nginx/root"

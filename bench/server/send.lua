@@ -1,17 +1,26 @@
 -- wrk script: every request sends one new, valid 7-colour record from its own computer and
 -- its own address (the server trusts 127.0.0.1 as a proxy and reads X-Forwarded-For), over a
--- new connection, as the game does. POMBLE_PHOTO_HEX names a file with the photo.
+-- new connection, as the game does. POMBLE_PHOTO_HEX names a file with the photo;
+-- POMBLE_SENDS_PER_SECOND, when set, paces the sends of all POMBLE_CONNECTIONS (wrk's -c)
+-- connections to about that rate.
 local photo = io.open(os.getenv("POMBLE_PHOTO_HEX")):read("*l")
+local rate = tonumber(os.getenv("POMBLE_SENDS_PER_SECOND") or "")
+local connections = tonumber(os.getenv("POMBLE_CONNECTIONS") or "1")
 local threads = {}
 local next_id = 0
+local run = os.time() % 16777216 -- every run sends records of its own, never a repeat
 
 function setup(thread)
+  thread:set("run", run)
   thread:set("tid", next_id)
   next_id = next_id + 1
   table.insert(threads, thread)
 end
 
 function init(args)
+  if rate then
+    pause = connections / rate * 1000
+  end
   counter = 0
   accepted = 0
   refused = 0
@@ -22,13 +31,17 @@ function request()
   local score = (counter * 7919 + tid * 104729) % 10000000
   local a = bit.bnot(bit.lshift(score, 4))
   local b = bit.bnot(score * 8)
-  local record = score .. "|0|3.0|Poland|pl|Bench " .. tid .. "-" .. counter .. "|1990|" .. a .. "|" .. b .. "||" .. photo
-  local body = "WWWScore7=" .. record .. "&mac=" .. string.format("%08X", tid * 16777216 + counter)
+  local record = score .. "|0|3.0|Poland|pl|Bench " .. run .. "-" .. tid .. "-" .. counter .. "|1990|" .. a .. "|" .. b .. "||" .. photo
+  local body = "WWWScore7=" .. record .. "&mac=" .. string.format("%06X%02X%08X", run, tid, counter)
   local n = tid * 16777216 + counter
   local address = string.format("10.%d.%d.%d", n / 65536 % 256, n / 256 % 256, n % 256)
   return wrk.format("POST", "/Score/setScorePomble.php",
     {["Content-Type"] = "application/x-www-form-urlencoded", ["Connection"] = "close",
      ["X-Forwarded-For"] = address}, body)
+end
+
+function delay()
+  return pause or 0
 end
 
 function response(status, headers, body)

@@ -66,6 +66,20 @@ int rowOf(const OnlineView &view, const QString &name)
     return -1;
 }
 
+// The server may answer with the list as it was a tenth of a second ago: fetched again until
+// the first row is the one named, for at most five seconds.
+OnlineView fetchUntilFirst(const QString &server, const Player &p, int running, const QString &first)
+{
+    QElapsedTimer clock;
+    clock.start();
+    OnlineView view = fetchAs(server, p, running);
+    while (view.rows[0].name != first && clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        view = fetchAs(server, p, running);
+    }
+    return view;
+}
+
 } // namespace
 
 class TestServerProcess : public QObject {
@@ -81,6 +95,8 @@ private slots:
     void oneCommonLogLinePerRequest();
     void forwardedAddressesOnlyFromTheTrustedProxy_data();
     void forwardedAddressesOnlyFromTheTrustedProxy();
+    void refusalsFollowTheRequestsLanguage();
+    void oneAddressBringsAtMostSixteenComputersOnline();
 };
 
 void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
@@ -106,7 +122,7 @@ void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
     // Ala looks too: two people online, for either of them.
     QCOMPARE(fetchAs(server.url(), ala, 0).label, Message3 + " 2");
     QCOMPARE(sendAs(server.url(), bob, 7000).kind, pomble::SendScoreOutcome::Sent);
-    view = fetchAs(server.url(), bob, 6000);
+    view = fetchUntilFirst(server.url(), bob, 6000, "Bob");
     QCOMPARE(view.label, Message3 + " 2");
     QCOMPARE(rowOf(view, "Bob"), 0);
     QCOMPARE(rowOf(view, "Ala"), 1);
@@ -159,7 +175,7 @@ void TestServerProcess::anEntryComesOffWhileTheServerRuns()
     QVERIFY(moderator.waitForFinished(10000));
     QCOMPARE(moderator.exitCode(), 0);
 
-    view = fetchAs(server.url(), {"Bob", "CCCC"}, 1);
+    view = fetchUntilFirst(server.url(), {"Bob", "CCCC"}, 1, "Ala");
     QCOMPARE(view.rows[0].name, QStringLiteral("Ala"));
     QCOMPARE(view.rows[0].place, QStringLiteral("1"));
     moderator.start(QStringLiteral(POMBLE_SERVER_PROGRAM), {"--db", db, "--remove", entry});
@@ -328,6 +344,46 @@ void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy()
     QCOMPARE(second.find("Wyniki zapisane.") != std::string::npos, secondAccepted);
     // Behind the balancer the first client's own address is still limited.
     QVERIFY(sendFrom("198.51.100.1", "CCCC", 30).find("error:Za dużo") != std::string::npos);
+}
+
+void TestServerProcess::refusalsFollowTheRequestsLanguage()
+{
+    QTemporaryDir data;
+    kit::ServerProcess server({"--db", data.filePath("s.sqlite")});
+    QVERIFY(server.ok());
+    kit::HttpTestClient c("127.0.0.1", QUrl(server.url()).port());
+    const std::string invisible = kit::gameBody(kit::record(10, 0, " "), "AAAA").toStdString();
+    const std::string oversized = invisible + "&pad=" + std::string(300 * 1024, 'x');
+    const auto send = [&](const std::string &body, const char *language) {
+        kit::HttpHeaders headers;
+        if (language)
+            headers.emplace_back("Accept-Language", language);
+        const auto res =
+            c.Post("/Score/setScorePomble.php", headers, body, "application/x-www-form-urlencoded");
+        return res ? QString::fromStdString(res->body).remove(QChar(0xFEFF)) : QString();
+    };
+    QCOMPARE(
+        send(invisible, "en"),
+        QStringLiteral("error:Score (7 balls) refused: the name must have at least one visible character."));
+    QCOMPARE(
+        send(invisible, nullptr),
+        QStringLiteral("error:Wynik (7 kulek) odrzucony: imię musi mieć przynajmniej jeden widoczny znak."));
+    QCOMPARE(send(oversized, "en-GB,en;q=0.9,pl;q=0.5"),
+             QStringLiteral("error:The data sent is too large (at most 256 KiB)."));
+    QCOMPARE(send(oversized, "pl,en;q=0.5"),
+             QStringLiteral("error:Przesłane dane są za duże (najwyżej 256 KiB)."));
+}
+
+void TestServerProcess::oneAddressBringsAtMostSixteenComputersOnline()
+{
+    QTemporaryDir data;
+    kit::ServerProcess server({"--db", data.filePath("s.sqlite")});
+    QVERIFY(server.ok());
+    OnlineView view;
+    for (int i = 0; i < 20; ++i)
+        view = fetchAs(server.url(), {"Bob", QString::number(0xC000 + i, 16).toUpper()}, 1);
+    QVERIFY(view.refilled); // answered all the same
+    QCOMPARE(view.label, Message3 + " 16");
 }
 
 } // namespace pomble

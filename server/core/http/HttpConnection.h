@@ -56,7 +56,8 @@ public:
     virtual void handle(const HttpRequest &request, const std::string &peer,
                         std::function<void(HttpReply)> done) = 0;
     // The answer to a request that could not be read (status 400, 413, 431).
-    virtual HttpReply refusal(int status, const std::string &method) = 0;
+    // method and acceptLanguage are empty when the head was not read that far.
+    virtual HttpReply refusal(int status, const std::string &method, const std::string &acceptLanguage) = 0;
 };
 
 class HttpConnection;
