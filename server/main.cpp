@@ -52,11 +52,12 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    // Block the stop signals in every thread; one thread below waits for them.
+    // Block the signals in every thread; one thread below waits for them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -103,6 +104,7 @@ int main(int argc, char **argv)
     settings.threads = options.threads;
     settings.sendsPerMinute = options.sendsPerMinute;
     settings.trustedProxy = options.trustedProxy;
+    settings.metricsFrom = options.metricsFrom;
     ScoreHttpServer server(*store, settings);
     const int port = server.bind();
     if (port < 0) {
@@ -112,9 +114,12 @@ int main(int argc, char **argv)
     std::cout << "PombleScoreServer: listening on http://" << options.host << ":" << port << "/ with "
               << where << std::endl;
 
+    // The log is standard error, held open by whoever started the server: SIGHUP, which asks
+    // a daemon to reopen its log, has nothing to reopen and does not end the server.
     std::thread waiter([&server, stopSignals] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
+        int signal = SIGHUP;
+        while (signal == SIGHUP)
+            sigwait(&stopSignals, &signal);
         server.stop();
     });
     server.run();

@@ -11,12 +11,16 @@ BoundedPool::BoundedPool(std::size_t threads, std::size_t maxQueued)
 
 BoundedPool::~BoundedPool() { shutdown(); }
 
-void BoundedPool::enqueue(std::function<void()> fn)
+bool BoundedPool::tryEnqueue(std::function<void()> fn)
 {
-    std::unique_lock<std::mutex> lock(mutex_);
-    hasRoom_.wait(lock, [this] { return jobs_.size() < maxQueued_ || stopping_; });
-    jobs_.push_back(std::move(fn));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (jobs_.size() >= maxQueued_ || stopping_)
+            return false;
+        jobs_.push_back(std::move(fn));
+    }
     hasWork_.notify_one();
+    return true;
 }
 
 void BoundedPool::shutdown()
@@ -28,7 +32,6 @@ void BoundedPool::shutdown()
         stopping_ = true;
     }
     hasWork_.notify_all();
-    hasRoom_.notify_all();
     for (std::thread &t : threads_)
         t.join();
     threads_.clear();
@@ -45,7 +48,6 @@ void BoundedPool::work()
                 return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
-            hasRoom_.notify_one();
         }
         job();
     }

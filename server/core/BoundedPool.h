@@ -1,8 +1,6 @@
 #pragma once
-// Worker threads for the HTTP server with a bounded queue: when every worker is busy and the
-// queue is full, accepting waits, and further clients wait in the kernel's listen backlog.
-
-#include <httplib.h>
+// Worker threads for the store's calls, which block, with a bounded queue: when every worker
+// is busy and the queue is full, a request is turned away at once rather than queued.
 
 #include <condition_variable>
 #include <deque>
@@ -13,21 +11,21 @@
 
 namespace pomble::server {
 
-class BoundedPool final : public httplib::TaskQueue {
+class BoundedPool final {
 public:
     BoundedPool(std::size_t threads, std::size_t maxQueued);
-    ~BoundedPool() override;
+    ~BoundedPool();
 
-    void enqueue(std::function<void()> fn) override;
+    // False, and fn not kept, when the queue is full or the pool shut down.
+    bool tryEnqueue(std::function<void()> fn);
     // Runs what is queued, then ends the workers.
-    void shutdown() override;
+    void shutdown();
 
 private:
     void work();
 
     std::mutex mutex_;
     std::condition_variable hasWork_;
-    std::condition_variable hasRoom_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     std::size_t maxQueued_;

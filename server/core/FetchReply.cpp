@@ -81,6 +81,7 @@ std::shared_ptr<const std::string> FetchCache::lines(ScoreStore &store, int leve
     // Built outside the lock; two threads may both build after a change, which is harmless.
     auto built =
         std::make_shared<const std::string>(scoreLines(store.top(level, FetchScoreLines, std::string())));
+    ++rebuilds_;
     std::lock_guard<std::mutex> lock(mutex_);
     Entry &e = entries_[level];
     if (!e.valid || e.version <= version) {

@@ -5,6 +5,7 @@
 
 #include "ScoreStore.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,8 @@ std::string fetchReply(const std::string &lines, std::int64_t online);
 class FetchCache {
 public:
     std::shared_ptr<const std::string> lines(ScoreStore &store, int level, std::int64_t version);
+    // How many times a level's lines were built, for the metrics.
+    std::uint64_t rebuilds() const { return rebuilds_; }
 
 private:
     struct Entry {
@@ -35,6 +38,7 @@ private:
     };
     std::mutex mutex_;
     Entry entries_[3];
+    std::atomic<std::uint64_t> rebuilds_{0};
 };
 
 } // namespace pomble::server

@@ -2,6 +2,8 @@
 
 #include "Text.h"
 
+#include <arpa/inet.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -10,11 +12,16 @@ namespace pomble::server {
 const char *const UsageText =
     "Usage: PombleScoreServer [--listen HOST:PORT] [--db PATH | --db postgresql://... | --db service=...]\n"
     "                         [--threads N] [--sends-per-minute N] [--trusted-proxy ADDRESS]\n"
+    "                         [--metrics-from ADDRESS[,ADDRESS...]]\n"
     "       PombleScoreServer [--db ...] --list LEVEL     show the top 100 of level 0, 1 or 2 with entry numbers\n"
     "       PombleScoreServer [--db ...] --remove ENTRY   take an entry off its list (the server may keep running)\n"
     "\n"
     "Defaults: --listen 127.0.0.1:8642, --db $XDG_DATA_HOME/PombleScoreServer/scores.sqlite,\n"
-    "--threads 8, --sends-per-minute 10 (per address and per computer; 0 = no limit).\n";
+    "--threads 8 (the workers that wait for the store; a few more threads handle the connections),\n"
+    "--sends-per-minute 10 (per address and per computer; 0 = no limit),\n"
+    "--metrics-from 127.0.0.1,::1 (the addresses that may read /metrics).\n"
+    "SIGTERM or SIGINT: stop accepting, answer the requests already taken, end. SIGHUP is ignored:\n"
+    "the log is standard error, which belongs to whoever started the server.\n";
 
 namespace {
 
@@ -26,6 +33,24 @@ long long number(const std::string &text, long long low, long long high, const c
     if (v < low || v > high)
         throw std::invalid_argument(std::string(what) + ": out of range: " + text);
     return v;
+}
+
+std::vector<std::string> addressList(const std::string &text, const char *what)
+{
+    std::vector<std::string> list;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string a =
+            text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        unsigned char bytes[16];
+        if (inet_pton(AF_INET, a.c_str(), bytes) != 1 && inet_pton(AF_INET6, a.c_str(), bytes) != 1)
+            throw std::invalid_argument(std::string(what) + ": not an IP address: " + a);
+        list.push_back(a);
+        if (comma == std::string::npos)
+            return list;
+        from = comma + 1;
+    }
 }
 
 } // namespace
@@ -59,6 +84,8 @@ Options parseOptions(const std::vector<std::string> &args)
             o.sendsPerMinute = int(number(value(), 0, 1000000000, "--sends-per-minute"));
         } else if (a == "--trusted-proxy") {
             o.trustedProxy = value();
+        } else if (a == "--metrics-from") {
+            o.metricsFrom = addressList(value(), "--metrics-from");
         } else if (a == "--remove") {
             o.remove = number(value(), 1, 9223372036854775807LL, "--remove");
         } else if (a == "--list") {

@@ -15,6 +15,7 @@ struct Options {
     int threads = 8;
     int sendsPerMinute = 10;  // 0 turns the limit off
     std::string trustedProxy; // a load balancer whose X-Forwarded-For is believed
+    std::vector<std::string> metricsFrom{"127.0.0.1", "::1"}; // who may read /metrics
     std::optional<std::int64_t> remove;
     std::optional<int> list;
     bool help = false;

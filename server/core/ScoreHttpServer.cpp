@@ -3,23 +3,43 @@
 #include "AccessLog.h"
 #include "BoundedPool.h"
 #include "EmbeddedFiles.h"
+#include "FetchReply.h"
 #include "SendScores.h"
 #include "Text.h"
 #include "TopListPage.h"
+#include "http/HttpConnection.h"
+#include "http/HttpMetrics.h"
+#include "http/RequestTarget.h"
 
-#include <httplib.h>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/http/message.hpp>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <exception>
+#include <thread>
 
 namespace pomble::server {
 
 namespace {
 
+using boost::system::error_code;
+using tcp = net::ip::tcp;
+
 // The game reads a reply without a byte-order mark as Windows-1250.
 const std::string Bom = "\xEF\xBB\xBF";
-const char *const PlainText = "text/plain; charset=utf-8";
-constexpr std::size_t MaxQueuedConnections = 256;
+const char *const UnavailableText = "Serwer wyników chwilowo nie działa.\n";
+constexpr std::size_t MaxQueuedStoreCalls = 1024;
+constexpr std::size_t MostConnections = 20000;
 
 std::int64_t now() { return std::int64_t(std::time(nullptr)); }
 
@@ -44,42 +64,134 @@ const char *mimeType(const std::string &name)
     return "application/octet-stream";
 }
 
-void unavailable(httplib::Response &res, const std::exception &e)
+HttpReply status(int code, const char *route)
+{
+    HttpReply r;
+    r.status = code;
+    r.route = route;
+    return r;
+}
+
+HttpReply unavailable(const std::exception &e)
 {
     writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
-    res.status = 503;
-    res.set_content("Serwer wyników chwilowo nie działa.\n", PlainText);
+    HttpReply r = status(503, "");
+    r.body = UnavailableText;
+    return r;
 }
 
 // Level index "0", "1" or "2"; -1 otherwise.
-int levelParam(const httplib::Request &req)
+int levelParam(const RequestTarget &t)
 {
-    const std::string v = req.get_param_value("level");
+    const std::string v = t.value("level");
     return v.size() == 1 && v[0] >= '0' && v[0] <= '2' ? v[0] - '0' : -1;
+}
+
+// Page files come from the program itself: a request names an entry, never a path.
+bool isStaticName(const std::string &name)
+{
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '.' || c == '/' || c == '-';
+    });
+}
+
+// An IPv4 client of a dual-stack socket is written as IPv4.
+net::ip::address plainAddress(const net::ip::address &a)
+{
+    if (a.is_v6() && a.to_v6().is_v4_mapped())
+        return net::ip::make_address_v4(net::ip::v4_mapped, a.to_v6());
+    return a;
+}
+
+std::string header(const HttpRequest &req, http::field f)
+{
+    const auto it = req.find(f);
+    return it == req.end() ? std::string() : std::string(it->value());
+}
+
+std::string header(const HttpRequest &req, const char *name)
+{
+    const auto it = req.find(name);
+    return it == req.end() ? std::string() : std::string(it->value());
+}
+
+// A client over a connection limit gets this and the connection closes.
+const std::string TurnedAway =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
+    "Content-Length: " +
+    std::to_string(std::string(UnavailableText).size()) + "\r\nConnection: close\r\n\r\n" + UnavailableText;
+
+// Lets the server use as many descriptors as the system allows it; returns how many.
+std::size_t descriptorLimit()
+{
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0)
+        return 1024;
+    if (r.rlim_cur < r.rlim_max) {
+        r.rlim_cur = r.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &r);
+        getrlimit(RLIMIT_NOFILE, &r);
+    }
+    return r.rlim_cur == RLIM_INFINITY ? MostConnections * 2 : std::size_t(r.rlim_cur);
 }
 
 } // namespace
 
-ScoreHttpServer::ScoreHttpServer(ScoreStore &store, HttpSettings settings)
-    : store_(store), settings_(std::move(settings)), http_(std::make_unique<httplib::Server>())
-{
-    const std::size_t threads = std::size_t(settings_.threads < 1 ? 1 : settings_.threads);
-    http_->new_task_queue = [threads] { return new BoundedPool(threads, MaxQueuedConnections); };
-    http_->set_payload_max_length(MaxSendBodyBytes);
-    http_->set_read_timeout(10, 0);
-    http_->set_write_timeout(10, 0);
-    http_->set_keep_alive_max_count(20);
-    http_->set_socket_options([this](socket_t sock) {
-        const int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket_ = sock;
-    });
-    routes();
-}
+class ScoreHttpServer::Engine final : public HttpRoutes {
+public:
+    Engine(ScoreStore &store, HttpSettings settings)
+        : store_(store), settings_(std::move(settings)),
+          pool_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
+          hub_(*this, metrics_, connectionCap(), settings_.trustedProxy), acceptor_(net::make_strand(io_)),
+          retry_(acceptor_.get_executor())
+    {
+        for (const std::string &a : settings_.metricsFrom)
+            metricsFrom_.push_back(plainAddress(net::ip::make_address(a)));
+    }
 
-ScoreHttpServer::~ScoreHttpServer() = default;
+    int bind();
+    void run();
+    void stop();
 
-std::string ScoreHttpServer::clientAddress(const std::string &peer, const std::string &forwardedFor) const
+    void handle(const HttpRequest &req, const std::string &peer,
+                std::function<void(HttpReply)> done) override;
+    HttpReply refusal(int code, const std::string &method) override;
+
+private:
+    static std::size_t connectionCap()
+    {
+        const std::size_t fds = descriptorLimit();
+        return std::min(MostConnections, fds > 256 ? fds - 128 : fds / 2);
+    }
+
+    void accept();
+    void turnAway(tcp::socket &s);
+    // Runs work on a store worker, which the io threads never wait for.
+    void onStore(const char *route, std::function<void(HttpReply &)> work,
+                 std::function<void(HttpReply)> done);
+    void fetch(const RequestTarget &t, std::function<void(HttpReply)> done);
+    void send(const HttpRequest &req, const std::string &peer, std::function<void(HttpReply)> done);
+    void topList(const HttpRequest &req, const RequestTarget &t, std::function<void(HttpReply)> done);
+    void photo(const RequestTarget &t, std::function<void(HttpReply)> done);
+    HttpReply staticFile(const std::string &name);
+    HttpReply metrics(const std::string &peer);
+    std::string clientAddress(const std::string &peer, const std::string &forwardedFor) const;
+
+    ScoreStore &store_;
+    HttpSettings settings_;
+    FetchCache cache_;
+    HttpMetrics metrics_;
+    BoundedPool pool_;
+    ConnectionHub hub_; // outlives the io context, whose handlers hold the connections
+    net::io_context io_;
+    tcp::acceptor acceptor_;
+    net::steady_timer retry_;
+    std::vector<net::ip::address> metricsFrom_;
+};
+
+std::string ScoreHttpServer::Engine::clientAddress(const std::string &peer,
+                                                   const std::string &forwardedFor) const
 {
     if (settings_.trustedProxy.empty() || peer != settings_.trustedProxy || forwardedFor.empty())
         return peer;
@@ -93,147 +205,276 @@ std::string ScoreHttpServer::clientAddress(const std::string &peer, const std::s
     return last.empty() || last.size() > 64 ? peer : last;
 }
 
-void ScoreHttpServer::routes()
+void ScoreHttpServer::Engine::onStore(const char *route, std::function<void(HttpReply &)> work,
+                                      std::function<void(HttpReply)> done)
 {
-    httplib::Server &s = *http_;
-
-    s.set_logger([](const httplib::Request &req, const httplib::Response &res) {
-        writeLogLine(accessLogLine(req.remote_addr, now(), req.method, req.target, req.version, res.status,
-                                   res.body.size()));
+    auto busy = net::make_work_guard(io_); // the io threads run until the answer is back
+    const bool queued = pool_.tryEnqueue([this, route, work = std::move(work), done, busy] {
+        const auto start = std::chrono::steady_clock::now();
+        HttpReply reply;
+        try {
+            work(reply);
+        } catch (const std::exception &e) {
+            reply = unavailable(e);
+        }
+        reply.route = route;
+        metrics_.storeCall(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        done(std::move(reply));
     });
-
-    // cpp-httplib reads past a body over the limit (so the client can read the reply rather
-    // than meet a reset connection) and answers 413: give the game a text it shows instead.
-    s.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request &req, httplib::Response &res) {
-            if (res.status == 413 && req.method == "POST") {
-                res.status = 200;
-                res.set_content(Bom + TooLargeReply, PlainText);
-            } else if (res.body.empty()) {
-                res.set_content(std::to_string(res.status) + "\n", PlainText);
-            }
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-    routeScores();
-    routePages();
+    if (!queued) {
+        HttpReply reply = status(503, route);
+        reply.body = UnavailableText;
+        done(std::move(reply));
+    }
 }
 
-// The game's requests: health, the score list, the send.
-void ScoreHttpServer::routeScores()
+HttpReply ScoreHttpServer::Engine::refusal(int code, const std::string &method)
 {
-    httplib::Server &s = *http_;
+    HttpReply r = status(code, "other");
+    // The game shows the text of a send it could not make, so the over-limit answer says why.
+    if (code == 413 && method == "POST") {
+        r.status = 200;
+        r.route = "send";
+        r.body = Bom + TooLargeReply;
+        metrics_.send("too_large");
+    } else {
+        r.body = std::to_string(code) + "\n";
+    }
+    return r;
+}
 
-    s.Get("/healthz", [this](const httplib::Request &, httplib::Response &res) {
-        try {
-            store_.check();
-            res.set_content("ok\n", PlainText);
-        } catch (const std::exception &e) {
-            unavailable(res, e);
-        }
-    });
+void ScoreHttpServer::Engine::handle(const HttpRequest &req, const std::string &peer,
+                                     std::function<void(HttpReply)> done)
+{
+    const RequestTarget t(std::string_view(req.target().data(), req.target().size()));
+    const std::string &path = t.path();
+    const bool get = req.method() == http::verb::get || req.method() == http::verb::head;
+    const bool post = req.method() == http::verb::post;
+    auto finish = [done = std::move(done)](HttpReply r) {
+        if (r.status >= 400 && r.body.empty())
+            r.body = std::to_string(r.status) + "\n";
+        done(std::move(r));
+    };
 
-    s.Get("/Score/getScorePomble.php", [this](const httplib::Request &req, httplib::Response &res) {
-        const int level = levelParam(req);
-        if (level < 0) {
-            res.status = 400;
-            res.set_content("level must be 0, 1 or 2\n", PlainText);
-            return;
-        }
-        try {
-            const FetchState state = store_.noteFetch(level, req.get_param_value("m"), now());
-            res.set_header("Cache-Control", "no-store");
-            res.set_content(fetchReply(*cache_.lines(store_, level, state.listVersion), state.online),
-                            PlainText);
-        } catch (const std::exception &e) {
-            unavailable(res, e);
-        }
-    });
+    static const std::string StaticPrefix = "/Score/static/";
+    if (get && path == "/healthz") {
+        onStore(
+            "healthz",
+            [this](HttpReply &r) {
+                store_.check();
+                r.body = "ok\n";
+            },
+            finish);
+    } else if (get && path == "/Score/getScorePomble.php") {
+        fetch(t, finish);
+    } else if (post && path == "/Score/setScorePomble.php") {
+        send(req, peer, finish);
+    } else if (get && path == "/Score/toplistPomble.php") {
+        topList(req, t, finish);
+    } else if (get && path == "/Score/photo.php") {
+        photo(t, finish);
+    } else if (get && path.rfind(StaticPrefix, 0) == 0 && isStaticName(path.substr(StaticPrefix.size()))) {
+        finish(staticFile(path.substr(StaticPrefix.size())));
+    } else if (get && path == "/metrics") {
+        finish(metrics(peer));
+    } else {
+        finish(status(404, "other"));
+    }
+}
 
-    s.Post("/Score/setScorePomble.php", [this](const httplib::Request &req, httplib::Response &res) {
-        try {
-            const std::string client =
-                clientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
-            const SendOutcome outcome = handleSend(store_, req.body, req.get_header_value("Content-Type"),
-                                                   client, now(), settings_.sendsPerMinute);
-            res.set_header("Cache-Control", "no-store");
-            res.set_content(Bom + outcome.reply, PlainText);
-        } catch (const std::exception &e) {
-            unavailable(res, e);
-        }
-    });
+void ScoreHttpServer::Engine::fetch(const RequestTarget &t, std::function<void(HttpReply)> done)
+{
+    const int level = levelParam(t);
+    if (level < 0) {
+        HttpReply r = status(400, "fetch");
+        r.body = "level must be 0, 1 or 2\n";
+        return done(std::move(r));
+    }
+    onStore(
+        "fetch",
+        [this, level, computer = t.value("m")](HttpReply &r) {
+            const FetchState state = store_.noteFetch(level, computer, now());
+            r.headers.emplace_back("Cache-Control", "no-store");
+            r.body = fetchReply(*cache_.lines(store_, level, state.listVersion), state.online);
+        },
+        std::move(done));
+}
+
+void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &peer,
+                                   std::function<void(HttpReply)> done)
+{
+    onStore(
+        "send",
+        [this, body = req.body(), contentType = header(req, http::field::content_type),
+         client = clientAddress(peer, header(req, "X-Forwarded-For"))](HttpReply &r) {
+            const SendOutcome outcome =
+                handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute);
+            metrics_.send(outcome.stored ? "accepted" : outcome.refusal.c_str());
+            r.headers.emplace_back("Cache-Control", "no-store");
+            r.body = Bom + outcome.reply;
+        },
+        std::move(done));
 }
 
 // What a browser asks for: the top-list page, the players' photos, the page's own files.
-void ScoreHttpServer::routePages()
+void ScoreHttpServer::Engine::topList(const HttpRequest &req, const RequestTarget &t,
+                                      std::function<void(HttpReply)> done)
 {
-    httplib::Server &s = *http_;
+    const TopListQuery q =
+        topListQuery(t.value("country"), t.value("level"), t.value("filter"), t.has("filter"));
+    onStore(
+        "toplist",
+        [this, q, acceptLanguage = header(req, http::field::accept_language)](HttpReply &r) {
+            const PageLanguage language = pageLanguage(acceptLanguage);
+            r.body = topListPage(q, store_.top(q.level, TopListRows, q.shown), language);
+            r.contentType = "text/html; charset=utf-8";
+            r.headers = {{"Vary", "Accept-Language"},
+                         {"Content-Security-Policy", TopListSecurityPolicy},
+                         {"X-Content-Type-Options", "nosniff"},
+                         {"Referrer-Policy", "no-referrer"},
+                         {"Cache-Control", "no-cache"}};
+        },
+        std::move(done));
+}
 
-    s.Get("/Score/toplistPomble.php", [this](const httplib::Request &req, httplib::Response &res) {
-        const TopListQuery q = topListQuery(req.get_param_value("country"), req.get_param_value("level"),
-                                            req.get_param_value("filter"), req.has_param("filter"));
-        try {
-            const PageLanguage language = pageLanguage(req.get_header_value("Accept-Language"));
-            const std::string page = topListPage(q, store_.top(q.level, TopListRows, q.shown), language);
-            res.set_header("Vary", "Accept-Language");
-            res.set_header("Content-Security-Policy", TopListSecurityPolicy);
-            res.set_header("X-Content-Type-Options", "nosniff");
-            res.set_header("Referrer-Policy", "no-referrer");
-            res.set_header("Cache-Control", "no-cache");
-            res.set_content(page, "text/html; charset=utf-8");
-        } catch (const std::exception &e) {
-            unavailable(res, e);
-        }
-    });
-
-    s.Get("/Score/photo.php", [this](const httplib::Request &req, httplib::Response &res) {
-        const std::string id = req.get_param_value("id");
-        if (!isDigits(id) || id.size() > 18) {
-            res.status = 404;
-            return;
-        }
-        try {
-            const auto jpeg = store_.photo(std::stoll(id));
+void ScoreHttpServer::Engine::photo(const RequestTarget &t, std::function<void(HttpReply)> done)
+{
+    const std::string id = t.value("id");
+    if (!isDigits(id) || id.size() > 18)
+        return done(status(404, "photo"));
+    onStore(
+        "photo",
+        [this, entry = std::stoll(id)](HttpReply &r) {
+            const auto jpeg = store_.photo(entry);
             if (!jpeg) {
-                res.status = 404;
+                r.status = 404;
                 return;
             }
-            res.set_header("Cache-Control", "public, max-age=300");
-            res.set_header("X-Content-Type-Options", "nosniff");
-            res.set_content(*jpeg, "image/jpeg");
-        } catch (const std::exception &e) {
-            unavailable(res, e);
-        }
-    });
-
-    // Page files come from the program itself: a request names an entry, never a path.
-    s.Get(R"(/Score/static/([a-zA-Z0-9_./-]{1,64}))",
-          [](const httplib::Request &req, httplib::Response &res) {
-              const std::string name = req.matches[1];
-              const EmbeddedFile *file = name.rfind("countries", 0) == 0 ? nullptr : findEmbedded(name);
-              if (!file) {
-                  res.status = 404;
-                  return;
-              }
-              res.set_header("Cache-Control", "public, max-age=86400");
-              res.set_header("X-Content-Type-Options", "nosniff");
-              res.set_content(std::string(file->bytes()), mimeType(name));
-          });
+            r.contentType = "image/jpeg";
+            r.headers = {{"Cache-Control", "public, max-age=300"}, {"X-Content-Type-Options", "nosniff"}};
+            r.body = *jpeg;
+        },
+        std::move(done));
 }
 
-int ScoreHttpServer::bind()
+HttpReply ScoreHttpServer::Engine::staticFile(const std::string &name)
 {
-    const int port = settings_.port == 0
-                         ? http_->bind_to_any_port(settings_.host)
-                         : (http_->bind_to_port(settings_.host, settings_.port) ? settings_.port : -1);
-    // cpp-httplib listens with a backlog of five: a burst of new connections, one per request
-    // as the game makes them, would see SYNs dropped and retried a second later.
-    if (port >= 0 && listenSocket_ >= 0)
-        ::listen(listenSocket_, SOMAXCONN);
-    return port;
+    const EmbeddedFile *file = name.rfind("countries", 0) == 0 ? nullptr : findEmbedded(name);
+    if (!file)
+        return status(404, "static");
+    HttpReply r = status(200, "static");
+    r.contentType = mimeType(name);
+    r.headers = {{"Cache-Control", "public, max-age=86400"}, {"X-Content-Type-Options", "nosniff"}};
+    r.body = std::string(file->bytes());
+    return r;
 }
 
-void ScoreHttpServer::run() { http_->listen_after_bind(); }
+HttpReply ScoreHttpServer::Engine::metrics(const std::string &peer)
+{
+    error_code ec;
+    const net::ip::address from = net::ip::make_address(peer, ec);
+    if (ec || std::find(metricsFrom_.begin(), metricsFrom_.end(), from) == metricsFrom_.end())
+        return status(404, "other");
+    HttpReply r = status(200, "metrics");
+    r.contentType = "text/plain; version=0.0.4; charset=utf-8";
+    r.headers.emplace_back("Cache-Control", "no-store");
+    r.body = metrics_.text(cache_.rebuilds());
+    return r;
+}
 
-void ScoreHttpServer::stop() { http_->stop(); }
+int ScoreHttpServer::Engine::bind()
+{
+    error_code ec;
+    tcp::resolver resolver(io_);
+    const auto found = resolver.resolve(settings_.host, std::to_string(settings_.port),
+                                        tcp::resolver::passive | tcp::resolver::numeric_service, ec);
+    if (ec || found.empty())
+        return -1;
+    const tcp::endpoint where = found.begin()->endpoint();
+    acceptor_.open(where.protocol(), ec);
+    if (!ec)
+        acceptor_.set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec)
+        acceptor_.bind(where, ec);
+    // A burst of new connections, one per request as the game makes them, must not see SYNs
+    // dropped and retried a second later.
+    if (!ec)
+        acceptor_.listen(SOMAXCONN, ec);
+    const tcp::endpoint bound = ec ? tcp::endpoint() : acceptor_.local_endpoint(ec);
+    return ec ? -1 : int(bound.port());
+}
+
+void ScoreHttpServer::Engine::turnAway(tcp::socket &s)
+{
+    metrics_.connectionRefused();
+    ::send(s.native_handle(), TurnedAway.data(), TurnedAway.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    error_code ignored;
+    s.shutdown(tcp::socket::shutdown_both, ignored);
+    s.close(ignored);
+}
+
+void ScoreHttpServer::Engine::accept()
+{
+    acceptor_.async_accept(net::make_strand(io_), [this](error_code ec, tcp::socket s) {
+        if (!acceptor_.is_open())
+            return;
+        if (ec == net::error::no_descriptors || ec == net::error::no_buffer_space ||
+            ec == net::error::no_memory) {
+            // Out of descriptors: wait for some to be freed rather than spin.
+            retry_.expires_after(std::chrono::milliseconds(50));
+            retry_.async_wait([this](error_code e) {
+                if (!e)
+                    accept();
+            });
+            return;
+        }
+        if (!ec) {
+            const tcp::endpoint peer = s.remote_endpoint(ec);
+            const std::string address = ec ? std::string() : plainAddress(peer.address()).to_string();
+            if (!ec && hub_.admit(address))
+                std::make_shared<HttpConnection>(std::move(s), address, hub_)->start();
+            else if (!ec)
+                turnAway(s);
+        }
+        accept();
+    });
+}
+
+void ScoreHttpServer::Engine::run()
+{
+    accept();
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned ioThreads = std::clamp(cores / 2, 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < ioThreads; ++i)
+        threads.emplace_back([this] { io_.run(); });
+    io_.run();
+    for (std::thread &t : threads)
+        t.join();
+    pool_.shutdown();
+}
+
+void ScoreHttpServer::Engine::stop()
+{
+    net::post(acceptor_.get_executor(), [this] {
+        error_code ignored;
+        acceptor_.close(ignored);
+        retry_.cancel();
+        hub_.stop();
+    });
+}
+
+ScoreHttpServer::ScoreHttpServer(ScoreStore &store, HttpSettings settings)
+    : engine_(std::make_unique<Engine>(store, std::move(settings)))
+{
+}
+
+ScoreHttpServer::~ScoreHttpServer() = default;
+
+int ScoreHttpServer::bind() { return engine_->bind(); }
+
+void ScoreHttpServer::run() { engine_->run(); }
+
+void ScoreHttpServer::stop() { engine_->stop(); }
 
 } // namespace pomble::server

@@ -1,24 +1,21 @@
 #pragma once
-// The HTTP side: the game's three addresses, the page's files, photos and /healthz.
+// The HTTP side: the game's three addresses, the page's files, photos, /healthz and /metrics.
 
-#include "FetchReply.h"
 #include "ScoreStore.h"
 
 #include <memory>
 #include <string>
-
-namespace httplib {
-class Server;
-}
+#include <vector>
 
 namespace pomble::server {
 
 struct HttpSettings {
     std::string host = "127.0.0.1";
     int port = 8642; // 0 picks a free one
-    int threads = 8;
+    int threads = 8; // the workers that call the store
     int sendsPerMinute = 10;
     std::string trustedProxy;
+    std::vector<std::string> metricsFrom{"127.0.0.1", "::1"};
 };
 
 class ScoreHttpServer {
@@ -34,16 +31,8 @@ public:
     void stop();
 
 private:
-    void routes();
-    void routeScores();
-    void routePages();
-    std::string clientAddress(const std::string &peer, const std::string &forwardedFor) const;
-
-    ScoreStore &store_;
-    HttpSettings settings_;
-    FetchCache cache_;
-    std::unique_ptr<httplib::Server> http_;
-    int listenSocket_ = -1;
+    class Engine;
+    std::unique_ptr<Engine> engine_;
 };
 
 } // namespace pomble::server

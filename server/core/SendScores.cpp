@@ -20,7 +20,7 @@ SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_vie
                        const std::string &address, std::int64_t now, int sendsPerMinute)
 {
     if (body.size() > MaxSendBodyBytes)
-        return {TooLargeReply};
+        return {TooLargeReply, false, 0, "too_large"};
 
     const auto parsed = parseSendBody(body, contentType);
     const auto *sent = std::get_if<SendBody>(&parsed);
@@ -33,16 +33,17 @@ SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_vie
         store.noteSend(address, computer, now, sendsPerMinute > 0 ? sendsPerMinute + 1 : 0);
     if (sendsPerMinute > 0 &&
         (counts.fromAddress > sendsPerMinute || (!computer.empty() && counts.fromComputer > sendsPerMinute)))
-        return {errorReply("Za dużo wysłanych wyników w ciągu minuty. Spróbuj ponownie za chwilę.")};
+        return {errorReply("Za dużo wysłanych wyników w ciągu minuty. Spróbuj ponownie za chwilę."), false, 0,
+                "flood"};
 
     if (!sent)
-        return {errorReply(std::get<BodyError>(parsed).message)};
+        return {errorReply(std::get<BodyError>(parsed).message), false, 0, "body"};
 
     std::vector<ScoreEntry> entries;
     for (const SentRecord &r : sent->records) {
         auto checked = parseScoreRecord(r.record, r.colours);
         if (const auto *refusal = std::get_if<Refusal>(&checked))
-            return {errorReply(refusal->message)};
+            return {errorReply(refusal->message), false, 0, "record"};
         ScoreEntry &e = entries.emplace_back(std::move(std::get<ScoreEntry>(checked)));
         e.computer = sent->computer;
         e.at = now;

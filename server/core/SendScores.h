@@ -19,6 +19,7 @@ struct SendOutcome {
     std::string reply;
     bool stored = false;
     int recordsStored = 0;
+    std::string refusal; // why not stored, for the metrics: too_large, flood, body or record
 };
 
 SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_view contentType,

@@ -3,10 +3,9 @@
 // list, and nothing from the query reaches the page as markup.
 
 #include "FuzzSupport.h"
+#include "HttpTestClient.h"
 #include "ScoreHttpServer.h"
 #include "ScoreStore.h"
-
-#include <httplib.h>
 
 #include <filesystem>
 #include <string>
@@ -84,12 +83,11 @@ using namespace pomble;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static Running running;
-    httplib::Client client("127.0.0.1", running.port);
-    client.set_connection_timeout(5);
+    kit::HttpTestClient client("127.0.0.1", running.port);
     client.set_read_timeout(10);
     const std::string query = asQuery(data, size);
 
-    const auto fetched = client.Get(("/Score/getScorePomble.php?" + query).c_str());
+    const auto fetched = client.Get("/Score/getScorePomble.php?" + query);
     fuzz::require(bool(fetched), "a fetch is answered");
     fuzz::require(fetched->status == 200 || fetched->status == 400,
                   "a fetch succeeds or names the bad level");
@@ -98,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::require(count(fetched->body, "\n") >= 999, "the list holds every line the game may look at");
     }
 
-    const auto page = client.Get(("/Score/toplistPomble.php?" + query).c_str());
+    const auto page = client.Get("/Score/toplistPomble.php?" + query);
     fuzz::require(bool(page), "a page is answered");
     if (page->status == 200) {
         fuzz::require(page->has_header("Content-Security-Policy"), "the page carries its policy");

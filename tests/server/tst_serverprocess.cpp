@@ -6,10 +6,9 @@
 #include "ServerTestKit.h"
 
 #include "HttpClient.h"
+#include "HttpTestClient.h"
 #include "ScoreFetch.h"
 #include "ScoreSend.h"
-
-#include <httplib.h>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -119,7 +118,7 @@ void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
     QVERIFY2(refused.serverText.startsWith("Wynik (7 kulek) odrzucony: imię"),
              qPrintable(refused.serverText));
 
-    httplib::Client probe("127.0.0.1", QUrl(server.url()).port());
+    kit::HttpTestClient probe("127.0.0.1", QUrl(server.url()).port());
     const auto health = probe.Get("/healthz");
     QVERIFY(health);
     QCOMPARE(health->status, 200);
@@ -187,7 +186,7 @@ void TestServerProcess::sigtermAnswersTheRequestsInFlight()
         std::vector<std::thread> senders;
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             senders.emplace_back([&, i] {
-                httplib::Client c("127.0.0.1", port);
+                kit::HttpTestClient c("127.0.0.1", port);
                 c.set_read_timeout(20, 0);
                 ++started;
                 const auto res = c.Post("/Score/setScorePomble.php", bodies[i].toStdString(),
@@ -210,7 +209,7 @@ void TestServerProcess::sigtermAnswersTheRequestsInFlight()
     QVERIFY(successes > 0);
     kit::ServerProcess again({"--db", db});
     QVERIFY(again.ok());
-    httplib::Client c("127.0.0.1", QUrl(again.url()).port());
+    kit::HttpTestClient c("127.0.0.1", QUrl(again.url()).port());
     const auto res = c.Get("/Score/getScorePomble.php?level=0&m=FFFF");
     QVERIFY(res);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -277,7 +276,7 @@ void TestServerProcess::oneCommonLogLinePerRequest()
     QTemporaryDir data;
     kit::ServerProcess server({"--db", data.filePath("scores.sqlite")});
     QVERIFY(server.ok());
-    httplib::Client c("127.0.0.1", QUrl(server.url()).port());
+    kit::HttpTestClient c("127.0.0.1", QUrl(server.url()).port());
     QVERIFY(c.Get("/Score/getScorePomble.php?level=1&m=AB12"));
     QVERIFY(c.Get("/nothing\"here"));
     QVERIFY(c.Post("/Score/setScorePomble.php", "mac=1", "application/x-www-form-urlencoded"));
@@ -316,7 +315,7 @@ void TestServerProcess::forwardedAddressesOnlyFromTheTrustedProxy()
     kit::ServerProcess server(QStringList{"--db", data.filePath("s.sqlite"), "--sends-per-minute", "1"} +
                               options);
     QVERIFY(server.ok());
-    httplib::Client c("127.0.0.1", QUrl(server.url()).port());
+    kit::HttpTestClient c("127.0.0.1", QUrl(server.url()).port());
     const auto sendFrom = [&](const char *address, const char *computer, qint32 score) {
         const auto res =
             c.Post("/Score/setScorePomble.php", {{"X-Forwarded-For", std::string("192.0.2.99, ") + address}},
