@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The score server's benchmark, run by hand (needs wrk and nginx: apt-get install wrk nginx).
 # With 1,000,000 stored scores per level: fetch rate and p99 beside nginx serving a static
-# file of the same size, sends per second, and the server's memory; on SQLite, then on a
-# PostgreSQL cluster made for the run. Ports 18900-18903 of 127.0.0.1.
+# file of the same size, the fetch p99 while about 400 sends a second arrive, sends per
+# second over HTTP and on the store path alone (bench_server_store, no HTTP), and the
+# server's memory; on SQLite, then on a PostgreSQL cluster made for the run. Ports
+# 18900-18903 of 127.0.0.1.
 #
-#   bench/server/run.sh [seconds per run, default 10]
+#   bench/server/run.sh [seconds per fetch run, default 10] [seconds per send run, default the same]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${POMBLE_BUILD_DIR:-$root/build}
@@ -12,6 +14,8 @@ server=$build/bin/PombleScoreServer
 seed=$build/bench/server/bench_server_seed
 here=$root/bench/server
 secs=${1:-10}
+send_secs=${2:-$secs}
+store_bench=$build/bench/server/bench_server_store
 work=$(mktemp -d /tmp/pomble-bench.XXXXXX)
 chmod 755 "$work"
 pids=()
@@ -51,12 +55,26 @@ bench_store() { # name, --db value, port
   echo "fetch, PombleScoreServer (req/s, p99): $(measure "$url")"
   echo "fetch, nginx static file (req/s, p99): $(measure "http://127.0.0.1:18903/reply.txt")"
   echo "server memory after the fetches: $(rss "$pid")"
-  echo "sends:"
-  POMBLE_PHOTO_HEX="$work/photo.hex" wrk -t4 -c32 -d"${secs}s" --latency -s "$here/send.lua" "http://127.0.0.1:$port/" \
-    | grep -E "accepted|Requests/sec| 99% "
+  echo "fetch while about 400 sends a second arrive:"
+  POMBLE_PHOTO_HEX="$work/photo.hex" POMBLE_SENDS_PER_SECOND=400 POMBLE_CONNECTIONS=16 wrk -t2 -c16 -d"$((secs + 2))s" -s "$here/send.lua" \
+    "http://127.0.0.1:$port/" > "$work/paced.out" &
+  local paced=$!
+  sleep 1
+  echo "  fetch (req/s, p99): $(measure "$url")"
+  wait "$paced"
+  echo "  $(grep accepted "$work/paced.out")"
+  echo "sends for ${send_secs} s, in five parts so a fall as the tables grow shows:"
+  for part in 1 2 3 4 5; do
+    echo "  part $part: $(POMBLE_PHOTO_HEX="$work/photo.hex" wrk -t4 -c32 -d"$((send_secs / 5))s" --latency \
+      -s "$here/send.lua" "http://127.0.0.1:$port/" | awk '/accepted/ {a=$0} / 99% / {p=$2} END {print a ", p99 " p}')"
+  done
   echo "server memory at the end: $(rss "$pid"); peak: $(awk '/VmHWM/ {printf "%.1f MB", $2/1024}' "/proc/$pid/status")"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  if [ -x "$store_bench" ]; then
+    echo "store path alone, 16 threads sending and 2 fetching, for ${send_secs} s:"
+    "$store_bench" "$db" "$send_secs" 16 2
+  fi
 }
 
 mkdir -p "$work/nginx/root"

@@ -4,7 +4,7 @@
 //   bench_server_seed <sqlite file | postgresql://...> <scores per level>
 //   bench_server_seed --photo-hex
 
-#include "Photo.h"
+#include "BenchPhoto.h"
 #include "ScoreStore.h"
 
 #include <libpq-fe.h>
@@ -35,7 +35,7 @@ int seedSqlite(const std::string &path, long long perLevel)
                             std::to_string(perLevel) +
                             "), levels(l) AS (VALUES (0), (1), (2)) "
                             "INSERT INTO scores(level, computer, name, score, country, year, at) " +
-                            Rows + "; UPDATE list_versions SET version = version + 1; COMMIT;";
+                            Rows + "; COMMIT;";
     char *error = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", error);
@@ -58,8 +58,8 @@ int seedPostgres(const std::string &uri, long long perLevel)
         "(ARRAY['pl','de','fr','us'])[i % 4 + 1], '1990', 1766534400 + i "
         "FROM generate_series(0, 2) l, generate_series(1, " +
         std::to_string(perLevel) +
-        ") i; UPDATE list_versions SET version = version + 1; "
-        "COMMIT; ANALYZE;";
+        ") i; COMMIT; SELECT nextval('list_changes_0'), nextval('list_changes_1'), "
+        "nextval('list_changes_2'); ANALYZE;";
     PGresult *r = PQexec(c, sql.c_str());
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (!ok)
@@ -73,20 +73,10 @@ int seedPostgres(const std::string &uri, long long perLevel)
 
 int printPhotoHex()
 {
-    std::vector<unsigned char> pixels;
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 80; ++x) {
-            pixels.push_back((unsigned char)(120 + x));
-            pixels.push_back((unsigned char)(200 - y));
-            pixels.push_back((unsigned char)((x * 7919 + y * 104729) % 251)); // texture, like a photo's
-        }
-    }
-    const auto jpeg = pomble::server::encodeRgbJpeg(pixels, 80, 80);
-    if (!jpeg)
+    const std::string hex = bench::photoHex();
+    if (hex.empty())
         return 1;
-    for (const char c : *jpeg)
-        std::printf("%02X", static_cast<unsigned char>(c));
-    std::printf("\n");
+    std::printf("%s\n", hex.c_str());
     return 0;
 }
 

@@ -1,7 +1,11 @@
 -- wrk script: every request sends one new, valid 7-colour record from its own computer and
 -- its own address (the server trusts 127.0.0.1 as a proxy and reads X-Forwarded-For), over a
--- new connection, as the game does. POMBLE_PHOTO_HEX names a file with the photo.
+-- new connection, as the game does. POMBLE_PHOTO_HEX names a file with the photo;
+-- POMBLE_SENDS_PER_SECOND, when set, paces the sends of all POMBLE_CONNECTIONS (wrk's -c)
+-- connections to about that rate.
 local photo = io.open(os.getenv("POMBLE_PHOTO_HEX")):read("*l")
+local rate = tonumber(os.getenv("POMBLE_SENDS_PER_SECOND") or "")
+local connections = tonumber(os.getenv("POMBLE_CONNECTIONS") or "1")
 local threads = {}
 local next_id = 0
 
@@ -12,6 +16,9 @@ function setup(thread)
 end
 
 function init(args)
+  if rate then
+    pause = connections / rate * 1000
+  end
   counter = 0
   accepted = 0
   refused = 0
@@ -29,6 +36,10 @@ function request()
   return wrk.format("POST", "/Score/setScorePomble.php",
     {["Content-Type"] = "application/x-www-form-urlencoded", ["Connection"] = "close",
      ["X-Forwarded-For"] = address}, body)
+end
+
+function delay()
+  return pause or 0
 end
 
 function response(status, headers, body)

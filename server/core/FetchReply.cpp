@@ -1,8 +1,10 @@
 #include "FetchReply.h"
 
+#include "AccessLog.h"
 #include "Places.h"
 
 #include <ctime>
+#include <exception>
 
 namespace pomble::server {
 
@@ -70,26 +72,95 @@ std::string fetchReply(const std::string &lines, std::int64_t online)
     return out;
 }
 
-std::shared_ptr<const std::string> FetchCache::lines(ScoreStore &store, int level, std::int64_t version)
+FetchCache::FetchCache(ScoreStore &store, bool ownThread, Clock clock)
+    : store_(store), clock_(std::move(clock))
+{
+    if (ownThread)
+        thread_ = std::thread([this] { run(); });
+}
+
+FetchCache::~FetchCache()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const Entry &e = entries_[level];
-        if (e.valid && e.version == version)
-            return e.lines;
+        stopping_ = true;
     }
-    // Built outside the lock; two threads may both build after a change, which is harmless.
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::shared_ptr<const std::string> FetchCache::lines(int level)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (entries_[level].lines)
+            return entries_[level].lines;
+    }
+    std::lock_guard<std::mutex> building(buildMutex_);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (entries_[level].lines)
+            return entries_[level].lines;
+    }
+    // The version is read before the rows: a change between the two is built again later.
+    const auto checkedAt = clock_();
+    const std::int64_t version = store_.listVersion(level);
     auto built =
-        std::make_shared<const std::string>(scoreLines(store.top(level, FetchScoreLines, std::string())));
-    ++rebuilds_;
+        std::make_shared<const std::string>(scoreLines(store_.top(level, FetchScoreLines, std::string())));
     std::lock_guard<std::mutex> lock(mutex_);
-    Entry &e = entries_[level];
-    if (!e.valid || e.version <= version) {
-        e.valid = true;
-        e.version = version;
-        e.lines = built;
-    }
+    entries_[level] = {built, version, checkedAt};
+    rebuilds_.fetch_add(1, std::memory_order_relaxed);
     return built;
+}
+
+void FetchCache::refresh()
+{
+    std::lock_guard<std::mutex> building(buildMutex_);
+    for (int level = 0; level < 3; ++level) {
+        std::int64_t known = 0;
+        const auto checkedAt = clock_();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const Entry &e = entries_[level];
+            if (!e.lines || checkedAt - e.checkedAt < MaxAge)
+                continue;
+            known = e.version;
+        }
+        const std::int64_t version = store_.listVersion(level);
+        std::shared_ptr<const std::string> built;
+        if (version != known)
+            built = std::make_shared<const std::string>(
+                scoreLines(store_.top(level, FetchScoreLines, std::string())));
+        std::lock_guard<std::mutex> lock(mutex_);
+        Entry &e = entries_[level];
+        e.checkedAt = checkedAt;
+        if (built) {
+            e.lines = std::move(built);
+            e.version = version;
+            rebuilds_.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+}
+
+void FetchCache::run()
+{
+    bool failing = false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopping_) {
+        lock.unlock();
+        try {
+            refresh();
+            failing = false;
+        } catch (const std::exception &e) {
+            // The store is away: the lines built before are served meanwhile.
+            if (!failing)
+                writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
+            failing = true;
+        }
+        lock.lock();
+        wake_.wait_for(lock, MaxAge, [this] { return stopping_; });
+    }
 }
 
 } // namespace pomble::server

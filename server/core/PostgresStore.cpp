@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pomble::server {
 
@@ -16,6 +17,9 @@ struct PgConnection {
 
 namespace {
 
+// What fetches and sends note for the online count and the flood limit may be lost with the
+// machine: those tables skip the write-ahead log. Scores take no hot row: a list's version is
+// a sequence, raised after each commit that changed the list.
 const char *const Schema = R"(
 SELECT pg_advisory_xact_lock(8642);
 CREATE TABLE IF NOT EXISTS scores(
@@ -31,14 +35,57 @@ CREATE TABLE IF NOT EXISTS scores(
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(level, score DESC, at, id);
 CREATE INDEX IF NOT EXISTS scores_country_rank ON scores(level, country, score DESC, at, id);
 CREATE TABLE IF NOT EXISTS photos(id BIGINT PRIMARY KEY, jpeg BYTEA NOT NULL);
-CREATE TABLE IF NOT EXISTS list_versions(level SMALLINT PRIMARY KEY, version BIGINT NOT NULL);
-INSERT INTO list_versions VALUES (0, 0), (1, 0), (2, 0) ON CONFLICT DO NOTHING;
+CREATE SEQUENCE IF NOT EXISTS list_changes_0;
+CREATE SEQUENCE IF NOT EXISTS list_changes_1;
+CREATE SEQUENCE IF NOT EXISTS list_changes_2;
 CREATE TABLE IF NOT EXISTS online(computer TEXT PRIMARY KEY, seen BIGINT NOT NULL);
 CREATE INDEX IF NOT EXISTS online_seen ON online(seen);
-CREATE TABLE IF NOT EXISTS sends(who TEXT NOT NULL, at BIGINT NOT NULL);
-CREATE INDEX IF NOT EXISTS sends_who ON sends(who, at);
-CREATE INDEX IF NOT EXISTS sends_at ON sends(at);
+CREATE UNLOGGED TABLE IF NOT EXISTS address_computers(address TEXT NOT NULL, win BIGINT NOT NULL,
+  computers TEXT[] NOT NULL, PRIMARY KEY(address, win)) WITH (fillfactor = 50);
 )";
+
+// The statements of each slot of the ring of send tables; they live as long as the program,
+// since a connection keeps its prepared statements by their text's address.
+struct SendSql {
+    std::string nextHasRows, clearNext, addAndCount;
+};
+
+const SendSql &sendSql(int slot)
+{
+    static const auto all = [] {
+        std::vector<SendSql> v;
+        for (int s = 0; s < SendSlots; ++s) {
+            const std::string now = sendTable(s), before = sendTable(s - 1), next = sendTable(s + 1);
+            const auto count = [&](const char *who) {
+                return std::string("(SELECT count(*) FROM (SELECT 1 FROM ") + now + " WHERE who = " + who +
+                       " AND at > $3::bigint UNION ALL SELECT 1 FROM " + before + " WHERE who = " + who +
+                       " AND at > $3::bigint LIMIT $5::bigint) c) + 1";
+            };
+            // The counts' snapshot does not see this statement's own inserts, hence the + 1.
+            v.push_back({"SELECT EXISTS (SELECT 1 FROM " + next + ")", "TRUNCATE " + next,
+                         "WITH i AS (INSERT INTO " + now +
+                             "(who, at) VALUES ($1::text, $4::bigint), ($2::text, $4::bigint)) SELECT " +
+                             count("$1::text") + ", " + count("$2::text")});
+        }
+        return v;
+    }();
+    return all[std::size_t(slot)];
+}
+
+const char *const ListVersionSql[3] = {"SELECT last_value FROM list_changes_0",
+                                       "SELECT last_value FROM list_changes_1",
+                                       "SELECT last_value FROM list_changes_2"};
+
+// Run after the commit, so a list built for the new version holds the new scores.
+std::string bumpVersions(const bool changed[3])
+{
+    std::string sql;
+    for (int level = 0; level < 3; ++level) {
+        if (changed[level])
+            sql += "; SELECT nextval('list_changes_" + std::to_string(level) + "')";
+    }
+    return sql;
+}
 
 // Owns one result; throws when the command failed.
 class Result {
@@ -110,18 +157,24 @@ using Lease = ConnectionPool<PgConnection>::Lease;
 
 namespace {
 
+// Scores ask for the disk when they commit; what follows the commit runs after it.
 class Transaction {
 public:
-    explicit Transaction(PgConnection *c) : c_(c) { run(c_, "BEGIN"); }
+    explicit Transaction(PgConnection *c) : c_(c)
+    {
+        Result(c_->c, PQexec(c_->c, "BEGIN; SET LOCAL synchronous_commit = on"));
+    }
     ~Transaction()
     {
         if (c_)
             PQclear(PQexec(c_->c, "ROLLBACK"));
     }
-    void commit()
+    void commit(const std::string &after = std::string())
     {
-        run(c_, "COMMIT");
+        const std::string sql = "COMMIT" + after;
+        PgConnection *c = c_;
         c_ = nullptr;
+        Result(c->c, PQexec(c->c, sql.c_str()));
     }
 
 private:
@@ -146,6 +199,8 @@ PostgresStore::PostgresStore(const std::string &conninfo, int poolSize)
     Lease lease(pool_);
     Transaction tx(lease.get());
     Result(lease.get()->c, PQexec(lease.get()->c, Schema));
+    Result(lease.get()->c,
+           PQexec(lease.get()->c, sendTablesSchema("CREATE UNLOGGED TABLE", "BIGINT").c_str()));
     tx.commit();
 }
 
@@ -171,45 +226,82 @@ PgConnection *PostgresStore::connect()
     return pc;
 }
 
-FetchState PostgresStore::noteFetch(int level, const std::string &computer, std::int64_t now)
+std::int64_t PostgresStore::noteFetch(const std::string &computer, const std::string &address,
+                                      std::int64_t now)
 {
     const bool keep = isKeepableComputerId(computer);
     Lease lease(pool_);
-    // The count's snapshot does not see this statement's own insert, hence the + 1.
-    const Result r =
-        run(lease.get(),
-            "WITH up AS (INSERT INTO online(computer, seen) SELECT $1::text, $2::bigint WHERE $3::boolean "
-            "ON CONFLICT (computer) DO UPDATE SET seen = EXCLUDED.seen RETURNING 1) "
-            "SELECT (SELECT count(*) FROM online WHERE seen > $4::bigint AND computer <> $1::text) + 1, "
-            "(SELECT version FROM list_versions WHERE level = $5::smallint)",
-            Params()
-                .add(computer)
-                .add(now)
-                .add(keep && presence_.shouldWrite(computer, now) ? "true" : "false")
-                .add(now - OnlineWindowSeconds)
-                .add(std::int64_t(level)));
-    FetchState state;
-    state.online = r.integer(0, 0);
-    state.listVersion = r.text(0, 1).empty() ? 0 : r.integer(0, 1);
-    if ((now & 63) == 0)
-        run(lease.get(), "DELETE FROM online WHERE seen <= $1::bigint",
-            Params().add(now - OnlineWindowSeconds));
-    return state;
+    cleanPresence(lease.get(), now);
+    if (!keep || fullAddresses_.refuses(address, computer, now) || !presence_.shouldWrite(computer, now)) {
+        const Result r = run(lease.get(), "SELECT count(*) FROM online WHERE seen > $1::bigint",
+                             Params().add(now - OnlineWindowSeconds));
+        return r.integer(0, 0) + (keep ? 0 : 1);
+    }
+    // An address's row lists the computers it brought in this window; taking one more waits
+    // on the row's lock, so processes sharing the store never take more than the share. The
+    // snapshot does not see this statement's own writes, hence the sums.
+    const Result r = run(
+        lease.get(),
+        "WITH member AS (SELECT 1 FROM address_computers WHERE address = $1::text AND win = $2::bigint "
+        "AND $3::text = ANY(computers)), "
+        "admit AS (INSERT INTO address_computers AS a(address, win, computers) "
+        "SELECT $1::text, $2::bigint, ARRAY[$3::text] WHERE NOT EXISTS (SELECT 1 FROM member) "
+        "ON CONFLICT (address, win) DO UPDATE SET computers = a.computers || $3::text "
+        "WHERE NOT ($3::text = ANY(a.computers)) AND cardinality(a.computers) < $6::int RETURNING 1), "
+        "up AS (INSERT INTO online(computer, seen) SELECT $3::text, $4::bigint "
+        "WHERE EXISTS (SELECT 1 FROM member) OR EXISTS (SELECT 1 FROM admit) "
+        "ON CONFLICT (computer) DO UPDATE SET seen = EXCLUDED.seen RETURNING 1) "
+        "SELECT (SELECT count(*) FROM online WHERE seen > $5::bigint AND computer <> $3::text) + "
+        "(SELECT count(*) FROM up), "
+        "(SELECT array_to_string(computers, ',') FROM address_computers WHERE address = $1::text AND win = $2::bigint "
+        "AND NOT EXISTS (SELECT 1 FROM up))",
+        Params()
+            .add(address)
+            .add(FullAddresses::windowOf(now))
+            .add(computer)
+            .add(now)
+            .add(now - OnlineWindowSeconds)
+            .add(MaxComputersPerAddress));
+    const std::string taken = r.text(0, 1);
+    if (!taken.empty()) {
+        std::unordered_set<std::string> set;
+        for (std::size_t start = 0; start <= taken.size();) {
+            const std::size_t comma = std::min(taken.find(',', start), taken.size());
+            set.insert(taken.substr(start, comma - start));
+            start = comma + 1;
+        }
+        if (std::int64_t(set.size()) >= MaxComputersPerAddress)
+            fullAddresses_.noteFull(address, std::move(set), now);
+    }
+    return r.integer(0, 0);
+}
+
+void PostgresStore::cleanPresence(PgConnection *c, std::int64_t now)
+{
+    // Old rows go once a minute from each process, not on every fetch.
+    std::int64_t due = nextPresenceCleanup_.load();
+    if ((now < due && now >= due - 60) || !nextPresenceCleanup_.compare_exchange_strong(due, now + 60))
+        return;
+    run(c, "DELETE FROM online WHERE seen <= $1::bigint", Params().add(now - OnlineWindowSeconds));
+    run(c, "DELETE FROM address_computers WHERE win < $1::bigint",
+        Params().add(FullAddresses::windowOf(now)));
 }
 
 SendCounts PostgresStore::noteSend(const std::string &address, const std::string &computer, std::int64_t now,
                                    std::int64_t cap)
 {
     Lease lease(pool_);
-    // The counts' snapshot does not see this statement's own inserts, hence the + 1.
+    const SendSql &sql = sendSql(sendSlot(now));
+    // The table after this minute's holds sends of three minutes ago: emptied whole, once a
+    // minute, so no dead rows are left to vacuum. No one writes it this minute.
+    std::int64_t cleared = clearedMinute_.load();
+    if (now / SendWindowSeconds != cleared &&
+        clearedMinute_.compare_exchange_strong(cleared, now / SendWindowSeconds)) {
+        if (run(lease.get(), sql.nextHasRows.c_str()).text(0, 0) == "t")
+            run(lease.get(), sql.clearNext.c_str());
+    }
     const Result r =
-        run(lease.get(),
-            "WITH d AS (DELETE FROM sends WHERE at <= $3::bigint), "
-            "i AS (INSERT INTO sends(who, at) VALUES ($1::text, $4::bigint), ($2::text, $4::bigint)) "
-            "SELECT (SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $1::text AND at > $3::bigint "
-            "LIMIT $5::bigint) a) + 1, "
-            "(SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = $2::text AND at > $3::bigint "
-            "LIMIT $5::bigint) c) + 1",
+        run(lease.get(), sql.addAndCount.c_str(),
             Params().add("a:" + address).add("c:" + computer).add(now - SendWindowSeconds).add(now).add(cap));
     if (cap <= 0)
         return {};
@@ -221,15 +313,16 @@ void PostgresStore::submit(const std::vector<ScoreEntry> &entries)
     Lease lease(pool_);
     PgConnection *c = lease.get();
     Transaction tx(c);
-    run(c, "SET LOCAL synchronous_commit = on");
     bool changed[3] = {false, false, false};
     for (const ScoreEntry &e : entries) {
         const Result r = run(c,
-                             "INSERT INTO scores(level, computer, name, score, country, year, at) "
+                             "WITH s AS (INSERT INTO scores(level, computer, name, score, country, year, at) "
                              "VALUES ($1::smallint, $2, $3, $4::bigint, $5, $6, $7::bigint) "
                              "ON CONFLICT (level, computer, name) DO UPDATE SET score = EXCLUDED.score, "
                              "country = EXCLUDED.country, year = EXCLUDED.year, at = EXCLUDED.at "
-                             "WHERE EXCLUDED.score > scores.score RETURNING id",
+                             "WHERE EXCLUDED.score > scores.score RETURNING id) "
+                             "INSERT INTO photos(id, jpeg) SELECT id, $8::bytea FROM s "
+                             "ON CONFLICT (id) DO UPDATE SET jpeg = EXCLUDED.jpeg RETURNING id",
                              Params()
                                  .add(std::int64_t(e.level))
                                  .add(e.computer)
@@ -237,22 +330,18 @@ void PostgresStore::submit(const std::vector<ScoreEntry> &entries)
                                  .add(e.score)
                                  .add(e.country)
                                  .add(e.year)
-                                 .add(e.at));
-        if (r.rows() == 0)
-            continue;
-        run(c,
-            "INSERT INTO photos(id, jpeg) VALUES ($1::bigint, $2::bytea) ON CONFLICT (id) DO UPDATE SET jpeg = EXCLUDED.jpeg",
-            Params().add(r.integer(0, 0)).add(e.photo, true));
-        if (e.level >= 0 && e.level < 3)
+                                 .add(e.at)
+                                 .add(e.photo, true));
+        if (r.rows() > 0 && e.level >= 0 && e.level < 3)
             changed[e.level] = true;
     }
-    // Always in level order, so two senders never wait on each other's rows crosswise.
-    for (int level = 0; level < 3; ++level) {
-        if (changed[level])
-            run(c, "UPDATE list_versions SET version = version + 1 WHERE level = $1::smallint",
-                Params().add(std::int64_t(level)));
-    }
-    tx.commit();
+    tx.commit(bumpVersions(changed));
+}
+
+std::int64_t PostgresStore::listVersion(int level)
+{
+    Lease lease(pool_);
+    return run(lease.get(), ListVersionSql[level]).integer(0, 0);
 }
 
 std::vector<ListedScore> PostgresStore::top(int level, int limit, const std::string &country)
@@ -290,14 +379,13 @@ bool PostgresStore::remove(std::int64_t id)
     Lease lease(pool_);
     PgConnection *c = lease.get();
     Transaction tx(c);
-    run(c, "SET LOCAL synchronous_commit = on");
     const Result r = run(c, "DELETE FROM scores WHERE id = $1::bigint RETURNING level", Params().add(id));
     if (r.rows() == 0)
         return false;
     run(c, "DELETE FROM photos WHERE id = $1::bigint", Params().add(id));
-    run(c, "UPDATE list_versions SET version = version + 1 WHERE level = $1::smallint",
-        Params().add(r.integer(0, 0)));
-    tx.commit();
+    const std::int64_t level = r.integer(0, 0);
+    bool changed[3] = {level == 0, level == 1, level == 2};
+    tx.commit(bumpVersions(changed));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "PresenceThrottle.h"
 #include "ScoreStore.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@ public:
     PostgresStore(const std::string &conninfo, int poolSize);
     ~PostgresStore() override;
 
-    FetchState noteFetch(int level, const std::string &computer, std::int64_t now) override;
+    std::int64_t noteFetch(const std::string &computer, const std::string &address,
+                           std::int64_t now) override;
     SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
                         std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
+    std::int64_t listVersion(int level) override;
     std::vector<ListedScore> top(int level, int limit, const std::string &country) override;
     std::optional<std::string> photo(std::int64_t id) override;
     bool remove(std::int64_t id) override;
@@ -28,10 +31,14 @@ public:
 
 private:
     PgConnection *connect();
+    void cleanPresence(PgConnection *c, std::int64_t now);
 
     std::string conninfo_;
     ConnectionPool<PgConnection> pool_;
     PresenceThrottle presence_;
+    FullAddresses fullAddresses_;
+    std::atomic<std::int64_t> clearedMinute_{-1};
+    std::atomic<std::int64_t> nextPresenceCleanup_{0};
 };
 
 } // namespace pomble::server

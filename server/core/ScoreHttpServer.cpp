@@ -141,7 +141,7 @@ std::size_t descriptorLimit()
 class ScoreHttpServer::Engine final : public HttpRoutes {
 public:
     Engine(ScoreStore &store, HttpSettings settings)
-        : store_(store), settings_(std::move(settings)),
+        : store_(store), settings_(std::move(settings)), cache_(store),
           pool_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
           hub_(*this, metrics_, connectionCap(), settings_.trustedProxy), acceptor_(net::make_strand(io_)),
           retry_(acceptor_.get_executor())
@@ -156,7 +156,7 @@ public:
 
     void handle(const HttpRequest &req, const std::string &peer,
                 std::function<void(HttpReply)> done) override;
-    HttpReply refusal(int code, const std::string &method) override;
+    HttpReply refusal(int code, const std::string &method, const std::string &acceptLanguage) override;
 
 private:
     static std::size_t connectionCap()
@@ -170,7 +170,8 @@ private:
     // Runs work on a store worker, which the io threads never wait for.
     void onStore(const char *route, std::function<void(HttpReply &)> work,
                  std::function<void(HttpReply)> done);
-    void fetch(const RequestTarget &t, std::function<void(HttpReply)> done);
+    void fetch(const RequestTarget &t, const std::string &peer, const std::string &forwardedFor,
+               std::function<void(HttpReply)> done);
     void send(const HttpRequest &req, const std::string &peer, std::function<void(HttpReply)> done);
     void topList(const HttpRequest &req, const RequestTarget &t, std::function<void(HttpReply)> done);
     void photo(const RequestTarget &t, std::function<void(HttpReply)> done);
@@ -228,14 +229,15 @@ void ScoreHttpServer::Engine::onStore(const char *route, std::function<void(Http
     }
 }
 
-HttpReply ScoreHttpServer::Engine::refusal(int code, const std::string &method)
+HttpReply ScoreHttpServer::Engine::refusal(int code, const std::string &method,
+                                           const std::string &acceptLanguage)
 {
     HttpReply r = status(code, "other");
     // The game shows the text of a send it could not make, so the over-limit answer says why.
     if (code == 413 && method == "POST") {
         r.status = 200;
         r.route = "send";
-        r.body = Bom + TooLargeReply;
+        r.body = Bom + tooLargeReply(languageFor(acceptLanguage));
         metrics_.send("too_large");
     } else {
         r.body = std::to_string(code) + "\n";
@@ -266,7 +268,7 @@ void ScoreHttpServer::Engine::handle(const HttpRequest &req, const std::string &
             },
             finish);
     } else if (get && path == "/Score/getScorePomble.php") {
-        fetch(t, finish);
+        fetch(t, peer, header(req, "X-Forwarded-For"), finish);
     } else if (post && path == "/Score/setScorePomble.php") {
         send(req, peer, finish);
     } else if (get && path == "/Score/toplistPomble.php") {
@@ -282,7 +284,8 @@ void ScoreHttpServer::Engine::handle(const HttpRequest &req, const std::string &
     }
 }
 
-void ScoreHttpServer::Engine::fetch(const RequestTarget &t, std::function<void(HttpReply)> done)
+void ScoreHttpServer::Engine::fetch(const RequestTarget &t, const std::string &peer,
+                                    const std::string &forwardedFor, std::function<void(HttpReply)> done)
 {
     const int level = levelParam(t);
     if (level < 0) {
@@ -292,10 +295,10 @@ void ScoreHttpServer::Engine::fetch(const RequestTarget &t, std::function<void(H
     }
     onStore(
         "fetch",
-        [this, level, computer = t.value("m")](HttpReply &r) {
-            const FetchState state = store_.noteFetch(level, computer, now());
+        [this, level, computer = t.value("m"), client = clientAddress(peer, forwardedFor)](HttpReply &r) {
+            const std::int64_t online = store_.noteFetch(computer, client, now());
             r.headers.emplace_back("Cache-Control", "no-store");
-            r.body = fetchReply(*cache_.lines(store_, level, state.listVersion), state.online);
+            r.body = fetchReply(*cache_.lines(level), online);
         },
         std::move(done));
 }
@@ -306,9 +309,12 @@ void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &pe
     onStore(
         "send",
         [this, body = req.body(), contentType = header(req, http::field::content_type),
+         language = languageFor(header(req, http::field::accept_language)),
          client = clientAddress(peer, header(req, "X-Forwarded-For"))](HttpReply &r) {
             const SendOutcome outcome =
-                handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute);
+                handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute, language);
+            if (!outcome.storeError.empty())
+                writeLogLine("PombleScoreServer: store error: " + outcome.storeError + "\n");
             metrics_.send(outcome.stored ? "accepted" : outcome.refusal.c_str());
             r.headers.emplace_back("Cache-Control", "no-store");
             r.body = Bom + outcome.reply;

@@ -1,6 +1,8 @@
 #pragma once
 // One web score record as the game sends it: eleven "|"-separated fields.
 
+#include "Text.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ struct Refusal {
 int levelForColours(int colours);
 
 // Checks every field of a record already decoded to UTF-8 and builds the entry to store.
-std::variant<ScoreEntry, Refusal> parseScoreRecord(std::string_view record, int colours);
+std::variant<ScoreEntry, Refusal> parseScoreRecord(std::string_view record, int colours,
+                                                   Language language = Language::Polish);
 
 } // namespace pomble::server

@@ -17,6 +17,23 @@ bool isKeepableComputerId(const std::string &id)
     return true;
 }
 
+std::string sendTable(int slot)
+{
+    return "sends_" + std::to_string((slot % SendSlots + SendSlots) % SendSlots);
+}
+
+std::string sendTablesSchema(const std::string &createTable, const std::string &integerType)
+{
+    std::string sql;
+    for (int slot = 0; slot < SendSlots; ++slot) {
+        const std::string t = sendTable(slot);
+        sql +=
+            createTable + " IF NOT EXISTS " + t + "(who TEXT NOT NULL, at " + integerType + " NOT NULL);\n";
+        sql += "CREATE INDEX IF NOT EXISTS " + t + "_who ON " + t + "(who, at);\n";
+    }
+    return sql;
+}
+
 std::unique_ptr<ScoreStore> openStore(const std::string &where, int poolSize)
 {
     if (isPostgresLocation(where))

@@ -15,6 +15,18 @@ namespace pomble::server {
 constexpr std::int64_t OnlineWindowSeconds = 5 * 60;
 constexpr std::int64_t SendWindowSeconds = 60;
 
+// One address brings at most this many computers into the online count per window, however
+// many identifiers it makes up; its other fetches are answered all the same.
+constexpr std::int64_t MaxComputersPerAddress = 16;
+constexpr std::int64_t AddressWindowSeconds = 10 * 60;
+
+// Sends are noted in a ring of tables, one per minute, each emptied whole a minute before
+// its turn comes again: no row is deleted one by one.
+constexpr int SendSlots = 4;
+inline int sendSlot(std::int64_t now) { return int((now / SendWindowSeconds) % SendSlots); }
+std::string sendTable(int slot); // any slot number, taken round the ring
+std::string sendTablesSchema(const std::string &createTable, const std::string &integerType);
+
 struct ListedScore {
     std::int64_t id = 0;
     std::int64_t score = 0;
@@ -22,11 +34,6 @@ struct ListedScore {
     std::string country;
     std::int64_t at = 0;
     std::int64_t place = 0; // 1 + the number of better scores in the same list
-};
-
-struct FetchState {
-    std::int64_t online = 0;      // distinct computers seen in the window, this one included
-    std::int64_t listVersion = 0; // changes whenever the level's list changes
 };
 
 struct SendCounts {
@@ -38,9 +45,11 @@ class ScoreStore {
 public:
     virtual ~ScoreStore() = default;
 
-    // Notes that computer asked for level's list at now (an empty or unusable id is only
-    // counted, not kept) and reports the online count and the list's version.
-    virtual FetchState noteFetch(int level, const std::string &computer, std::int64_t now) = 0;
+    // Notes that computer fetched from address at now and reports the online count: distinct
+    // computers seen in the window, this one included. An empty or unusable id is only
+    // counted, not kept; a computer beyond an address's share is not counted.
+    virtual std::int64_t noteFetch(const std::string &computer, const std::string &address,
+                                   std::int64_t now) = 0;
 
     // Notes a send and counts the sends in the window from its address and its computer, each
     // count stopping at cap (a flood is a flood however large); cap 0 counts nothing.
@@ -49,6 +58,10 @@ public:
 
     // Keeps the best score per computer, name and level; durable when it returns.
     virtual void submit(const std::vector<ScoreEntry> &entries) = 0;
+
+    // Changes whenever level's list may have changed, also through another process; read
+    // when a list is built, never written by a send.
+    virtual std::int64_t listVersion(int level) = 0;
 
     // Best first; ties go to the earlier score. An empty country means the whole world.
     virtual std::vector<ListedScore> top(int level, int limit, const std::string &country) = 0;

@@ -74,7 +74,8 @@ bool namesUtf8(std::string_view contentType)
 
 } // namespace
 
-std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::string_view contentType)
+std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::string_view contentType,
+                                                Language language)
 {
     // Values end only where "&" starts the next known field, since an old client's name
     // may hold "&" itself.
@@ -84,7 +85,9 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
     bool seen[Keys.size()] = {};
     const Key *key = keyAt(body, 0);
     if (!key)
-        return BodyError{"Nieprawidłowe dane: oczekiwano pól WWWScore7, WWWScore5, WWWScore3 i mac."};
+        return BodyError{
+            inLanguage(language, "Nieprawidłowe dane: oczekiwano pól WWWScore7, WWWScore5, WWWScore3 i mac.",
+                       "Invalid data: the fields WWWScore7, WWWScore5, WWWScore3 and mac were expected.")};
     std::size_t pos = key->name.size();
     while (key) {
         std::size_t end = pos;
@@ -100,15 +103,17 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
         const std::string_view raw = body.substr(pos, end - pos);
         const std::size_t index = std::size_t(key - Keys.data());
         if (seen[index])
-            return BodyError{"Nieprawidłowe dane: pole " +
-                             std::string(key->name.substr(0, key->name.size() - 1)) + " występuje dwa razy."};
+            return BodyError{inLanguage(language, "Nieprawidłowe dane: pole ", "Invalid data: the field ") +
+                             std::string(key->name.substr(0, key->name.size() - 1)) +
+                             inLanguage(language, " występuje dwa razy.", " appears twice.")};
         seen[index] = true;
 
         std::string bytes = encoded ? percentDecode(raw) : std::string(raw);
         std::string text;
         if (utf8Only) {
             if (!isValidUtf8(bytes))
-                return BodyError{"Nieprawidłowe dane: tekst nie jest w kodowaniu UTF-8."};
+                return BodyError{inLanguage(language, "Nieprawidłowe dane: tekst nie jest w kodowaniu UTF-8.",
+                                            "Invalid data: the text is not in UTF-8.")};
             text = std::move(bytes);
         } else {
             text = isValidUtf8(bytes) ? std::move(bytes) : windows1250ToUtf8(bytes);
@@ -118,10 +123,12 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
             parsed.proofs.push_back({key->colours, std::move(text)});
         } else if (key->colours == 0) {
             if (text.size() > 16)
-                return BodyError{"Nieprawidłowe dane: zły identyfikator komputera."};
+                return BodyError{inLanguage(language, "Nieprawidłowe dane: zły identyfikator komputera.",
+                                            "Invalid data: bad computer identifier.")};
             for (char &c : text) {
                 if (hexDigitValue(c) < 0)
-                    return BodyError{"Nieprawidłowe dane: zły identyfikator komputera."};
+                    return BodyError{inLanguage(language, "Nieprawidłowe dane: zły identyfikator komputera.",
+                                                "Invalid data: bad computer identifier.")};
                 if (c >= 'a' && c <= 'f')
                     c = char(c - 'a' + 'A');
             }
@@ -135,9 +142,10 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
         pos = end + 1 + next->name.size();
     }
     if (!seen[MacKey])
-        return BodyError{"Nieprawidłowe dane: brak identyfikatora komputera (pole mac)."};
+        return BodyError{inLanguage(language, "Nieprawidłowe dane: brak identyfikatora komputera (pole mac).",
+                                    "Invalid data: no computer identifier (field mac).")};
     if (parsed.records.empty())
-        return BodyError{"Brak wyników do wysłania."};
+        return BodyError{inLanguage(language, "Brak wyników do wysłania.", "No scores to send.")};
     return parsed;
 }
 

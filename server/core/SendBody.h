@@ -5,6 +5,8 @@
 // This game percent-encodes each value; older clients sent the values as stored, in
 // Windows-1250, where a name may hold "&", "%" or "+" of its own.
 
+#include "Text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ struct BodyError {
 
 // contentType picks UTF-8 when it names that charset; otherwise each value is UTF-8 when
 // it reads as such and Windows-1250 when not.
-std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::string_view contentType);
+std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::string_view contentType,
+                                                Language language = Language::Polish);
 
 } // namespace pomble::server

@@ -3,26 +3,34 @@
 #include "ScoreRecord.h"
 #include "SendBody.h"
 
+#include <exception>
 #include <variant>
 #include <vector>
 
 namespace pomble::server {
 
-const char *const TooLargeReply = "error:Przesłane dane są za duże (najwyżej 256 KiB).";
-
 namespace {
 
 std::string errorReply(const std::string &message) { return "error:" + message; }
 
-} // namespace
-
-SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_view contentType,
-                       const std::string &address, std::int64_t now, int sendsPerMinute)
+const char *tooLargeText(Language language)
 {
-    if (body.size() > MaxSendBodyBytes)
-        return {TooLargeReply, false, 0, "too_large"};
+    return inLanguage(language, "Przesłane dane są za duże (najwyżej 256 KiB).",
+                      "The data sent is too large (at most 256 KiB).");
+}
 
-    const auto parsed = parseSendBody(body, contentType);
+SendOutcome refused(const std::string &message, const char *reason)
+{
+    SendOutcome outcome;
+    outcome.reply = errorReply(message);
+    outcome.refusal = reason;
+    return outcome;
+}
+
+SendOutcome checkAndStore(ScoreStore &store, std::string_view body, std::string_view contentType,
+                          const std::string &address, std::int64_t now, int sendsPerMinute, Language language)
+{
+    const auto parsed = parseSendBody(body, contentType, language);
     const auto *sent = std::get_if<SendBody>(&parsed);
 
     // Every send counts towards the limit, refused ones too, so retrying a bad record in a
@@ -33,23 +41,49 @@ SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_vie
         store.noteSend(address, computer, now, sendsPerMinute > 0 ? sendsPerMinute + 1 : 0);
     if (sendsPerMinute > 0 &&
         (counts.fromAddress > sendsPerMinute || (!computer.empty() && counts.fromComputer > sendsPerMinute)))
-        return {errorReply("Za dużo wysłanych wyników w ciągu minuty. Spróbuj ponownie za chwilę."), false, 0,
-                "flood"};
+        return refused(inLanguage(language,
+                                  "Za dużo wysłanych wyników w ciągu minuty. Spróbuj ponownie za chwilę.",
+                                  "Too many scores sent within a minute. Please try again shortly."),
+                       "flood");
 
     if (!sent)
-        return {errorReply(std::get<BodyError>(parsed).message), false, 0, "body"};
+        return refused(std::get<BodyError>(parsed).message, "body");
 
     std::vector<ScoreEntry> entries;
     for (const SentRecord &r : sent->records) {
-        auto checked = parseScoreRecord(r.record, r.colours);
+        auto checked = parseScoreRecord(r.record, r.colours, language);
         if (const auto *refusal = std::get_if<Refusal>(&checked))
-            return {errorReply(refusal->message), false, 0, "record"};
+            return refused(refusal->message, "record");
         ScoreEntry &e = entries.emplace_back(std::move(std::get<ScoreEntry>(checked)));
         e.computer = sent->computer;
         e.at = now;
     }
     store.submit(entries);
-    return {"Wyniki zapisane.", true, int(entries.size())};
+    SendOutcome outcome;
+    outcome.reply = "Wyniki zapisane.";
+    outcome.stored = true;
+    outcome.recordsStored = int(entries.size());
+    return outcome;
+}
+
+} // namespace
+
+std::string tooLargeReply(Language language) { return errorReply(tooLargeText(language)); }
+
+SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_view contentType,
+                       const std::string &address, std::int64_t now, int sendsPerMinute, Language language)
+{
+    if (body.size() > MaxSendBodyBytes)
+        return refused(tooLargeText(language), "too_large");
+    try {
+        return checkAndStore(store, body, contentType, address, now, sendsPerMinute, language);
+    } catch (const std::exception &e) {
+        SendOutcome outcome = refused(inLanguage(language, "Serwer wyników chwilowo nie działa.",
+                                                 "The score server is not working at the moment."),
+                                      "store");
+        outcome.storeError = e.what();
+        return outcome;
+    }
 }
 
 } // namespace pomble::server

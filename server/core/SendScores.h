@@ -2,6 +2,7 @@
 // A score send from the game: flood check, every record checked, then stored.
 
 #include "ScoreStore.h"
+#include "Text.h"
 
 #include <cstdint>
 #include <string>
@@ -13,16 +14,19 @@ constexpr std::size_t MaxSendBodyBytes = 256 * 1024;
 constexpr int DefaultSendsPerMinute = 10;
 
 // The game shows what follows "error:" to the player; any other reply means success.
-extern const char *const TooLargeReply;
+std::string tooLargeReply(Language language);
 
 struct SendOutcome {
     std::string reply;
     bool stored = false;
     int recordsStored = 0;
-    std::string refusal; // why not stored, for the metrics: too_large, flood, body or record
+    std::string refusal;    // why not stored, for the metrics: too_large, flood, body, record or store
+    std::string storeError; // why the store failed, for the log; the reply says it is unavailable
 };
 
+// The replies are in language; the game asks for its own in Accept-Language.
 SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_view contentType,
-                       const std::string &address, std::int64_t now, int sendsPerMinute);
+                       const std::string &address, std::int64_t now, int sendsPerMinute,
+                       Language language = Language::Polish);
 
 } // namespace pomble::server

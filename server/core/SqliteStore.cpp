@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pomble::server {
 
@@ -30,14 +31,40 @@ CREATE TABLE IF NOT EXISTS scores(
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(level, score DESC, at, id);
 CREATE INDEX IF NOT EXISTS scores_country_rank ON scores(level, country, score DESC, at, id);
 CREATE TABLE IF NOT EXISTS photos(id INTEGER PRIMARY KEY, jpeg BLOB NOT NULL);
-CREATE TABLE IF NOT EXISTS list_versions(level INTEGER PRIMARY KEY, version INTEGER NOT NULL);
-INSERT OR IGNORE INTO list_versions VALUES (0, 0), (1, 0), (2, 0);
+)";
+
+// What fetches and sends note lives in a file of its own beside the scores: its writes never
+// wait for a score's commit to reach the disk, and it may be lost with the machine.
+const char *const RecentSchema = R"(
 CREATE TABLE IF NOT EXISTS online(computer TEXT PRIMARY KEY, seen INTEGER NOT NULL) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS online_seen ON online(seen);
-CREATE TABLE IF NOT EXISTS sends(who TEXT NOT NULL, at INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS sends_who ON sends(who, at);
-CREATE INDEX IF NOT EXISTS sends_at ON sends(at);
+CREATE TABLE IF NOT EXISTS address_computers(address TEXT NOT NULL, win INTEGER NOT NULL, computer TEXT NOT NULL,
+  PRIMARY KEY(address, win, computer)) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS address_computers_win ON address_computers(win);
 )";
+
+// The statements of each slot of the ring of send tables; they live as long as the program,
+// since a connection keeps its prepared statements by their text's address.
+struct SendSql {
+    std::string clear, add, count;
+};
+
+const SendSql &sendSql(int slot)
+{
+    static const auto all = [] {
+        std::vector<SendSql> v;
+        for (int s = 0; s < SendSlots; ++s) {
+            const std::string now = sendTable(s), before = sendTable(s - 1), next = sendTable(s + 1);
+            v.push_back({"DELETE FROM " + next, "INSERT INTO " + now + "(who, at) VALUES(?1, ?2), (?3, ?2)",
+                         "SELECT count(*) FROM (SELECT 1 FROM " + now +
+                             " WHERE who = ?1 AND at > ?2 UNION ALL "
+                             "SELECT 1 FROM " +
+                             before + " WHERE who = ?1 AND at > ?2 LIMIT ?3)"});
+        }
+        return v;
+    }();
+    return all[std::size_t(slot)];
+}
 
 [[noreturn]] void fail(sqlite3 *db, const char *what)
 {
@@ -147,26 +174,58 @@ struct SqliteStore::Pending {
 using Reader = ConnectionPool<SqliteConnection>::Lease;
 
 SqliteStore::SqliteStore(const std::string &path, int readers)
-    : path_(path), readers_(
-                       readers, [this] { return openConnection(); }, closeConnection)
+    : path_(path), recentPath_(path + "-recent"),
+      readers_(
+          readers, [this] { return openReader(); }, closeConnection)
 {
-    writer_ = openConnection();
+    recent_ = openFile(recentPath_);
+    exec(recent_->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=OFF");
+    {
+        std::lock_guard<std::mutex> lock(recentMutex_);
+        exec(recent_->db, RecentSchema);
+        exec(recent_->db, sendTablesSchema("CREATE TABLE", "INTEGER").c_str());
+    }
+    writer_ = openFile(path_);
     exec(writer_->db, "PRAGMA journal_mode=WAL");
     std::lock_guard<std::mutex> lock(writeMutex_);
     exec(writer_->db, Schema);
+    seenDataVersion_ = dataVersion();
 }
 
-SqliteStore::~SqliteStore() { closeConnection(writer_); }
+std::int64_t SqliteStore::dataVersion()
+{
+    Statement q(writer_, "PRAGMA data_version");
+    q.step();
+    return q.integer(0);
+}
 
-SqliteConnection *SqliteStore::openConnection()
+SqliteStore::~SqliteStore()
+{
+    closeConnection(writer_);
+    closeConnection(recent_);
+}
+
+SqliteConnection *SqliteStore::openReader()
+{
+    SqliteConnection *c = openFile(path_);
+    try {
+        Statement(c, "ATTACH DATABASE ?1 AS recent").bind(1, recentPath_).step();
+    } catch (...) {
+        closeConnection(c);
+        throw;
+    }
+    return c;
+}
+
+SqliteConnection *SqliteStore::openFile(const std::string &file)
 {
     sqlite3 *db = nullptr;
-    // No URI names and no extensions: the path given on the command line is the only file.
+    // No URI names and no extensions: the path given on the command line names the files.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
-        throw std::runtime_error("SQLite: cannot open " + path_ + ": " + why);
+        throw std::runtime_error("SQLite: cannot open " + file + ": " + why);
     }
     sqlite3_busy_timeout(db, 10000);
     exec(db, "PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF; PRAGMA trusted_schema=OFF");
@@ -175,31 +234,55 @@ SqliteConnection *SqliteStore::openConnection()
     return c;
 }
 
-FetchState SqliteStore::noteFetch(int level, const std::string &computer, std::int64_t now)
+std::int64_t SqliteStore::noteFetch(const std::string &computer, const std::string &address, std::int64_t now)
 {
     const bool keep = isKeepableComputerId(computer);
-    if (keep && presence_.shouldWrite(computer, now)) {
-        std::lock_guard<std::mutex> lock(writeMutex_);
-        Transaction tx(writer_);
-        Statement up(writer_, "INSERT INTO online(computer, seen) VALUES(?1, ?2) "
-                              "ON CONFLICT(computer) DO UPDATE SET seen = excluded.seen");
-        up.bind(1, computer).bind(2, now).step();
-        // Old rows go now and then, not on every fetch.
-        if ((now & 63) == 0) {
-            Statement old(writer_, "DELETE FROM online WHERE seen <= ?1");
+    if (keep && !fullAddresses_.refuses(address, computer, now) && presence_.shouldWrite(computer, now)) {
+        std::lock_guard<std::mutex> lock(recentMutex_);
+        Transaction tx(recent_);
+        const std::int64_t window = FullAddresses::windowOf(now);
+        bool taken = false;
+        {
+            Statement known(
+                recent_, "SELECT 1 FROM address_computers WHERE address = ?1 AND win = ?2 AND computer = ?3");
+            taken = known.bind(1, address).bind(2, window).bind(3, computer).step();
+        }
+        if (!taken) {
+            Statement others(recent_,
+                             "SELECT computer FROM address_computers WHERE address = ?1 AND win = ?2");
+            others.bind(1, address).bind(2, window);
+            std::unordered_set<std::string> seen;
+            while (others.step())
+                seen.insert(others.text(0));
+            if (std::int64_t(seen.size()) < MaxComputersPerAddress) {
+                Statement add(recent_,
+                              "INSERT INTO address_computers(address, win, computer) VALUES(?1, ?2, ?3)");
+                add.bind(1, address).bind(2, window).bind(3, computer).step();
+                taken = true;
+            } else {
+                fullAddresses_.noteFull(address, std::move(seen), now);
+            }
+        }
+        if (taken) {
+            Statement up(recent_, "INSERT INTO online(computer, seen) VALUES(?1, ?2) "
+                                  "ON CONFLICT(computer) DO UPDATE SET seen = excluded.seen");
+            up.bind(1, computer).bind(2, now).step();
+        }
+        // Old rows go once a minute, not on every fetch.
+        if (now >= nextPresenceCleanup_ || now < nextPresenceCleanup_ - 60) {
+            nextPresenceCleanup_ = now + 60;
+            Statement old(recent_, "DELETE FROM online WHERE seen <= ?1");
             old.bind(1, now - OnlineWindowSeconds).step();
+            Statement oldWindows(recent_, "DELETE FROM address_computers WHERE win < ?1");
+            oldWindows.bind(1, window).step();
         }
         tx.commit();
     }
     Reader reader(readers_);
-    Statement q(reader.get(), "SELECT (SELECT count(*) FROM online WHERE seen > ?1), "
-                              "(SELECT version FROM list_versions WHERE level = ?2)");
-    q.bind(1, now - OnlineWindowSeconds).bind(2, level);
+    Statement q(reader.get(), "SELECT count(*) FROM recent.online WHERE seen > ?1");
+    q.bind(1, now - OnlineWindowSeconds);
     q.step();
-    FetchState state;
-    state.online = q.integer(0) + (keep ? 0 : 1);
-    state.listVersion = q.integer(1);
-    return state;
+    return q.integer(0) + (keep ? 0 : 1);
 }
 
 SendCounts SqliteStore::noteSend(const std::string &address, const std::string &computer, std::int64_t now,
@@ -208,19 +291,17 @@ SendCounts SqliteStore::noteSend(const std::string &address, const std::string &
     SendCounts counts;
     const std::string byAddress = "a:" + address;
     const std::string byComputer = "c:" + computer;
-    std::lock_guard<std::mutex> lock(writeMutex_);
-    Transaction tx(writer_);
-    {
-        Statement old(writer_, "DELETE FROM sends WHERE at <= ?1");
-        old.bind(1, now - SendWindowSeconds).step();
+    const SendSql &sql = sendSql(sendSlot(now));
+    std::lock_guard<std::mutex> lock(recentMutex_);
+    Transaction tx(recent_);
+    // The table after this minute's holds sends of three minutes ago: emptied whole, once.
+    if (now / SendWindowSeconds != clearedMinute_) {
+        clearedMinute_ = now / SendWindowSeconds;
+        Statement(recent_, sql.clear.c_str()).step();
     }
-    for (const std::string *who : {&byAddress, &byComputer}) {
-        Statement add(writer_, "INSERT INTO sends(who, at) VALUES(?1, ?2)");
-        add.bind(1, *who).bind(2, now).step();
-    }
+    Statement(recent_, sql.add.c_str()).bind(1, byAddress).bind(2, now).bind(3, byComputer).step();
     const auto countOf = [&](const std::string &who) {
-        Statement count(writer_,
-                        "SELECT count(*) FROM (SELECT 1 FROM sends WHERE who = ?1 AND at > ?2 LIMIT ?3)");
+        Statement count(recent_, sql.count.c_str());
         count.bind(1, who).bind(2, now - SendWindowSeconds).bind(3, cap);
         count.step();
         return count.integer(0);
@@ -297,18 +378,34 @@ void SqliteStore::writeBatch(const std::vector<Pending *> &batch)
                     changed[e.level] = true;
             }
         }
-        for (int level = 0; level < 3; ++level) {
-            if (!changed[level])
-                continue;
-            Statement bump(writer_, "UPDATE list_versions SET version = version + 1 WHERE level = ?1");
-            bump.bind(1, level).step();
-        }
         tx.commit();
+        // After the commit, so a list built for the new version holds the new scores.
+        for (int level = 0; level < 3; ++level) {
+            if (changed[level])
+                ++listChanges_[level];
+        }
     } catch (...) {
         sqlite3_exec(writer_->db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         throw;
     }
     exec(writer_->db, "PRAGMA synchronous=NORMAL");
+}
+
+std::int64_t SqliteStore::listVersion(int level)
+{
+    // Another process's commit (a removal from the command line, another server on the
+    // file) shows only in the file's data version, which tells not which list it touched.
+    std::int64_t outside = 0;
+    {
+        std::lock_guard<std::mutex> lock(writeMutex_);
+        const std::int64_t now = dataVersion();
+        if (now != seenDataVersion_) {
+            seenDataVersion_ = now;
+            ++outsideChanges_;
+        }
+        outside = outsideChanges_;
+    }
+    return listChanges_[level] + outside;
 }
 
 std::vector<ListedScore> SqliteStore::top(int level, int limit, const std::string &country)
@@ -356,10 +453,10 @@ bool SqliteStore::remove(std::int64_t id)
     if (level >= 0) {
         Statement pic(writer_, "DELETE FROM photos WHERE id = ?1");
         pic.bind(1, id).step();
-        Statement bump(writer_, "UPDATE list_versions SET version = version + 1 WHERE level = ?1");
-        bump.bind(1, level).step();
     }
     tx.commit();
+    if (level >= 0 && level < 3)
+        ++listChanges_[level];
     exec(writer_->db, "PRAGMA synchronous=NORMAL");
     return level >= 0;
 }

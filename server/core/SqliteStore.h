@@ -1,10 +1,12 @@
 #pragma once
-// The embedded store: one SQLite file, for a server on one machine.
+// The embedded store: one SQLite file for the scores and one beside it ("-recent") for what
+// fetches and sends note, for a server on one machine.
 
 #include "ConnectionPool.h"
 #include "PresenceThrottle.h"
 #include "ScoreStore.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -19,10 +21,12 @@ public:
     SqliteStore(const std::string &path, int readers);
     ~SqliteStore() override;
 
-    FetchState noteFetch(int level, const std::string &computer, std::int64_t now) override;
+    std::int64_t noteFetch(const std::string &computer, const std::string &address,
+                           std::int64_t now) override;
     SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
                         std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
+    std::int64_t listVersion(int level) override;
     std::vector<ListedScore> top(int level, int limit, const std::string &country) override;
     std::optional<std::string> photo(std::int64_t id) override;
     bool remove(std::int64_t id) override;
@@ -31,15 +35,29 @@ public:
 private:
     struct Pending;
 
-    SqliteConnection *openConnection();
+    static SqliteConnection *openFile(const std::string &file);
+    SqliteConnection *openReader();
     void writeBatch(const std::vector<Pending *> &batch);
+    std::int64_t dataVersion(); // with writeMutex_ held
 
     std::string path_;
+    std::string recentPath_;
 
     // Writes of this process take turns here rather than in SQLite's busy handler, which
     // sleeps whole milliseconds.
     std::mutex writeMutex_;
     SqliteConnection *writer_ = nullptr;
+    std::int64_t seenDataVersion_ = 0;
+    std::int64_t outsideChanges_ = 0;
+
+    // Raised after each commit that changed a level's list.
+    std::atomic<std::int64_t> listChanges_[3] = {};
+
+    // The file of what fetches and sends note, with its own turns.
+    std::mutex recentMutex_;
+    SqliteConnection *recent_ = nullptr;
+    std::int64_t clearedMinute_ = -1;
+    std::int64_t nextPresenceCleanup_ = 0;
 
     // Sends that arrive while a commit runs wait and go to disk together in the next one.
     std::mutex commitMutex_;
@@ -49,6 +67,7 @@ private:
 
     ConnectionPool<SqliteConnection> readers_;
     PresenceThrottle presence_;
+    FullAddresses fullAddresses_;
 };
 
 } // namespace pomble::server

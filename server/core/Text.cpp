@@ -1,6 +1,11 @@
 #include "Text.h"
 
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 #include <vector>
 
@@ -100,6 +105,33 @@ bool hasControlCharacter(std::string_view utf8)
     return false;
 }
 
+bool isAllInvisible(std::string_view utf8)
+{
+    std::size_t i = 0;
+    char32_t cp = 0;
+    while (i < utf8.size()) {
+        if (!nextCodePoint(utf8, i, cp))
+            return false;
+        const auto type = u_charType(UChar32(cp));
+        if (type != U_FORMAT_CHAR && type != U_SPACE_SEPARATOR && type != U_NON_SPACING_MARK)
+            return false;
+    }
+    return true;
+}
+
+bool hasBidiControl(std::string_view utf8)
+{
+    std::size_t i = 0;
+    char32_t cp = 0;
+    while (i < utf8.size()) {
+        if (!nextCodePoint(utf8, i, cp))
+            return false;
+        if ((cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
 std::string htmlEscape(std::string_view text)
 {
     std::string out;
@@ -147,6 +179,55 @@ int hexDigitValue(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+Language languageFor(const std::string &acceptLanguage)
+{
+    // The weight of the best entry naming each language, and where it stands.
+    double polish = -1, english = -1, any = -1;
+    std::size_t polishAt = 0, englishAt = 0, index = 0, start = 0;
+    bool named = false;
+    while (start <= acceptLanguage.size()) {
+        std::size_t end = acceptLanguage.find(',', start);
+        if (end == std::string::npos)
+            end = acceptLanguage.size();
+        std::string item = acceptLanguage.substr(start, end - start);
+        start = end + 1;
+        std::string tag;
+        double weight = 1;
+        const std::size_t semicolon = item.find(';');
+        for (char ch : item.substr(0, semicolon))
+            if (!std::isspace(static_cast<unsigned char>(ch)))
+                tag += char(std::tolower(static_cast<unsigned char>(ch)));
+        if (semicolon != std::string::npos) {
+            const std::size_t q = item.find("q=", semicolon);
+            if (q != std::string::npos)
+                weight = std::strtod(item.c_str() + q + 2, nullptr);
+        }
+        if (tag.empty())
+            continue;
+        named = true;
+        ++index;
+        const std::string primary = tag.substr(0, tag.find('-'));
+        if (primary == "pl" && weight > polish) {
+            polish = weight;
+            polishAt = index;
+        } else if (primary == "en" && weight > english) {
+            english = weight;
+            englishAt = index;
+        } else if (primary == "*") {
+            any = std::max(any, weight);
+        }
+    }
+    if (!named)
+        return Language::Polish;
+    if (polish < 0)
+        polish = any;
+    if (english < 0)
+        english = any;
+    if (polish > 0 && (polish > english || (polish == english && (englishAt == 0 || polishAt < englishAt))))
+        return Language::Polish;
+    return Language::English;
 }
 
 } // namespace pomble::server

@@ -7,6 +7,19 @@
 
 namespace pomble::server {
 
+// The language of what the server says to a player or a browser.
+enum class Language { Polish, English };
+
+// From Accept-Language: Polish when the header is missing or ranks Polish at least as high
+// as English; English when it prefers English or names neither.
+Language languageFor(const std::string &acceptLanguage);
+
+// The text of language out of a Polish and an English one.
+inline const char *inLanguage(Language language, const char *polish, const char *english)
+{
+    return language == Language::English ? english : polish;
+}
+
 bool isValidUtf8(std::string_view bytes);
 bool isAscii(std::string_view bytes);
 std::string windows1250ToUtf8(std::string_view bytes);
@@ -17,6 +30,14 @@ std::size_t utf8Length(std::string_view text);
 // C0 and C1 controls and DEL, and the two Unicode line separators: anything that would
 // break a line of the score list apart or hide in it.
 bool hasControlCharacter(std::string_view utf8);
+
+// Nothing a reader would see: every character a format character (Cf), a space (Zs) or a
+// mark without a letter to sit on (Mn). True for valid UTF-8 only.
+bool isAllInvisible(std::string_view utf8);
+
+// The embeddings, overrides and isolates that turn the text around them: a name holding one
+// would reorder the rest of its line.
+bool hasBidiControl(std::string_view utf8);
 
 std::string htmlEscape(std::string_view text);
 

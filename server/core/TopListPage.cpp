@@ -198,55 +198,6 @@ TopListQuery topListQuery(const std::string &country, const std::string &level, 
     return q;
 }
 
-PageLanguage pageLanguage(const std::string &acceptLanguage)
-{
-    // The weight of the best entry naming each language, and where it stands.
-    double polish = -1, english = -1, any = -1;
-    std::size_t polishAt = 0, englishAt = 0, index = 0, start = 0;
-    bool named = false;
-    while (start <= acceptLanguage.size()) {
-        std::size_t end = acceptLanguage.find(',', start);
-        if (end == std::string::npos)
-            end = acceptLanguage.size();
-        std::string item = acceptLanguage.substr(start, end - start);
-        start = end + 1;
-        std::string tag;
-        double weight = 1;
-        const std::size_t semicolon = item.find(';');
-        for (char ch : item.substr(0, semicolon))
-            if (!std::isspace(static_cast<unsigned char>(ch)))
-                tag += char(std::tolower(static_cast<unsigned char>(ch)));
-        if (semicolon != std::string::npos) {
-            const std::size_t q = item.find("q=", semicolon);
-            if (q != std::string::npos)
-                weight = std::strtod(item.c_str() + q + 2, nullptr);
-        }
-        if (tag.empty())
-            continue;
-        named = true;
-        ++index;
-        const std::string primary = tag.substr(0, tag.find('-'));
-        if (primary == "pl" && weight > polish) {
-            polish = weight;
-            polishAt = index;
-        } else if (primary == "en" && weight > english) {
-            english = weight;
-            englishAt = index;
-        } else if (primary == "*") {
-            any = std::max(any, weight);
-        }
-    }
-    if (!named)
-        return PageLanguage::Polish;
-    if (polish < 0)
-        polish = any;
-    if (english < 0)
-        english = any;
-    if (polish > 0 && (polish > english || (polish == english && (englishAt == 0 || polishAt < englishAt))))
-        return PageLanguage::Polish;
-    return PageLanguage::English;
-}
-
 std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &rows, PageLanguage language)
 {
     const PageTexts &t = textsFor(language);

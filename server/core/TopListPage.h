@@ -2,6 +2,7 @@
 // The top-list web page: the best hundred of a level, in Polish or English, looking like the game.
 
 #include "ScoreStore.h"
+#include "Text.h"
 
 #include <string>
 #include <vector>
@@ -22,11 +23,9 @@ struct TopListQuery {
 TopListQuery topListQuery(const std::string &country, const std::string &level, const std::string &filter,
                           bool hasFilter);
 
-enum class PageLanguage { Polish, English };
+using PageLanguage = Language;
 
-// From the browser's Accept-Language: Polish when the header is missing or ranks Polish at
-// least as high as English; English when it prefers English or names neither.
-PageLanguage pageLanguage(const std::string &acceptLanguage);
+inline PageLanguage pageLanguage(const std::string &acceptLanguage) { return languageFor(acceptLanguage); }
 
 // Rows best first, already limited to the shown country.
 std::string topListPage(const TopListQuery &query, const std::vector<ListedScore> &rows,

@@ -44,7 +44,10 @@ struct Running {
     {
         server->stop();
         thread.join();
+        server.reset();
+        store.reset();
         std::filesystem::remove(path);
+        std::filesystem::remove(path + "-recent"); // what fetches and sends noted
     }
 };
 

@@ -25,9 +25,12 @@ ScoreStore &store()
         std::filesystem::remove(path);
         auto opened = openStore(path, 1);
         std::atexit([] {
-            std::filesystem::remove((std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                         : std::filesystem::path("/tmp")) /
-                                    ("pomble-fuzz-" + std::to_string(getpid()) + ".sqlite"));
+            const std::filesystem::path file =
+                (std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                     : std::filesystem::path("/tmp")) /
+                ("pomble-fuzz-" + std::to_string(getpid()) + ".sqlite");
+            std::filesystem::remove(file);
+            std::filesystem::remove(file.string() + "-recent"); // what the sends noted
         });
         return opened;
     }();

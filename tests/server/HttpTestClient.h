@@ -52,19 +52,21 @@ public:
     {
         return ask(boost::beast::http::verb::get, target, headers, std::string(), std::string());
     }
-    std::optional<HttpAnswer> Post(const std::string &target, const std::string &body, const std::string &type)
+    std::optional<HttpAnswer> Post(const std::string &target, const std::string &body,
+                                   const std::string &type)
     {
         return ask(boost::beast::http::verb::post, target, {}, body, type);
     }
-    std::optional<HttpAnswer> Post(const std::string &target, const HttpHeaders &headers, const std::string &body,
-                                   const std::string &type)
+    std::optional<HttpAnswer> Post(const std::string &target, const HttpHeaders &headers,
+                                   const std::string &body, const std::string &type)
     {
         return ask(boost::beast::http::verb::post, target, headers, body, type);
     }
 
 private:
     std::optional<HttpAnswer> ask(boost::beast::http::verb verb, const std::string &target,
-                                  const HttpHeaders &headers, const std::string &body, const std::string &type)
+                                  const HttpHeaders &headers, const std::string &body,
+                                  const std::string &type)
     {
         namespace http = boost::beast::http;
         try {

@@ -4,6 +4,7 @@
 
 #include "AwaitReply.h"
 #include "ScoreSend.h"
+#include "ScoreStore.h"
 #include "WebScoreRecord.h"
 
 #include <QBuffer>
@@ -114,6 +115,34 @@ private:
     QProcess process_;
     QString url_;
 };
+
+// The online count's limits, over two stores on one database as two processes see it: 16
+// computers per address per window, however many identifiers it makes up, and one write
+// per computer per ten seconds.
+inline void checkPresenceLimits(server::ScoreStore &one, server::ScoreStore &two)
+{
+    using namespace server;
+    constexpr std::int64_t t = 1'800'000'000; // the start of an address window
+    const auto id = [](int i) { return QString::number(0xA000 + i, 16).toUpper().toStdString(); };
+    std::int64_t online = 0;
+    for (int i = 0; i < 40; ++i)
+        online = (i % 2 ? one : two).noteFetch(id(i), "10.0.0.1", t + 1);
+    QCOMPARE(online, MaxComputersPerAddress);
+    // The ones taken stay counted; made-up ones from the same address are not, from either.
+    QCOMPARE(one.noteFetch(id(0), "10.0.0.1", t + 20), MaxComputersPerAddress);
+    QCOMPARE(two.noteFetch(id(39), "10.0.0.1", t + 20), MaxComputersPerAddress);
+    QCOMPARE(one.noteFetch("FFFF", "10.0.0.1", t + 20), MaxComputersPerAddress);
+    // Another address brings its own.
+    QCOMPARE(two.noteFetch("FFFF", "10.0.0.2", t + 20), MaxComputersPerAddress + 1);
+    // Ten minutes on, the address may bring new computers again; the old ones have gone.
+    QCOMPARE(one.noteFetch(id(30), "10.0.0.1", t + AddressWindowSeconds), std::int64_t(1));
+
+    // A computer fetching again within ten seconds is not written again: its row keeps the
+    // first time, and it leaves the count five minutes after that.
+    QCOMPARE(two.noteFetch("CAFE", "10.0.0.3", t + 2000), std::int64_t(1));
+    QCOMPARE(two.noteFetch("CAFE", "10.0.0.3", t + 2005), std::int64_t(1));
+    QCOMPARE(two.noteFetch("BEEF", "10.0.0.4", t + 2000 + OnlineWindowSeconds + 1), std::int64_t(1));
+}
 
 } // namespace kit
 

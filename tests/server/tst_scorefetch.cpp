@@ -5,6 +5,7 @@
 #include "FetchReply.h"
 #include "ReplyText.h"
 #include "ScoreFetch.h"
+#include "SendScores.h"
 #include "SqliteStore.h"
 
 #include <QTemporaryDir>
@@ -15,6 +16,28 @@ using namespace pomble::server;
 namespace pomble {
 
 namespace {
+
+constexpr std::int64_t T0 = 1'800'000'000; // the start of an address window
+
+// A clock the test moves by hand.
+struct ManualClock {
+    std::chrono::steady_clock::time_point now{};
+    FetchCache::Clock clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+std::string sendBody(qint32 score, const QString &name, const QString &computer)
+{
+    return kit::gameBody(kit::record(score, 0, name), computer).toStdString();
+}
+
+// The name on the first line of a fetch reply.
+QString firstName(const std::string &lines)
+{
+    return QString::fromStdString(lines).split(u'\n').first().section(u',', 2, 2);
+}
 
 ListedScore row(std::int64_t id, std::int64_t score, const std::string &name, const std::string &cc = "pl")
 {
@@ -31,6 +54,10 @@ private slots:
     void theGameFindsItsRows_data();
     void theGameFindsItsRows();
     void onlineCountsComputersOfTheLastFiveMinutes();
+    void onlineCountTakesAtMostSixteenComputersPerAddress();
+    void theCachedListIsBuiltAgainAtMostEveryTenthOfASecond();
+    void theCacheSeesAnotherProcesssRemoval();
+    void theCachesOwnThreadPicksUpASend();
 };
 
 void TestScoreFetch::replyHasEveryLineTheGameNeeds()
@@ -108,7 +135,96 @@ void TestScoreFetch::onlineCountsComputersOfTheLastFiveMinutes()
         {"AAAA", t + 700, 2}, // CCCC's fetch at t + 401 and this one remain
     };
     for (const Step &s : steps)
-        QCOMPARE(store.noteFetch(0, s.computer, s.at).online, s.expected);
+        QCOMPARE(store.noteFetch(s.computer, "10.0.0.1", s.at), s.expected);
+}
+
+void TestScoreFetch::onlineCountTakesAtMostSixteenComputersPerAddress()
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("s.sqlite").toStdString();
+    // Two stores on one file stand for two server processes: the share lives in the file.
+    SqliteStore one(file, 2), two(file, 2);
+    kit::checkPresenceLimits(one, two);
+}
+
+void TestScoreFetch::theCachedListIsBuiltAgainAtMostEveryTenthOfASecond()
+{
+    QTemporaryDir dir;
+    SqliteStore store(dir.filePath("s.sqlite").toStdString(), 2);
+    ManualClock clock;
+    FetchCache cache(store, false, clock.clock());
+    const auto empty = cache.lines(0);
+    QCOMPARE(cache.rebuilds(), std::uint64_t(1));
+
+    // Many sends: the fetches keep getting the lines built before them.
+    for (int i = 0; i < 50; ++i) {
+        const std::string computer = QString::number(0xB000 + i, 16).toUpper().toStdString();
+        const SendOutcome sent =
+            handleSend(store, sendBody(100 + i, "P" + QString::number(i), computer.c_str()), "",
+                       "10.1.0." + std::to_string(i), T0, 10);
+        QVERIFY(sent.stored);
+        QCOMPARE(cache.lines(0), empty);
+    }
+    clock.now += FetchCache::MaxAge - std::chrono::milliseconds(1);
+    cache.refresh();
+    QCOMPARE(cache.lines(0), empty);
+    QCOMPARE(cache.rebuilds(), std::uint64_t(1));
+
+    // A tenth of a second after the last look: built once, with every send in it.
+    clock.now += std::chrono::milliseconds(1);
+    cache.refresh();
+    QCOMPARE(cache.rebuilds(), std::uint64_t(2));
+    const auto built = cache.lines(0);
+    QCOMPARE(firstName(*built), QStringLiteral("P49"));
+    // Nothing changed since: looking again builds nothing; other levels were never asked for.
+    clock.now += 10 * FetchCache::MaxAge;
+    cache.refresh();
+    QCOMPARE(cache.rebuilds(), std::uint64_t(2));
+    QCOMPARE(cache.lines(0), built);
+
+    // A send that changes no list (a lower score) builds nothing either; a removal does.
+    QVERIFY(handleSend(store, sendBody(1, "P49", "B031"), "", "10.2.0.1", T0, 10).stored);
+    clock.now += FetchCache::MaxAge;
+    cache.refresh();
+    QCOMPARE(cache.rebuilds(), std::uint64_t(2));
+    QVERIFY(store.remove(store.top(0, 1, std::string())[0].id));
+    clock.now += FetchCache::MaxAge;
+    cache.refresh();
+    QCOMPARE(cache.rebuilds(), std::uint64_t(3));
+    QCOMPARE(firstName(*cache.lines(0)), QStringLiteral("P48"));
+}
+
+void TestScoreFetch::theCacheSeesAnotherProcesssRemoval()
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("s.sqlite").toStdString();
+    SqliteStore server(file, 2);
+    ManualClock clock;
+    FetchCache cache(server, false, clock.clock());
+    QVERIFY(handleSend(server, sendBody(900, "Spammer", "AAAA"), "", "10.0.0.1", T0, 10).stored);
+    QVERIFY(handleSend(server, sendBody(500, "Ala", "BBBB"), "", "10.0.0.2", T0, 10).stored);
+    QCOMPARE(firstName(*cache.lines(0)), QStringLiteral("Spammer"));
+    {
+        SqliteStore moderator(file, 1); // the command line's --remove
+        QVERIFY(moderator.remove(moderator.top(0, 1, std::string())[0].id));
+    }
+    clock.now += FetchCache::MaxAge;
+    cache.refresh();
+    QCOMPARE(firstName(*cache.lines(0)), QStringLiteral("Ala"));
+}
+
+void TestScoreFetch::theCachesOwnThreadPicksUpASend()
+{
+    QTemporaryDir dir;
+    SqliteStore store(dir.filePath("s.sqlite").toStdString(), 2);
+    FetchCache cache(store);
+    QCOMPARE(firstName(*cache.lines(1)), QStringLiteral("------"));
+    pomble::TWebScoreRecords records;
+    records.WWWScore5 = kit::record(300, 1, "Ola");
+    QVERIFY(handleSend(store, pomble::BuildSendBody(records, "AAAA").toStdString(), "", "10.0.0.1", T0, 10)
+                .stored);
+    QTRY_COMPARE_WITH_TIMEOUT(firstName(*cache.lines(1)), QStringLiteral("Ola"), 5000);
+    QCOMPARE(cache.rebuilds(), std::uint64_t(2));
 }
 
 } // namespace pomble

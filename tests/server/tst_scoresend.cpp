@@ -38,6 +38,25 @@ QString withField(int i, const QString &value, qint32 score = 1234)
     return f.join(u'|');
 }
 
+// A store whose database has gone away.
+class BrokenStore final : public ScoreStore {
+public:
+    std::int64_t noteFetch(const std::string &, const std::string &, std::int64_t) override { fail(); }
+    SendCounts noteSend(const std::string &, const std::string &, std::int64_t, std::int64_t) override
+    {
+        fail();
+    }
+    void submit(const std::vector<ScoreEntry> &) override { fail(); }
+    std::int64_t listVersion(int) override { fail(); }
+    std::vector<ListedScore> top(int, int, const std::string &) override { fail(); }
+    std::optional<std::string> photo(std::int64_t) override { fail(); }
+    bool remove(std::int64_t) override { fail(); }
+    void check() override { fail(); }
+
+private:
+    [[noreturn]] static void fail() { throw std::runtime_error("connection refused"); }
+};
+
 } // namespace
 
 class TestScoreSend : public QObject {
@@ -56,12 +75,17 @@ private slots:
     void floodsAreRefusedPerAddressAndPerComputer();
     void anOversizedBodyIsRefused();
     void thePhotoIsStoredReencoded();
+    void invisibleAndReorderingNamesAreRefused_data();
+    void invisibleAndReorderingNamesAreRefused();
+    void refusalsSpeakTheClientsLanguage_data();
+    void refusalsSpeakTheClientsLanguage();
 
 private:
     std::string send(const QByteArray &body, const std::string &address = "10.0.0.1", std::int64_t now = T0,
-                     const char *contentType = "application/x-www-form-urlencoded")
+                     const char *contentType = "application/x-www-form-urlencoded",
+                     Language language = Language::Polish)
     {
-        return handleSend(*store_, bytes(body), contentType, address, now, 10).reply;
+        return handleSend(*store_, bytes(body), contentType, address, now, 10, language).reply;
     }
     std::size_t stored()
     {
@@ -272,7 +296,7 @@ void TestScoreSend::anOversizedBodyIsRefused()
 {
     QByteArray body = kit::gameBody(kit::record(5, 0, "Ala"), Id);
     body += "&pad=" + QByteArray(int(MaxSendBodyBytes), 'x');
-    QCOMPARE(send(body), std::string(TooLargeReply));
+    QCOMPARE(send(body), tooLargeReply(Language::Polish));
     QCOMPARE(stored(), std::size_t(0));
 }
 
@@ -289,6 +313,127 @@ void TestScoreSend::thePhotoIsStoredReencoded()
     QVERIFY(!keptBytes.contains("script"));
     const QImage image = QImage::fromData(keptBytes, "JPEG");
     QCOMPARE(image.size(), QSize(80, 60));
+}
+
+// clang-format off
+void TestScoreSend::invisibleAndReorderingNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message"); // empty: taken
+
+    const QString invisible = QStringLiteral("imię musi mieć przynajmniej jeden widoczny znak");
+    const QString reordering = QStringLiteral("imię nie może zawierać znaków zmieniających kierunek pisma");
+    QTest::newRow("one space") << QStringLiteral(" ") << invisible;
+    QTest::newRow("zero-width space (Cf)") << QStringLiteral("\u200B") << invisible;
+    QTest::newRow("no-break and ideographic spaces (Zs)") << QStringLiteral("\u00A0\u3000") << invisible;
+    QTest::newRow("combining marks alone (Mn)") << QStringLiteral("\u0301\u0308") << invisible;
+    QTest::newRow("joiners, marks and spaces mixed") << QStringLiteral("\u2060 \u200D\u0301\uFEFF") << invisible;
+    QTest::newRow("right-to-left override") << QStringLiteral("Ala\u202Ema kota") << reordering;
+    QTest::newRow("left-to-right embedding") << QStringLiteral("\u202AOla") << reordering;
+    QTest::newRow("pop directional formatting") << QStringLiteral("Ola\u202C") << reordering;
+    QTest::newRow("isolate pair") << QStringLiteral("\u2066Bob\u2069") << reordering;
+    QTest::newRow("first strong isolate") << QStringLiteral("Bob\u2068") << reordering;
+    QTest::newRow("override alone") << QStringLiteral("\u202E") << invisible;
+    QTest::newRow("letter with a combining mark") << QStringLiteral("E\u0301va") << QString();
+    QTest::newRow("spaces around a letter") << QStringLiteral("  x  ") << QString();
+    QTest::newRow("right-to-left script") << QStringLiteral("مريم") << QString();
+    QTest::newRow("right-to-left mark beside letters") << QStringLiteral("مريم\u200F 7") << QString();
+    QTest::newRow("zero-width joiner in an emoji") << QStringLiteral("👩\u200D💻") << QString();
+}
+// clang-format on
+
+void TestScoreSend::invisibleAndReorderingNamesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    // Percent-encoded UTF-8: the game's own body would turn these into Windows-1250.
+    const QByteArray body =
+        "WWWScore7=" + QUrl::toPercentEncoding(kit::record(1234, 0, name)) + "&mac=" + Id.toLatin1();
+    const QString reply = QString::fromStdString(
+        send(body, "10.0.0.1", T0, "application/x-www-form-urlencoded; charset=UTF-8"));
+    if (message.isEmpty()) {
+        QCOMPARE(reply, QStringLiteral("Wyniki zapisane."));
+        QCOMPARE(QString::fromStdString(store_->top(0, 1, std::string()).at(0).name), name);
+    } else {
+        QVERIFY2(reply.startsWith("error:Wynik (7 kulek) odrzucony: " + message), qPrintable(reply));
+        QCOMPARE(stored(), std::size_t(0));
+    }
+}
+
+// clang-format off
+void TestScoreSend::refusalsSpeakTheClientsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("acceptLanguage");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("reply");
+
+    const QStringList english = {"en", "en-GB", "en-US,en;q=0.9,pl;q=0.5", "pl;q=0.3, en", "en,pl"};
+    const QStringList polish = {"", "pl", "pl,en;q=0.8", "en;q=0.5,pl", "pl,en"};
+    struct Kind {
+        const char *what;
+        const char *polish;
+        const char *english;
+    };
+    const Kind kinds[] = {
+        {"record", "error:Wynik (7 kulek) odrzucony: rok urodzenia musi mieć cztery cyfry.",
+         "error:Score (7 balls) refused: the year of birth must have four digits."},
+        {"name", "error:Wynik (7 kulek) odrzucony: imię musi mieć przynajmniej jeden widoczny znak.",
+         "error:Score (7 balls) refused: the name must have at least one visible character."},
+        {"body", "error:Nieprawidłowe dane: brak identyfikatora komputera (pole mac).",
+         "error:Invalid data: no computer identifier (field mac)."},
+        {"twice", "error:Nieprawidłowe dane: pole WWWScore7 występuje dwa razy.",
+         "error:Invalid data: the field WWWScore7 appears twice."},
+        {"flood", "error:Za dużo wysłanych wyników w ciągu minuty. Spróbuj ponownie za chwilę.",
+         "error:Too many scores sent within a minute. Please try again shortly."},
+        {"too large", "error:Przesłane dane są za duże (najwyżej 256 KiB).",
+         "error:The data sent is too large (at most 256 KiB)."},
+        {"store down", "error:Serwer wyników chwilowo nie działa.",
+         "error:The score server is not working at the moment."},
+    };
+    for (const Kind &k : kinds) {
+        for (const QString &h : english)
+            QTest::addRow("%s, \"%s\"", k.what, qPrintable(h)) << h.toLatin1() << k.what << k.english;
+        for (const QString &h : polish)
+            QTest::addRow("%s, \"%s\"", k.what, qPrintable(h)) << h.toLatin1() << k.what << k.polish;
+    }
+}
+// clang-format on
+
+void TestScoreSend::refusalsSpeakTheClientsLanguage()
+{
+    QFETCH(QByteArray, acceptLanguage);
+    QFETCH(QString, what);
+    QFETCH(QString, reply);
+    const Language language = languageFor(acceptLanguage.toStdString());
+    const QString valid = kit::record(1234, 0, QStringLiteral("Ala"));
+    QByteArray body;
+    if (what == "record")
+        body = kit::gameBody(withField(6, "90"), Id);
+    else if (what == "name")
+        body = kit::gameBody(withField(5, " "), Id);
+    else if (what == "body")
+        body = "WWWScore7=" + pomble::FormEncode(valid);
+    else if (what == "twice")
+        body = "WWWScore7=" + pomble::FormEncode(valid) + "&" + kit::gameBody(valid, Id);
+    else if (what == "too large")
+        body = kit::gameBody(valid, Id) + "&pad=" + QByteArray(int(MaxSendBodyBytes), 'x');
+    else
+        body = kit::gameBody(valid, Id);
+    if (what == "flood") {
+        for (int i = 0; i < 10; ++i)
+            send(body, "10.0.0.9", T0, "application/x-www-form-urlencoded", language);
+    }
+    std::string got;
+    if (what == "store down") {
+        BrokenStore broken;
+        const SendOutcome outcome = handleSend(broken, bytes(body), "application/x-www-form-urlencoded",
+                                               "10.0.0.9", T0, 10, language);
+        QCOMPARE(outcome.storeError, std::string("connection refused"));
+        got = outcome.reply;
+    } else {
+        got = send(body, "10.0.0.9", T0, "application/x-www-form-urlencoded", language);
+    }
+    QCOMPARE(QString::fromStdString(got), reply);
 }
 
 } // namespace pomble

@@ -1,12 +1,18 @@
-// Two server processes over one PostgreSQL: the test starts a cluster of its own (initdb and
-// pg_ctl in a temporary folder, on a local socket only). A score sent to one is listed by
-// the other, and the online count is one for both.
+// Server processes over one PostgreSQL: the test starts a cluster of its own (initdb and
+// pg_ctl in a temporary folder, on a local socket only), a database per case. A score sent
+// to one is listed by the other, the online count and its limits are shared, and a long
+// run of sends leaves the tables no larger than a few minutes of them.
 
 #include "ServerTestKit.h"
 
 #include "HttpClient.h"
 #include "ScoreFetch.h"
 #include "ScoreSend.h"
+
+#include "PostgresStore.h"
+#include "SendScores.h"
+
+#include <libpq-fe.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -84,7 +90,10 @@ public:
             run(bin_ + "/pg_ctl", {"-D", data_, "-m", "immediate", "-w", "stop"}, ignored);
         }
     }
-    QString uri() const { return "postgresql:///postgres?host=" + socket_ + "&user=pomble"; }
+    QString uri(const QString &database = QStringLiteral("postgres")) const
+    {
+        return "postgresql:///" + database + "?host=" + socket_ + "&user=pomble";
+    }
 
 private:
     bool run(const QString &program, const QStringList &args, QString &why)
@@ -117,23 +126,56 @@ private:
     bool started_ = false;
 };
 
+// One query's first value, as text; empty on failure.
+std::string queryValue(const QString &uri, const std::string &sql)
+{
+    PGconn *c = PQconnectdb(uri.toStdString().c_str());
+    std::string value;
+    PGresult *r = PQexec(c, sql.c_str());
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0)
+        value = PQgetvalue(r, 0, 0);
+    else
+        qWarning("%s: %s", sql.c_str(), PQerrorMessage(c));
+    PQclear(r);
+    PQfinish(c);
+    return value;
+}
+
 } // namespace
 
 class TestServerPostgres : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void twoServersShareOneStore();
+    void onlineCountLimitsHoldAcrossProcesses();
+    void sendTablesStayBoundedOverALongRun();
+
+private:
+    // A database of its own for a case.
+    QString database(const char *name)
+    {
+        PGconn *c = PQconnectdb(cluster_.uri().toStdString().c_str());
+        PQclear(PQexec(c, (std::string("CREATE DATABASE ") + name).c_str()));
+        PQfinish(c);
+        return cluster_.uri(QString::fromLatin1(name));
+    }
+
+    Cluster cluster_;
 };
+
+void TestServerPostgres::initTestCase()
+{
+    QString why;
+    QVERIFY2(cluster_.start(why), qPrintable(why));
+}
 
 void TestServerPostgres::twoServersShareOneStore()
 {
-    Cluster cluster;
-    QString why;
-    QVERIFY2(cluster.start(why), qPrintable(why));
-
-    kit::ServerProcess one({"--db", cluster.uri()});
-    kit::ServerProcess two({"--db", cluster.uri()});
+    const QString db = database("shared");
+    kit::ServerProcess one({"--db", db});
+    kit::ServerProcess two({"--db", db});
     QVERIFY(one.ok());
     QVERIFY(two.ok());
     QVERIFY(one.url() != two.url());
@@ -172,6 +214,51 @@ void TestServerPostgres::twoServersShareOneStore()
 
     QCOMPARE(one.stop(), 0);
     QCOMPARE(two.stop(), 0);
+}
+
+void TestServerPostgres::onlineCountLimitsHoldAcrossProcesses()
+{
+    const QString db = database("presence");
+    server::PostgresStore one(db.toStdString(), 2), two(db.toStdString(), 2);
+    kit::checkPresenceLimits(one, two);
+}
+
+// Ten minutes of sends from two processes, each send from a computer and an address of its
+// own, as a flood of new players would come: the flood tables hold at most the last three
+// minutes, and no row is written by every send.
+void TestServerPostgres::sendTablesStayBoundedOverALongRun()
+{
+    const QString db = database("growth");
+    server::PostgresStore one(db.toStdString(), 2), two(db.toStdString(), 2);
+    constexpr std::int64_t t = 1'800'000'000;
+    constexpr int PerMinute = 200;
+    const std::string sizes = "SELECT sum(pg_total_relation_size(c.oid)) FROM pg_class c "
+                              "WHERE c.relname IN ('sends_0', 'sends_1', 'sends_2', 'sends_3')";
+    const std::string rows = "SELECT (SELECT count(*) FROM sends_0) + (SELECT count(*) FROM sends_1) + "
+                             "(SELECT count(*) FROM sends_2) + (SELECT count(*) FROM sends_3)";
+    const std::string version = "SELECT last_value FROM list_changes_0";
+    long long sizeAfterFourMinutes = 0;
+    const std::string versionBefore = queryValue(db, version);
+    for (int minute = 0; minute < 10; ++minute) {
+        for (int i = 0; i < PerMinute; ++i) {
+            const int n = minute * PerMinute + i;
+            const QString computer = QString::number(0x100000 + n, 16).toUpper();
+            const std::string body = kit::gameBody(kit::record(n, 0, "P" + computer), computer).toStdString();
+            const server::SendOutcome sent =
+                server::handleSend(n % 2 ? one : two, body, "",
+                                   "10.9." + std::to_string(n / 256) + "." + std::to_string(n % 256),
+                                   t + minute * 60 + i * 60 / PerMinute, 10);
+            QVERIFY2(sent.stored, sent.reply.c_str());
+        }
+        QVERIFY(std::stoll(queryValue(db, rows)) <= 3 * 2 * PerMinute);
+        if (minute == 3)
+            sizeAfterFourMinutes = std::stoll(queryValue(db, sizes));
+    }
+    QVERIFY(std::stoll(queryValue(db, sizes)) <= sizeAfterFourMinutes * 5 / 4);
+    QCOMPARE(queryValue(db, "SELECT count(*) FROM scores"), std::to_string(10 * PerMinute));
+    // The list's version moved with every send, by a sequence rather than an updated row (its
+    // first value is 1, before it is raised).
+    QCOMPARE(std::stoll(queryValue(db, version)), std::stoll(versionBefore) + 10 * PerMinute - 1);
 }
 
 } // namespace pomble

@@ -66,6 +66,20 @@ int rowOf(const OnlineView &view, const QString &name)
     return -1;
 }
 
+// The server may answer with the list as it was a tenth of a second ago: fetched again until
+// the first row is the one named, for at most five seconds.
+OnlineView fetchUntilFirst(const QString &server, const Player &p, int running, const QString &first)
+{
+    QElapsedTimer clock;
+    clock.start();
+    OnlineView view = fetchAs(server, p, running);
+    while (view.rows[0].name != first && clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        view = fetchAs(server, p, running);
+    }
+    return view;
+}
+
 } // namespace
 
 class TestServerProcess : public QObject {
@@ -106,7 +120,7 @@ void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
     // Ala looks too: two people online, for either of them.
     QCOMPARE(fetchAs(server.url(), ala, 0).label, Message3 + " 2");
     QCOMPARE(sendAs(server.url(), bob, 7000).kind, pomble::SendScoreOutcome::Sent);
-    view = fetchAs(server.url(), bob, 6000);
+    view = fetchUntilFirst(server.url(), bob, 6000, "Bob");
     QCOMPARE(view.label, Message3 + " 2");
     QCOMPARE(rowOf(view, "Bob"), 0);
     QCOMPARE(rowOf(view, "Ala"), 1);
@@ -159,7 +173,7 @@ void TestServerProcess::anEntryComesOffWhileTheServerRuns()
     QVERIFY(moderator.waitForFinished(10000));
     QCOMPARE(moderator.exitCode(), 0);
 
-    view = fetchAs(server.url(), {"Bob", "CCCC"}, 1);
+    view = fetchUntilFirst(server.url(), {"Bob", "CCCC"}, 1, "Ala");
     QCOMPARE(view.rows[0].name, QStringLiteral("Ala"));
     QCOMPARE(view.rows[0].place, QStringLiteral("1"));
     moderator.start(QStringLiteral(POMBLE_SERVER_PROGRAM), {"--db", db, "--remove", entry});

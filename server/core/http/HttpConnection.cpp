@@ -18,10 +18,7 @@ namespace {
 
 using boost::system::error_code;
 
-const char *reason(int status)
-{
-    return http::obsolete_reason(http::status(unsigned(status))).data();
-}
+const char *reason(int status) { return http::obsolete_reason(http::status(unsigned(status))).data(); }
 
 // The only transfer coding a request may use is chunked, alone.
 bool acceptableCoding(const HttpRequest &req)
@@ -197,16 +194,18 @@ void HttpConnection::onHead(error_code ec)
         return respondTo();
     // curl asks before it sends a body of more than a kilobyte, and waits a second for this.
     const auto expect = req.find(http::field::expect);
-    if (expect != req.end() && req.version() >= 11 && boost::beast::iequals(expect->value(), "100-continue")) {
+    if (expect != req.end() && req.version() >= 11 &&
+        boost::beast::iequals(expect->value(), "100-continue")) {
         static const std::string proceed = "HTTP/1.1 100 Continue\r\n\r\n";
         arm(Clock::now() + WriteDeadline);
-        net::async_write(socket_, net::buffer(proceed), [self = shared_from_this()](error_code e, std::size_t) {
-            if (self->closed_)
-                return;
-            if (e)
-                return self->close();
-            self->readBody();
-        });
+        net::async_write(socket_, net::buffer(proceed),
+                         [self = shared_from_this()](error_code e, std::size_t) {
+                             if (self->closed_)
+                                 return;
+                             if (e)
+                                 return self->close();
+                             self->readBody();
+                         });
         return;
     }
     readBody();
@@ -250,16 +249,19 @@ void HttpConnection::refuse(error_code ec)
         status = 431;
     else if (ec == http::error::body_limit)
         status = 413;
-    else if (ec == http::error::end_of_stream || ec == http::error::partial_message || ec == net::error::eof ||
-             ec == net::error::operation_aborted || ec == net::error::connection_reset ||
-             ec == net::error::bad_descriptor)
+    else if (ec == http::error::end_of_stream || ec == http::error::partial_message ||
+             ec == net::error::eof || ec == net::error::operation_aborted ||
+             ec == net::error::connection_reset || ec == net::error::bad_descriptor)
         return close();
     const HttpRequest &req = parser_->get();
     const bool started = !req.method_string().empty(); // the request line was read
     logMethod_ = started ? std::string(req.method_string()) : std::string("-");
     logTarget_ = started ? std::string(req.target()) : std::string("-");
     logVersion_ = started && req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
-    HttpReply reply = hub_.routes.refusal(status, started ? logMethod_ : std::string());
+    const auto language = req.find(http::field::accept_language);
+    HttpReply reply =
+        hub_.routes.refusal(status, started ? logMethod_ : std::string(),
+                            language == req.end() ? std::string() : std::string(language->value()));
     reply.close = true;
     respond(std::move(reply));
 }
@@ -270,8 +272,8 @@ void HttpConnection::respond(HttpReply reply)
         return;
     reply_ = std::move(reply);
     const bool head = parser_ && parser_->is_header_done() && parser_->get().method() == http::verb::head;
-    const bool keepAlive = !reply_.close && !hub_.stopping() && parser_ && parser_->is_done() &&
-                           parser_->get().keep_alive();
+    const bool keepAlive =
+        !reply_.close && !hub_.stopping() && parser_ && parser_->is_done() && parser_->get().keep_alive();
     head_ = "HTTP/1.1 ";
     head_ += std::to_string(reply_.status);
     head_ += ' ';

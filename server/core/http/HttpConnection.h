@@ -8,8 +8,8 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -54,8 +54,9 @@ public:
     virtual ~HttpRoutes() = default;
     virtual void handle(const HttpRequest &request, const std::string &peer,
                         std::function<void(HttpReply)> done) = 0;
-    // The answer to a request that could not be read (status 400, 413, 431).
-    virtual HttpReply refusal(int status, const std::string &method) = 0;
+    // The answer to a request that could not be read (status 400, 413, 431); method and
+    // acceptLanguage are empty when the head was not read that far.
+    virtual HttpReply refusal(int status, const std::string &method, const std::string &acceptLanguage) = 0;
 };
 
 class HttpConnection;
@@ -63,7 +64,8 @@ class HttpConnection;
 // What every connection shares: the routes, the metrics and the list of open connections.
 class ConnectionHub {
 public:
-    ConnectionHub(HttpRoutes &routes, HttpMetrics &metrics, std::size_t maxConnections, std::string unlimited);
+    ConnectionHub(HttpRoutes &routes, HttpMetrics &metrics, std::size_t maxConnections,
+                  std::string unlimited);
 
     HttpRoutes &routes;
     HttpMetrics &metrics;

@@ -43,8 +43,8 @@ std::string HttpMetrics::text(std::uint64_t fetchRebuilds) const
     std::lock_guard<std::mutex> lock(mutex_);
     type("pomble_http_requests_total", "counter", "Requests answered, by route and status.");
     for (const auto &[key, n] : requests_)
-        line("pomble_http_requests_total", "route=\"" + key.first + "\",status=\"" + std::to_string(key.second) + "\"",
-             std::to_string(n));
+        line("pomble_http_requests_total",
+             "route=\"" + key.first + "\",status=\"" + std::to_string(key.second) + "\"", std::to_string(n));
     type("pomble_sends_total", "counter", "Score sends, accepted or refused with the reason.");
     for (const auto &[result, n] : sends_)
         line("pomble_sends_total", "result=\"" + result + "\"", std::to_string(n));

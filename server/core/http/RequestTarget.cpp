@@ -44,8 +44,9 @@ RequestTarget::RequestTarget(std::string_view target)
         const std::string_view key = pair.substr(0, eq);
         if (key.empty())
             continue;
-        params_.emplace_back(decoded(key, true),
-                             eq == std::string_view::npos ? std::string() : decoded(pair.substr(eq + 1), true));
+        params_.emplace_back(decoded(key, true), eq == std::string_view::npos
+                                                     ? std::string()
+                                                     : decoded(pair.substr(eq + 1), true));
     }
 }
 
