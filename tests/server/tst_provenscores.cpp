@@ -1,0 +1,336 @@
+// Proven scores: a game played through the game's own core and sent the way the game sends
+// it is replayed by the server and listed as proven; a record whose score, presses, level or
+// board do not match its proof is refused and nothing of the send is stored; an older
+// client's record without a proof is listed unproven; games dealt from the day's board go to
+// that day's list too; the replay the page draws ends on the game's own last board.
+
+#include "PlayedGame.h"
+
+#include "Base64Url.h"
+#include "DailyBoard.h"
+#include "FetchReply.h"
+#include "ReplayReply.h"
+#include "SendScores.h"
+#include "SeededDeal.h"
+#include "SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace pomble::server;
+
+namespace pomble {
+
+namespace {
+
+const QString Ala = QStringLiteral("1A2B3C4D");
+const QString Ola = QStringLiteral("5E6F7A8B");
+constexpr std::int64_t T0 = 1'800'000'000;
+constexpr std::uint64_t Seed = 0x0123456789ABCDEFull;
+const char *const Secret = "a secret of the test, not a real one";
+
+// The proof with its bytes changed by edit.
+QString editedProof(const QString &text, const std::function<void(GameProof &)> &edit)
+{
+    auto proof = ParseProofText(text.toStdString());
+    edit(*proof);
+    return QString::fromStdString(ProofText(*proof));
+}
+
+QByteArray bodyWith(const QString &record, const QString &proof, int colours = 7)
+{
+    TWebScoreRecords records;
+    (colours == 7 ? records.WWWScore7 : colours == 5 ? records.WWWScore5 : records.WWWScore3) = record;
+    (colours == 7 ? records.WWWProof7 : colours == 5 ? records.WWWProof5 : records.WWWProof3) = proof;
+    return BuildSendBody(records, Ala);
+}
+
+} // namespace
+
+class TestProvenScores : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void aPlayedGameIsListedProven();
+    void forgedRecordsAreRefused_data();
+    void forgedRecordsAreRefused();
+    void anOlderClientsRecordIsUnproven();
+    void theBestScoreStaysWithItsOwnMark();
+    void dailyGamesGoToTheirDaysList();
+    void theReplayEndsOnTheGamesLastBoard();
+    void anOlderFileGetsTheColumns();
+
+private:
+    std::string send(const QByteArray &body, const ProofRules &rules = {}, std::int64_t now = T0,
+                     Language language = Language::Polish)
+    {
+        return handleSend(*store_, body.toStdString(), "application/x-www-form-urlencoded", "10.0.0.1", now, 0,
+                          language, rules)
+            .reply;
+    }
+
+    kit::PlayedGame game_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SqliteStore> store_;
+};
+
+void TestProvenScores::initTestCase()
+{
+    game_ = kit::playGame(Seed, 0);
+    QVERIFY(!game_.proof.isEmpty());
+    QVERIFY(game_.presses > 10);
+    QVERIFY(game_.score > 0);
+}
+
+void TestProvenScores::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    store_ = std::make_unique<SqliteStore>(dir_->filePath("scores.sqlite").toStdString(), 2);
+}
+
+void TestProvenScores::cleanup()
+{
+    store_.reset();
+    dir_.reset();
+}
+
+void TestProvenScores::aPlayedGameIsListedProven()
+{
+    QCOMPARE(send(kit::provenBody(game_, 0, "Ala", Ala)), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::gameBody(kit::record(game_.score - 1, 0, "Ola"), Ola)), std::string("Wyniki zapisane."));
+    const auto rows = store_->top(0, 10, std::string());
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows[0].score, std::int64_t(game_.score));
+    QVERIFY(rows[0].proven);
+    QVERIFY(!rows[1].proven);
+    // The fetch's field 6 marks it and still names the entry; the unproven one is as before.
+    const std::string lines = scoreLines(rows);
+    QVERIFY(lines.find("," + std::to_string(rows[0].id) + "P\n") != std::string::npos);
+    QVERIFY(lines.find("," + std::to_string(rows[1].id) + "\n") != std::string::npos);
+    // The proven-only view lists it alone, in a country too.
+    const auto proven = store_->top(0, 10, std::string(), true);
+    QCOMPARE(proven.size(), std::size_t(1));
+    QCOMPARE(proven[0].id, rows[0].id);
+    QCOMPARE(store_->top(0, 10, "pl", true).size(), std::size_t(1));
+    QCOMPARE(store_->top(0, 10, "de", true).size(), std::size_t(0));
+    // Proven-only takes it and refuses the older client.
+    QCOMPARE(send(kit::provenBody(game_, 0, "Ela", "9999"), ProofRules{true, nullptr}),
+             std::string("Wyniki zapisane."));
+}
+
+// clang-format off
+void TestProvenScores::forgedRecordsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+
+    const QString proof = game_.proof;
+    const QString record = kit::record(game_.score, 0, "Ala");
+    QTest::newRow("score raised by one")
+        << bodyWith(kit::record(game_.score + 1, 0, "Ala"), proof)
+        << QStringLiteral("Wynik odrzucony: zapis gry daje %1 punktów, a wynik mówi %2.").arg(game_.score).arg(game_.score + 1);
+    QTest::newRow("the largest score")
+        << bodyWith(kit::record(2147483647, 0, "Ala"), proof)
+        << QStringLiteral("Wynik odrzucony: zapis gry daje %1 punktów, a wynik mówi 2147483647.").arg(game_.score);
+    // The first press made again: that group is gone.
+    QTest::newRow("a press repeated")
+        << bodyWith(record, editedProof(proof, [](GameProof &p) { p.presses.insert(p.presses.begin() + 1, p.presses[0]); }))
+        << QStringLiteral("Wynik odrzucony: w zapisie gry ruch 2 nie zbija żadnych kulek.");
+    QTest::newRow("the last press left out")
+        << bodyWith(record, editedProof(proof, [](GameProof &p) { p.presses.pop_back(); }))
+        << QStringLiteral("Wynik odrzucony: zapis gry daje");
+    QTest::newRow("another deal")
+        << bodyWith(record, editedProof(proof, [](GameProof &p) { p.seed ^= 1; }))
+        << QStringLiteral("Wynik odrzucony:");
+    QTest::newRow("the proof of another level")
+        << bodyWith(kit::record(game_.score, 1, "Ala"), proof, 5)
+        << QStringLiteral("Wynik odrzucony: zapis gry pochodzi z innego poziomu gry.");
+    QTest::newRow("a smaller board")
+        << bodyWith(record, editedProof(proof, [](GameProof &p) { p.columns = 10; p.presses.clear(); }))
+        << QStringLiteral("Wynik odrzucony: zapis gry pochodzi z planszy innej wielkości niż 18 x 12.");
+    QTest::newRow("not base64url")
+        << bodyWith(record, QStringLiteral("AQ$$"))
+        << QStringLiteral("Wynik odrzucony: zapis gry przy wyniku jest uszkodzony.");
+    QTest::newRow("cut short")
+        << bodyWith(record, proof.left(proof.size() - 3))
+        << QStringLiteral("Wynik odrzucony: zapis gry przy wyniku jest uszkodzony.");
+    // One forged record refuses the good one beside it as well.
+    TWebScoreRecords both;
+    both.WWWScore7 = record;
+    both.WWWProof7 = proof;
+    both.WWWScore3 = kit::record(100, 2, "Ala");
+    both.WWWProof3 = QStringLiteral("AQAAAAAAAAAqAhIMAA");
+    QTest::newRow("a forged record beside a good one")
+        << BuildSendBody(both, Ala) << QStringLiteral("Wynik odrzucony: zapis gry daje 0 punktów, a wynik mówi 100.");
+}
+// clang-format on
+
+void TestProvenScores::forgedRecordsAreRefused()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    const QString reply = QString::fromStdString(send(body));
+    QVERIFY2(reply.startsWith("error:" + message), qPrintable(reply));
+    for (int level = 0; level < 3; ++level)
+        QCOMPARE(store_->top(level, 10, std::string()).size(), std::size_t(0));
+}
+
+void TestProvenScores::anOlderClientsRecordIsUnproven()
+{
+    const QByteArray old = kit::gameBody(kit::record(5000, 0, "Ala"), Ala);
+    QVERIFY(!old.contains("WWWProof"));
+    QCOMPARE(send(old), std::string("Wyniki zapisane."));
+    const auto rows = store_->top(0, 10, std::string());
+    QCOMPARE(rows.size(), std::size_t(1));
+    QVERIFY(!rows[0].proven);
+    QCOMPARE(store_->top(0, 10, std::string(), true).size(), std::size_t(0));
+    QVERIFY(!store_->proofOf(rows[0].id, false));
+
+    // A server for proven scores only refuses it, in the client's language.
+    QCOMPARE(send(kit::gameBody(kit::record(6000, 0, "Ala"), Ala), ProofRules{true, nullptr}),
+             std::string("error:Ten serwer przyjmuje tylko wyniki z zapisem gry. Zaktualizuj grę i zagraj jeszcze "
+                         "raz."));
+    QCOMPARE(send(kit::gameBody(kit::record(6000, 0, "Ala"), Ala), ProofRules{true, nullptr}, T0,
+                  Language::English),
+             std::string("error:This server takes only scores with the record of their game. Update the game and "
+                         "play again."));
+    QCOMPARE(send(bodyWith(kit::record(game_.score + 1, 0, "Ala"), game_.proof), {}, T0, Language::English),
+             "error:Score refused: the record of the game gives " + std::to_string(game_.score) +
+                 " points, the score says " + std::to_string(game_.score + 1) + ".");
+    QCOMPARE(store_->top(0, 10, std::string())[0].score, std::int64_t(5000));
+}
+
+// One best per computer, name and level: a better score replaces the best whether proven or
+// not and brings its own mark; an equal proven one replaces an unproven one, not the reverse.
+void TestProvenScores::theBestScoreStaysWithItsOwnMark()
+{
+    const auto best = [this] { return store_->top(0, 10, std::string()).at(0); };
+    QCOMPARE(send(kit::gameBody(kit::record(game_.score, 0, "Ala"), Ala)), std::string("Wyniki zapisane."));
+    QVERIFY(!best().proven);
+    QCOMPARE(send(kit::provenBody(game_, 0, "Ala", Ala)), std::string("Wyniki zapisane."));
+    QVERIFY(best().proven);
+    QCOMPARE(send(kit::gameBody(kit::record(game_.score, 0, "Ala"), Ala)), std::string("Wyniki zapisane."));
+    QVERIFY(best().proven);
+    QCOMPARE(send(kit::gameBody(kit::record(game_.score + 10, 0, "Ala"), Ala)), std::string("Wyniki zapisane."));
+    QCOMPARE(best().score, std::int64_t(game_.score + 10));
+    QVERIFY(!best().proven);
+    QCOMPARE(store_->top(0, 10, std::string()).size(), std::size_t(1));
+    QCOMPARE(store_->top(0, 10, std::string(), true).size(), std::size_t(0));
+}
+
+void TestProvenScores::dailyGamesGoToTheirDaysList()
+{
+    const DailyBoard daily(Secret);
+    const std::int64_t today = dayOf(T0);
+    // Another secret deals other boards; the seed is the one the game is sent.
+    QVERIFY(DailyBoard("another secret of sixteen bytes").seed(0, today) != daily.seed(0, today));
+    QVERIFY(daily.seed(0, today) != daily.seed(1, today));
+    QCOMPARE(daily.reply(0, T0), dayText(today) + ",0," +
+                                     QString::number(daily.seed(0, today), 16).toUpper().rightJustified(16, '0').toStdString() +
+                                     "\n");
+    const ProofRules rules{false, &daily};
+
+    // Two players on today's board, one who finished yesterday's after midnight, one on a
+    // board of two days ago and one on a board of no day.
+    const kit::PlayedGame first = kit::playGame(daily.seed(0, today), 0);
+    const kit::PlayedGame second = kit::playGame(daily.seed(0, today), 0, true);
+    const kit::PlayedGame late = kit::playGame(daily.seed(0, today - 1), 0);
+    const kit::PlayedGame old = kit::playGame(daily.seed(0, today - 2), 0);
+    QCOMPARE(send(kit::provenBody(first, 0, "Ala", Ala), rules), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::provenBody(second, 0, "Ola", Ola, "de", "Germany"), rules), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::provenBody(late, 0, "Ela", "EEEE"), rules), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::provenBody(old, 0, "Iza", "AAAA"), rules), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::provenBody(game_, 0, "Ula", "BBBB"), rules), std::string("Wyniki zapisane."));
+
+    const auto list = store_->dailyTop(0, today, 10);
+    QCOMPARE(list.size(), std::size_t(2));
+    QStringList names;
+    for (const ListedScore &r : list) {
+        names << QString::fromStdString(r.name);
+        QVERIFY(r.proven);
+        QCOMPARE(r.score, std::int64_t(r.name == "Ala" ? first.score : second.score));
+        QVERIFY(store_->proofOf(r.id, true));
+    }
+    names.sort();
+    QCOMPARE(names, QStringList({"Ala", "Ola"}));
+    QCOMPARE(store_->dailyTop(0, today - 1, 10).size(), std::size_t(1));
+    QCOMPARE(store_->dailyTop(0, today - 2, 10).size(), std::size_t(0));
+    QCOMPARE(store_->dailyTop(1, today, 10).size(), std::size_t(0));
+    // Everyone is on the all-time list.
+    QCOMPARE(store_->top(0, 10, std::string(), true).size(), std::size_t(5));
+
+    // Taking a player off the list takes them off the daily lists too.
+    const auto all = store_->top(0, 10, std::string());
+    for (const ListedScore &r : all) {
+        if (r.name == "Ola")
+            QVERIFY(store_->remove(r.id));
+    }
+    QCOMPARE(store_->dailyTop(0, today, 10).size(), std::size_t(1));
+}
+
+void TestProvenScores::theReplayEndsOnTheGamesLastBoard()
+{
+    QCOMPARE(send(kit::provenBody(game_, 0, "Ala <&>", Ala)), std::string("Wyniki zapisane."));
+    const auto stored = store_->proofOf(store_->top(0, 1, std::string())[0].id, false);
+    QVERIFY(stored);
+    const auto json = replayJson(*stored);
+    QVERIFY(json);
+    const QJsonObject replay = QJsonDocument::fromJson(QByteArray::fromStdString(*json)).object();
+    QCOMPARE(replay["name"].toString(), QStringLiteral("Ala <&>"));
+    QCOMPARE(replay["score"].toInt(), game_.score);
+    QCOMPARE(replay["columns"].toInt(), 18);
+    QCOMPARE(replay["rows"].toInt(), 12);
+    const QJsonArray boards = replay["boards"].toArray();
+    QCOMPARE(boards.size(), game_.presses + 1);
+    QCOMPARE(replay["presses"].toArray().size(), game_.presses);
+    QCOMPARE(replay["scores"].toArray().last().toInt(), game_.score);
+    QCOMPARE(boards.last().toString().toStdString(), game_.lastBoard);
+    const auto deal = DealFromSeed(Seed, 7, 18, 12);
+    std::string first;
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 18; ++c)
+            first += char('0' + deal[std::size_t(Game::KtorySpeed(c, r) - 1)]);
+    QCOMPARE(boards.first().toString().toStdString(), first);
+    // No tag of a name reaches a page that would put the JSON in one.
+    QVERIFY(json->find('<') == std::string::npos);
+}
+
+// A file made before scores were proven: its scores stay, unproven, and new ones are proven.
+void TestProvenScores::anOlderFileGetsTheColumns()
+{
+    store_.reset();
+    const std::string path = dir_->filePath("old.sqlite").toStdString();
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db,
+                          "CREATE TABLE scores(id INTEGER PRIMARY KEY, level INTEGER NOT NULL, computer TEXT NOT "
+                          "NULL, name TEXT NOT NULL, score INTEGER NOT NULL, country TEXT NOT NULL, year TEXT NOT "
+                          "NULL, at INTEGER NOT NULL, UNIQUE(level, computer, name));"
+                          "INSERT INTO scores VALUES(7, 0, 'AB', 'Old', 99999, 'pl', '1990', 1700000000);",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(db);
+    for (int opening = 0; opening < 2; ++opening) {
+        store_ = std::make_unique<SqliteStore>(path, 2);
+        const auto rows = store_->top(0, 10, std::string());
+        QCOMPARE(rows.at(0).id, std::int64_t(7));
+        QVERIFY(!rows[0].proven);
+    }
+    QCOMPARE(send(kit::provenBody(game_, 0, "Ala", Ala)), std::string("Wyniki zapisane."));
+    QCOMPARE(store_->top(0, 10, std::string(), true).size(), std::size_t(1));
+}
+
+} // namespace pomble
+
+QTEST_GUILESS_MAIN(pomble::TestProvenScores)
+#include "tst_provenscores.moc"
