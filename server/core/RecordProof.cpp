@@ -11,14 +11,18 @@ std::optional<Refusal> proveEntry(ScoreEntry &entry, std::string_view proof, con
                                   std::int64_t now, Language language)
 {
     const ProofVerdict verdict = CheckProof(proof, entry.level, ProvenColumns, ProvenRows);
-    const auto refuse = [&](const char *polish, const char *english, const std::string &more = std::string()) {
-        return Refusal{inLanguage(language, "Wynik odrzucony: ", "Score refused: ") + std::string(inLanguage(language, polish, english)) + more};
+    const auto refuse = [&](const char *polish, const char *english,
+                            const std::string &more = std::string()) {
+        return Refusal{inLanguage(language, "Wynik odrzucony: ", "Score refused: ") +
+                       std::string(inLanguage(language, polish, english)) + more};
     };
     switch (verdict.problem) {
     case ProofProblem::BadFormat:
-        return refuse("zapis gry przy wyniku jest uszkodzony.", "the record of the game beside it is damaged.");
+        return refuse("zapis gry przy wyniku jest uszkodzony.",
+                      "the record of the game beside it is damaged.");
     case ProofProblem::LevelMismatch:
-        return refuse("zapis gry pochodzi z innego poziomu gry.", "the record of the game is of another level.");
+        return refuse("zapis gry pochodzi z innego poziomu gry.",
+                      "the record of the game is of another level.");
     case ProofProblem::SizeMismatch:
         return refuse("zapis gry pochodzi z planszy innej wielkości niż 18 x 12.",
                       "the record of the game is of a board of another size than 18 x 12.");
@@ -26,12 +30,12 @@ std::optional<Refusal> proveEntry(ScoreEntry &entry, std::string_view proof, con
         return refuse("w zapisie gry ruch ", "in the record of the game move ",
                       std::to_string(verdict.press + 1) +
                           inLanguage(language, " nie zbija żadnych kulek.", " removes no balls."));
-    case ProofProblem::None:
-        break;
+    case ProofProblem::None: break;
     }
     if (verdict.score != entry.score)
         return refuse("zapis gry daje ", "the record of the game gives ",
-                      std::to_string(verdict.score) + inLanguage(language, " punktów, a wynik mówi ", " points, the score says ") +
+                      std::to_string(verdict.score) +
+                          inLanguage(language, " punktów, a wynik mówi ", " points, the score says ") +
                           std::to_string(entry.score) + ".");
     entry.proof = std::string(proof);
     if (daily) {

@@ -62,11 +62,11 @@ std::optional<std::string> replayJson(const StoredProof &stored)
     }
     std::string out = "{\"level\":" + std::to_string(proof->levelIndex) +
                       ",\"colours\":" + std::to_string(colours[proof->levelIndex]) +
-                      ",\"columns\":" + std::to_string(proof->columns) + ",\"rows\":" + std::to_string(proof->rows) +
-                      ",\"name\":";
+                      ",\"columns\":" + std::to_string(proof->columns) +
+                      ",\"rows\":" + std::to_string(proof->rows) + ",\"name\":";
     appendJsonString(out, stored.name);
-    out += ",\"score\":" + std::to_string(stored.score) + ",\"presses\":[" + presses + "],\"scores\":[" + scores +
-           "],\"boards\":[" + boards + "]}\n";
+    out += ",\"score\":" + std::to_string(stored.score) + ",\"presses\":[" + presses + "],\"scores\":[" +
+           scores + "],\"boards\":[" + boards + "]}\n";
     return out;
 }
 

@@ -30,8 +30,9 @@ inline PlayedGame playGame(std::uint64_t seed, int level, bool fromEnd = false)
     rig.game.BtnRestartClick();
     const auto group = [&rig](int c, int r) {
         const int k = rig.game.kindAt(c, r);
-        return k != 0 && ((c < 18 && rig.game.kindAt(c + 1, r) == k) || (c > 1 && rig.game.kindAt(c - 1, r) == k) ||
-                          (r < 12 && rig.game.kindAt(c, r + 1) == k) || (r > 1 && rig.game.kindAt(c, r - 1) == k));
+        return k != 0 &&
+               ((c < 18 && rig.game.kindAt(c + 1, r) == k) || (c > 1 && rig.game.kindAt(c - 1, r) == k) ||
+                (r < 12 && rig.game.kindAt(c, r + 1) == k) || (r > 1 && rig.game.kindAt(c, r - 1) == k));
     };
     for (int guard = 0; guard < 240; ++guard) {
         int column = 0, row = 0;
@@ -75,9 +76,7 @@ inline QByteArray provenBody(const PlayedGame &game, int level, const QString &n
         records.WWWScore5 = record;
         records.WWWProof5 = proof;
         break;
-    default:
-        records.WWWScore3 = record;
-        records.WWWProof3 = proof;
+    default: records.WWWScore3 = record; records.WWWProof3 = proof;
     }
     return BuildSendBody(records, computer);
 }

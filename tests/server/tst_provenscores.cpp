@@ -10,8 +10,8 @@
 #include "DailyBoard.h"
 #include "FetchReply.h"
 #include "ReplayReply.h"
-#include "SendScores.h"
 #include "SeededDeal.h"
+#include "SendScores.h"
 #include "SqliteStore.h"
 
 #include <sqlite3.h>
@@ -74,8 +74,8 @@ private:
     std::string send(const QByteArray &body, const ProofRules &rules = {}, std::int64_t now = T0,
                      Language language = Language::Polish)
     {
-        return handleSend(*store_, body.toStdString(), "application/x-www-form-urlencoded", "10.0.0.1", now, 0,
-                          language, rules)
+        return handleSend(*store_, body.toStdString(), "application/x-www-form-urlencoded", "10.0.0.1", now,
+                          0, language, rules)
             .reply;
     }
 
@@ -107,7 +107,8 @@ void TestProvenScores::cleanup()
 void TestProvenScores::aPlayedGameIsListedProven()
 {
     QCOMPARE(send(kit::provenBody(game_, 0, "Ala", Ala)), std::string("Wyniki zapisane."));
-    QCOMPARE(send(kit::gameBody(kit::record(game_.score - 1, 0, "Ola"), Ola)), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::gameBody(kit::record(game_.score - 1, 0, "Ola"), Ola)),
+             std::string("Wyniki zapisane."));
     const auto rows = store_->top(0, 10, std::string());
     QCOMPARE(rows.size(), std::size_t(2));
     QCOMPARE(rows[0].score, std::int64_t(game_.score));
@@ -197,13 +198,15 @@ void TestProvenScores::anOlderClientsRecordIsUnproven()
     QVERIFY(!store_->proofOf(rows[0].id, false));
 
     // A server for proven scores only refuses it, in the client's language.
-    QCOMPARE(send(kit::gameBody(kit::record(6000, 0, "Ala"), Ala), ProofRules{true, nullptr}),
-             std::string("error:Ten serwer przyjmuje tylko wyniki z zapisem gry. Zaktualizuj grę i zagraj jeszcze "
-                         "raz."));
-    QCOMPARE(send(kit::gameBody(kit::record(6000, 0, "Ala"), Ala), ProofRules{true, nullptr}, T0,
-                  Language::English),
-             std::string("error:This server takes only scores with the record of their game. Update the game and "
-                         "play again."));
+    QCOMPARE(
+        send(kit::gameBody(kit::record(6000, 0, "Ala"), Ala), ProofRules{true, nullptr}),
+        std::string("error:Ten serwer przyjmuje tylko wyniki z zapisem gry. Zaktualizuj grę i zagraj jeszcze "
+                    "raz."));
+    QCOMPARE(
+        send(kit::gameBody(kit::record(6000, 0, "Ala"), Ala), ProofRules{true, nullptr}, T0,
+             Language::English),
+        std::string("error:This server takes only scores with the record of their game. Update the game and "
+                    "play again."));
     QCOMPARE(send(bodyWith(kit::record(game_.score + 1, 0, "Ala"), game_.proof), {}, T0, Language::English),
              "error:Score refused: the record of the game gives " + std::to_string(game_.score) +
                  " points, the score says " + std::to_string(game_.score + 1) + ".");
@@ -221,7 +224,8 @@ void TestProvenScores::theBestScoreStaysWithItsOwnMark()
     QVERIFY(best().proven);
     QCOMPARE(send(kit::gameBody(kit::record(game_.score, 0, "Ala"), Ala)), std::string("Wyniki zapisane."));
     QVERIFY(best().proven);
-    QCOMPARE(send(kit::gameBody(kit::record(game_.score + 10, 0, "Ala"), Ala)), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::gameBody(kit::record(game_.score + 10, 0, "Ala"), Ala)),
+             std::string("Wyniki zapisane."));
     QCOMPARE(best().score, std::int64_t(game_.score + 10));
     QVERIFY(!best().proven);
     QCOMPARE(store_->top(0, 10, std::string()).size(), std::size_t(1));
@@ -235,9 +239,10 @@ void TestProvenScores::dailyGamesGoToTheirDaysList()
     // Another secret deals other boards; the seed is the one the game is sent.
     QVERIFY(DailyBoard("another secret of sixteen bytes").seed(0, today) != daily.seed(0, today));
     QVERIFY(daily.seed(0, today) != daily.seed(1, today));
-    QCOMPARE(daily.reply(0, T0), dayText(today) + ",0," +
-                                     QString::number(daily.seed(0, today), 16).toUpper().rightJustified(16, '0').toStdString() +
-                                     "\n");
+    QCOMPARE(daily.reply(0, T0),
+             dayText(today) + ",0," +
+                 QString::number(daily.seed(0, today), 16).toUpper().rightJustified(16, '0').toStdString() +
+                 "\n");
     const ProofRules rules{false, &daily};
 
     // Two players on today's board, one who finished yesterday's after midnight, one on a
@@ -247,7 +252,8 @@ void TestProvenScores::dailyGamesGoToTheirDaysList()
     const kit::PlayedGame late = kit::playGame(daily.seed(0, today - 1), 0);
     const kit::PlayedGame old = kit::playGame(daily.seed(0, today - 2), 0);
     QCOMPARE(send(kit::provenBody(first, 0, "Ala", Ala), rules), std::string("Wyniki zapisane."));
-    QCOMPARE(send(kit::provenBody(second, 0, "Ola", Ola, "de", "Germany"), rules), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::provenBody(second, 0, "Ola", Ola, "de", "Germany"), rules),
+             std::string("Wyniki zapisane."));
     QCOMPARE(send(kit::provenBody(late, 0, "Ela", "EEEE"), rules), std::string("Wyniki zapisane."));
     QCOMPARE(send(kit::provenBody(old, 0, "Iza", "AAAA"), rules), std::string("Wyniki zapisane."));
     QCOMPARE(send(kit::provenBody(game_, 0, "Ula", "BBBB"), rules), std::string("Wyniki zapisane."));
@@ -312,13 +318,14 @@ void TestProvenScores::anOlderFileGetsTheColumns()
     const std::string path = dir_->filePath("old.sqlite").toStdString();
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db,
-                          "CREATE TABLE scores(id INTEGER PRIMARY KEY, level INTEGER NOT NULL, computer TEXT NOT "
-                          "NULL, name TEXT NOT NULL, score INTEGER NOT NULL, country TEXT NOT NULL, year TEXT NOT "
-                          "NULL, at INTEGER NOT NULL, UNIQUE(level, computer, name));"
-                          "INSERT INTO scores VALUES(7, 0, 'AB', 'Old', 99999, 'pl', '1990', 1700000000);",
-                          nullptr, nullptr, nullptr),
-             SQLITE_OK);
+    QCOMPARE(
+        sqlite3_exec(db,
+                     "CREATE TABLE scores(id INTEGER PRIMARY KEY, level INTEGER NOT NULL, computer TEXT NOT "
+                     "NULL, name TEXT NOT NULL, score INTEGER NOT NULL, country TEXT NOT NULL, year TEXT NOT "
+                     "NULL, at INTEGER NOT NULL, UNIQUE(level, computer, name));"
+                     "INSERT INTO scores VALUES(7, 0, 'AB', 'Old', 99999, 'pl', '1990', 1700000000);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     for (int opening = 0; opening < 2; ++opening) {
         store_ = std::make_unique<SqliteStore>(path, 2);
