@@ -330,7 +330,7 @@ std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &r
            "aria-labelledby=\"replay-title\" data-press=\"" +
            std::string(t.press) + "\" data-of=\"" + t.of + "\" data-points=\"" + t.points +
            "\">\n<div class=\"rbox\">\n<h3 id=\"replay-title\">" + t.replayTitle +
-           "</h3>\n<p class=\"rinfo\"><span class=\"rname\"></span> <span class=\"rstep\"></span></p>\n"
+           "</h3>\n<p class=\"rinfo\"><span class=\"rname\"></span> – <span class=\"rstep\"></span></p>\n"
            "<div class=\"rboard\"></div>\n<div class=\"rcontrols\">"
            "<button type=\"button\" class=\"rfirst\">" +
            t.first + "</button><button type=\"button\" class=\"rprev\">" + t.previous +
