@@ -112,6 +112,7 @@ public:
     void KasujWszystkieWyniki1Click() override;
     void WyborMenuKasuj(int colourCount) override;
     void BtnSendScoreClick() override;
+    void BtnDailyClick() override;
     void BtnUserChangeClick();
 
     // GameHost

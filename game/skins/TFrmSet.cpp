@@ -90,6 +90,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     BtnSClearScore3 = makeButton("BtnSClearScore3");
     BtnSClearScoreALL = makeButton("BtnSClearScoreALL");
     BtnSendScore = makeButton("BtnSendScore");
+    BtnDaily = makeButton("BtnDaily");
     BtnSInfo = makeButton("BtnSInfo");
     BtnSSave = makeButton("BtnSSave");
     BtnSHide = makeButton("BtnSHide");
@@ -102,13 +103,14 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     connect(BtnSClearScore3, &TVqPngButton::OnClick, this, [this] { host_.WyborMenuKasuj(3); });
     connect(BtnSClearScoreALL, &TVqPngButton::OnClick, this, [this] { host_.KasujWszystkieWyniki1Click(); });
     connect(BtnSendScore, &TVqPngButton::OnClick, this, [this] { host_.BtnSendScoreClick(); });
+    connect(BtnDaily, &TVqPngButton::OnClick, this, [this] { host_.BtnDailyClick(); });
     connect(BtnSInfo, &TVqPngButton::OnClick, this, [this] { host_.showInfoWindow(); });
     connect(BtnSHide, &TVqPngButton::OnClick, this, [this] { host_.BtnHide2Click(); });
     for (TVqPngButton *b : {BtnSSave, BtnSClose})
         connect(b, &TVqPngButton::OnClick, this, &TFrmSet::BtnSCloseClick);
 
     // Panel by panel as seen; the skin list takes the keyboard when the window opens.
-    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnSClearScore7,
+    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnDaily, BtnSClearScore7,
                    BtnSClearScore5, BtnSClearScore3, BtnSClearScoreALL, BtnSendScore, BtnSInfo, BtnSSave,
                    BtnSHide});
     SkinList->setFocus();

@@ -129,10 +129,10 @@ private slots:
                                           "BtnUser2",   "BtnUser3",    "BtnUser4", "BtnUser5",   "EUserName"};
         QTest::newRow("settings window")
             << int(Settings)
-            << QStringList{"SkinList",        "BallsList",       "BtnSSound",       "BtnSGrafikError",
-                           "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3", "BtnSClearScoreALL",
-                           "BtnSendScore",    "BtnSInfo",        "BtnSSave",        "BtnSHide",
-                           "BtnSClose",       "SkinList"};
+            << QStringList{"SkinList",          "BallsList",       "BtnSSound",       "BtnSGrafikError",
+                           "BtnDaily",          "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
+                           "BtnSClearScoreALL", "BtnSendScore",    "BtnSInfo",        "BtnSSave",
+                           "BtnSHide",          "BtnSClose",       "SkinList"};
         // One button: the first Tab shows where the keyboard is.
         QTest::newRow("info window") << int(Info) << QStringList{"BtnClose", "BtnClose", "BtnClose"};
         QTest::newRow("message box") << int(Box) << QStringList{"BtnYes", "BtnYes", "BtnNo", "BtnYes"};
