@@ -3,7 +3,7 @@
 // picture they are drawn into, the online count under it, the fetch of the online rows and
 // the send of the player's records to the score server.
 
-#include "DailyBoard.h"
+#include "DailyBoardFetch.h"
 #include "HttpClient.h"
 #include "ScoreFetch.h"
 #include "ScoreListRenderer.h"

@@ -8,7 +8,9 @@
 
 #include "Base64Url.h"
 #include "DailyBoard.h"
+#include "DailyBoardFetch.h"
 #include "FetchReply.h"
+#include "HttpClient.h"
 #include "ReplayReply.h"
 #include "SeededDeal.h"
 #include "SendScores.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
 #include <functional>
 
 using namespace pomble::server;
@@ -69,6 +72,9 @@ private slots:
     void dailyGamesGoToTheirDaysList();
     void theReplayEndsOnTheGamesLastBoard();
     void anOlderFileGetsTheColumns();
+    void theGameGetsTheDaysBoardFromTheServer();
+    void dailyRepliesTheGameTakes_data();
+    void dailyRepliesTheGameTakes();
 
 private:
     std::string send(const QByteArray &body, const ProofRules &rules = {}, std::int64_t now = T0,
@@ -335,6 +341,75 @@ void TestProvenScores::anOlderFileGetsTheColumns()
     }
     QCOMPARE(send(kit::provenBody(game_, 0, "Ala", Ala)), std::string("Wyniki zapisane."));
     QCOMPARE(store_->top(0, 10, std::string(), true).size(), std::size_t(1));
+}
+
+// The game's own client against the real server: the day's seed, a game dealt from it and
+// sent lands on the day's list; a server for proven scores only refuses the older client;
+// without a server the game gets no seed.
+void TestProvenScores::theGameGetsTheDaysBoardFromTheServer()
+{
+    QFile secret(dir_->filePath("daily-secret"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write(QByteArray(Secret) + "\n");
+    secret.close();
+    const QString db = dir_->filePath("server.sqlite");
+    kit::ServerProcess server({"--db", db, "--daily-secret-file", secret.fileName(), "--proven-only"});
+    QVERIFY(server.ok());
+
+    HttpClient client;
+    const auto fetch = [&](const QString &url, int level) {
+        return awaitCallback<std::optional<std::uint64_t>>(
+            [&](auto done) { FetchDailyBoard(client, url, level, done); });
+    };
+    const std::int64_t now = std::time(nullptr);
+    const DailyBoard daily(Secret);
+    const auto seed = fetch(server.url(), 2);
+    QVERIFY(seed);
+    QCOMPARE(*seed, daily.seed(2, dayOf(now)));
+
+    const kit::PlayedGame game = kit::playGame(*seed, 2);
+    TWebScoreRecords records;
+    records.WWWScore3 = kit::record(game.score, 2, "Ala");
+    records.WWWProof3 = game.proof;
+    QCOMPARE(SendScores(client, server.url(), records, Ala).kind, SendScoreOutcome::Sent);
+    records.WWWProof3.reset();
+    const SendScoreOutcome old = SendScores(client, server.url(), records, Ola);
+    QCOMPARE(old.kind, SendScoreOutcome::ServerError);
+    QVERIFY(old.serverText.startsWith("Ten serwer przyjmuje tylko wyniki z zapisem gry."));
+
+    SqliteStore beside(db.toStdString(), 1);
+    const auto list = beside.dailyTop(2, dayOf(now), 10);
+    QCOMPARE(list.size(), std::size_t(1));
+    QCOMPARE(list[0].score, std::int64_t(game.score));
+    QCOMPARE(beside.top(2, 10, std::string()).size(), std::size_t(1));
+
+    // The server gone: no seed, so the window tells the player.
+    const QString url = server.url();
+    QCOMPARE(server.stop(), 0);
+    QVERIFY(!fetch(url, 2));
+}
+
+void TestProvenScores::dailyRepliesTheGameTakes_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("the server's line") << QByteArray("2027-01-02,1,00000000DEADBEEF\n") << 1 << true;
+    QTest::newRow("another level") << QByteArray("2027-01-02,0,00000000DEADBEEF\n") << 1 << false;
+    QTest::newRow("a short seed") << QByteArray("2027-01-02,1,DEADBEEF") << 1 << false;
+    QTest::newRow("not hex") << QByteArray("2027-01-02,1,00000000DEADBEEG") << 1 << false;
+    QTest::newRow("an error page") << QByteArray("<html>404</html>") << 1 << false;
+}
+
+void TestProvenScores::dailyRepliesTheGameTakes()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, level);
+    QFETCH(bool, taken);
+    const auto seed = ParseDailyBoard(reply, level);
+    QCOMPARE(bool(seed), taken);
+    if (taken)
+        QCOMPARE(*seed, std::uint64_t(0xDEADBEEF));
 }
 
 } // namespace pomble

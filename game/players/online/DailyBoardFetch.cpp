@@ -1,4 +1,4 @@
-#include "DailyBoard.h"
+#include "DailyBoardFetch.h"
 
 #include "ScoreServer.h"
 
