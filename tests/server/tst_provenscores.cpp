@@ -383,6 +383,20 @@ void TestProvenScores::theGameGetsTheDaysBoardFromTheServer()
     QCOMPARE(list[0].score, std::int64_t(game.score));
     QCOMPARE(beside.top(2, 10, std::string()).size(), std::size_t(1));
 
+    // Moderation by the entry the fetch's field 6 shows, its P included.
+    const QByteArray lines = getNow(client, server.url() + "/Score/getScorePomble.php?level=2&m=EF").body;
+    const QString entry = QString::fromUtf8(lines).split('\n').first().section(',', 5);
+    QVERIFY2(entry.endsWith('P'), qPrintable(entry));
+    QProcess moderator;
+    moderator.start(QStringLiteral(POMBLE_SERVER_PROGRAM), {"--db", db, "--list", "2"});
+    QVERIFY(moderator.waitForFinished(10000));
+    QVERIFY(QString::fromUtf8(moderator.readAllStandardOutput())
+                .contains(QRegularExpression("\n" + entry + " +1 ")));
+    moderator.start(QStringLiteral(POMBLE_SERVER_PROGRAM), {"--db", db, "--remove", entry});
+    QVERIFY(moderator.waitForFinished(10000));
+    QCOMPARE(moderator.exitCode(), 0);
+    QCOMPARE(beside.dailyTop(2, dayOf(now), 10).size(), std::size_t(0));
+
     // The server gone: no seed, so the window tells the player.
     const QString url = server.url();
     QCOMPARE(server.stop(), 0);
