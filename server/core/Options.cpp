@@ -17,7 +17,7 @@ const char *const UsageText =
     "       PombleScoreServer [--db ...] --list LEVEL     show the top 100 of level 0, 1 or 2 with entry numbers\n"
     "       PombleScoreServer [--db ...] --remove ENTRY   take an entry off its list (the server may keep running)\n"
     "\n"
-    "--proven-only refuses scores sent without the record of their game (older clients).\n"
+    "--proven-only refuses scores sent without the proof of their game (older clients).\n"
     "--daily-secret-file: the secret the boards of the day are made from (at least 16 bytes; give\n"
     "every process on one store the same file). Without it a random one is made once and kept in\n"
     "the store.\n"

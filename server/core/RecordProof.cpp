@@ -19,23 +19,23 @@ std::optional<Refusal> proveEntry(ScoreEntry &entry, std::string_view proof, con
     switch (verdict.problem) {
     case ProofProblem::BadFormat:
         return refuse("zapis gry przy wyniku jest uszkodzony.",
-                      "the record of the game beside it is damaged.");
+                      "the proof of the game beside it is damaged.");
     case ProofProblem::LevelMismatch:
         return refuse("zapis gry pochodzi z innego poziomu gry.",
-                      "the record of the game is of another level.");
+                      "the proof of the game is of another level.");
     case ProofProblem::SizeMismatch:
         return refuse("zapis gry pochodzi z planszy innej wielkości niż 18 x 12.",
-                      "the record of the game is of a board of another size than 18 x 12.");
+                      "the proof of the game is of a board of another size than 18 x 12.");
     case ProofProblem::PressRemovesNothing:
-        return refuse("w zapisie gry ruch ", "in the record of the game move ",
+        return refuse("w zapisie gry ruch ", "in the proof of the game press ",
                       std::to_string(verdict.press + 1) +
                           inLanguage(language, " nie zbija żadnych kulek.", " removes no balls."));
     case ProofProblem::None: break;
     }
     if (verdict.score != entry.score)
-        return refuse("zapis gry daje ", "the record of the game gives ",
+        return refuse("zapis gry daje wynik ", "the proof of the game gives a score of ",
                       std::to_string(verdict.score) +
-                          inLanguage(language, " punktów, a wynik mówi ", " points, the score says ") +
+                          inLanguage(language, ", a przysłany to ", ", the record says ") +
                           std::to_string(entry.score) + ".");
     entry.proof = std::string(proof);
     if (daily) {

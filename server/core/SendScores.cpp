@@ -71,7 +71,7 @@ SendOutcome checkAndStore(ScoreStore &store, std::string_view body, std::string_
             return refused(inLanguage(language,
                                       "Ten serwer przyjmuje tylko wyniki z zapisem gry. Zaktualizuj grę i "
                                       "zagraj jeszcze raz.",
-                                      "This server takes only scores with the record of their game. Update "
+                                      "This server takes only scores with the proof of their game. Update "
                                       "the game and play again."),
                            "unproven");
         }

@@ -145,10 +145,10 @@ void TestProvenScores::forgedRecordsAreRefused_data()
     const QString record = kit::record(game_.score, 0, "Ala");
     QTest::newRow("score raised by one")
         << bodyWith(kit::record(game_.score + 1, 0, "Ala"), proof)
-        << QStringLiteral("Wynik odrzucony: zapis gry daje %1 punktów, a wynik mówi %2.").arg(game_.score).arg(game_.score + 1);
+        << QStringLiteral("Wynik odrzucony: zapis gry daje wynik %1, a przysłany to %2.").arg(game_.score).arg(game_.score + 1);
     QTest::newRow("the largest score")
         << bodyWith(kit::record(2147483647, 0, "Ala"), proof)
-        << QStringLiteral("Wynik odrzucony: zapis gry daje %1 punktów, a wynik mówi 2147483647.").arg(game_.score);
+        << QStringLiteral("Wynik odrzucony: zapis gry daje wynik %1, a przysłany to 2147483647.").arg(game_.score);
     // The first press made again: that group is gone.
     QTest::newRow("a press repeated")
         << bodyWith(record, editedProof(proof, [](GameProof &p) { p.presses.insert(p.presses.begin() + 1, p.presses[0]); }))
@@ -178,7 +178,7 @@ void TestProvenScores::forgedRecordsAreRefused_data()
     both.WWWScore3 = kit::record(100, 2, "Ala");
     both.WWWProof3 = QStringLiteral("AQAAAAAAAAAqAhIMAA");
     QTest::newRow("a forged record beside a good one")
-        << BuildSendBody(both, Ala) << QStringLiteral("Wynik odrzucony: zapis gry daje 0 punktów, a wynik mówi 100.");
+        << BuildSendBody(both, Ala) << QStringLiteral("Wynik odrzucony: zapis gry daje wynik 0, a przysłany to 100.");
 }
 // clang-format on
 
@@ -211,11 +211,11 @@ void TestProvenScores::anOlderClientsRecordIsUnproven()
     QCOMPARE(
         send(kit::gameBody(kit::record(6000, 0, "Ala"), Ala), ProofRules{true, nullptr}, T0,
              Language::English),
-        std::string("error:This server takes only scores with the record of their game. Update the game and "
+        std::string("error:This server takes only scores with the proof of their game. Update the game and "
                     "play again."));
     QCOMPARE(send(bodyWith(kit::record(game_.score + 1, 0, "Ala"), game_.proof), {}, T0, Language::English),
-             "error:Score refused: the record of the game gives " + std::to_string(game_.score) +
-                 " points, the score says " + std::to_string(game_.score + 1) + ".");
+             "error:Score refused: the proof of the game gives a score of " + std::to_string(game_.score) +
+                 ", the record says " + std::to_string(game_.score + 1) + ".");
     QCOMPARE(store_->top(0, 10, std::string())[0].score, std::int64_t(5000));
 }
 
