@@ -4,13 +4,15 @@
 // does (online count, cached lines, reply). Every ten seconds: sends accepted per second
 // and the fetches' 99th percentile, so a fall as the tables grow shows. With "proofs" each
 // record carries the proof of a whole game (played by the smallest group, the longest games)
-// that the server replays; with "both" ten-second spells with and without proofs take turns,
-// so the two rates come from one run on one machine state.
+// that the server replays, the boards of the day looked up as the server does; with "both"
+// one-second spells with and without proofs take turns, so the two rates come from one run
+// on one machine state and one table size.
 //
 //   bench_server_store <sqlite file | postgresql://...> <seconds> <send threads> [fetch threads]
 //                      [none | proofs | both]
 
 #include "BenchPhoto.h"
+#include "DailyBoard.h"
 #include "FetchReply.h"
 #include "GameProof.h"
 #include "ProofBoard.h"
@@ -120,6 +122,7 @@ int main(int argc, char **argv)
         std::printf("proofs of %zu games, %.1f presses on average\n", games.size(),
                     double(presses) / games.size());
     std::atomic<bool> withProofs{mode == "proofs"};
+    const DailyBoard daily(freshSecret());
     const std::string photo = pomble::bench::photoHex();
     auto store = openStore(where, senders + fetchers + 2);
     FetchCache cache(*store);
@@ -149,8 +152,9 @@ int main(int argc, char **argv)
                            record((id * 7919) % 10000000, "Bench " + std::string(computer), photo) +
                            "&mac=" + computer;
                 }
-                const SendOutcome out = handleSend(*store, body, "", address,
-                                                   std::int64_t(std::time(nullptr)), DefaultSendsPerMinute);
+                const SendOutcome out =
+                    handleSend(*store, body, "", address, std::int64_t(std::time(nullptr)),
+                               DefaultSendsPerMinute, Language::Polish, ProofRules{false, &daily});
                 (out.stored ? accepted : refused)++;
                 if (out.stored)
                     ++acceptedBy[proven];
@@ -176,15 +180,16 @@ int main(int argc, char **argv)
     std::int64_t lastAccepted = 0;
     double spells[2] = {0, 0};
     for (int elapsed = 10; elapsed <= seconds; elapsed += 10) {
-        const bool proven = withProofs;
-        std::this_thread::sleep_until(begin + std::chrono::seconds(elapsed));
-        if (mode == "both")
-            withProofs = !proven;
-        spells[proven] += 10;
+        for (int second = elapsed - 9; second <= elapsed; ++second) {
+            const bool proven = withProofs;
+            std::this_thread::sleep_until(begin + std::chrono::seconds(second));
+            if (mode == "both")
+                withProofs = !proven;
+            spells[proven] += 1;
+        }
         const std::int64_t now = accepted;
         const auto [p99, count] = latencies.take();
-        std::printf("%4d s: sends accepted %.0f/s%s", elapsed, double(now - lastAccepted) / 10.0,
-                    mode == "both" ? (proven ? " (with proofs)" : " (without)") : "");
+        std::printf("%4d s: sends accepted %.0f/s", elapsed, double(now - lastAccepted) / 10.0);
         if (fetchers > 0)
             std::printf(", fetches %.0f/s, p99 %.2f ms", double(count) / 10.0, p99);
         std::printf(", cached list built %llu times\n", static_cast<unsigned long long>(cache.rebuilds()));
