@@ -5,6 +5,7 @@
 #include "DailyBoard.h"
 #include "EmbeddedFiles.h"
 #include "FetchReply.h"
+#include "GameProof.h"
 #include "ReplayReply.h"
 #include "SendScores.h"
 #include "Text.h"
@@ -397,6 +398,14 @@ void ScoreHttpServer::Engine::replay(const RequestTarget &t, std::function<void(
         "replay",
         [this, entry = std::stoll(id), daily](HttpReply &r) {
             const auto stored = store_.proofOf(entry, daily);
+            // A game on a board of the day that still takes scores stays hidden: its presses
+            // would be anyone's best game on that board.
+            const auto proof = stored ? ParseProofText(stored->proof) : std::nullopt;
+            if (proof && daily_.dayOfSeed(proof->seed, stored->level, now()) >= 0) {
+                r.status = 403;
+                r.body = "the board of the day of this game still takes scores\n";
+                return;
+            }
             const auto json = stored ? replayJson(*stored) : std::nullopt;
             if (!json) {
                 r.status = 404;

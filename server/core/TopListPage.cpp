@@ -44,6 +44,7 @@ struct PageTexts {
     const char *of;
     const char *points;
     const char *first, *previous, *next, *last, *close;
+    const char *later; // a game on a board of the day that still takes scores
 };
 
 const PageTexts Polish{
@@ -78,6 +79,8 @@ const PageTexts Polish{
     "Następny",
     "Koniec",
     "Zamknij",
+    "Tę grę będzie można obejrzeć, gdy jej plansza dnia przestanie przyjmować wyniki (po północy UTC "
+    "następnego dnia).",
 };
 
 const PageTexts English{
@@ -112,6 +115,8 @@ const PageTexts English{
     "Next",
     "End",
     "Close",
+    "This game can be watched once its board of the day takes no more scores (after midnight UTC of the "
+    "next day).",
 };
 
 const PageTexts &textsFor(PageLanguage language)
@@ -326,18 +331,18 @@ std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &r
     }
     out += "</div>\n";
     // The replay's frame; the script fills it with the boards the server sends.
-    out += "<div id=\"replay\" class=\"replay\" hidden role=\"dialog\" aria-modal=\"true\" "
-           "aria-labelledby=\"replay-title\" data-press=\"" +
-           std::string(t.press) + "\" data-of=\"" + t.of + "\" data-points=\"" + t.points +
-           "\">\n<div class=\"rbox\">\n<h3 id=\"replay-title\">" + t.replayTitle +
-           "</h3>\n<p class=\"rinfo\"><span class=\"rname\"></span> – <span class=\"rstep\"></span></p>\n"
-           "<div class=\"rboard\"></div>\n<div class=\"rcontrols\">"
-           "<button type=\"button\" class=\"rfirst\">" +
-           t.first + "</button><button type=\"button\" class=\"rprev\">" + t.previous +
-           "</button><button type=\"button\" class=\"rnext\">" + t.next +
-           "</button><button type=\"button\" class=\"rlast\">" + t.last +
-           "</button><button type=\"button\" class=\"rclose\">" + t.close +
-           "</button></div>\n</div>\n</div>\n";
+    out +=
+        "<div id=\"replay\" class=\"replay\" hidden role=\"dialog\" aria-modal=\"true\" "
+        "aria-labelledby=\"replay-title\" data-press=\"" +
+        std::string(t.press) + "\" data-of=\"" + t.of + "\" data-points=\"" + t.points + "\" data-later=\"" +
+        t.later + "\">\n<div class=\"rbox\">\n<h3 id=\"replay-title\">" + t.replayTitle +
+        "</h3>\n<p class=\"rinfo\"><span class=\"rname\"></span> – <span class=\"rstep\"></span></p>\n"
+        "<div class=\"rboard\"></div>\n<div class=\"rcontrols\">"
+        "<button type=\"button\" class=\"rfirst\">" +
+        t.first + "</button><button type=\"button\" class=\"rprev\">" + t.previous +
+        "</button><button type=\"button\" class=\"rnext\">" + t.next +
+        "</button><button type=\"button\" class=\"rlast\">" + t.last +
+        "</button><button type=\"button\" class=\"rclose\">" + t.close + "</button></div>\n</div>\n</div>\n";
     out += "<footer>" + std::string(t.footer) + "</footer>\n</body>\n</html>\n";
     return out;
 }

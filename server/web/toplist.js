@@ -32,6 +32,7 @@ document.addEventListener('DOMContentLoaded', function () {
   }
 
   function go(to) {
+    if (!game) return;
     step = Math.max(0, Math.min(game.presses.length, to));
     draw();
   }
@@ -47,10 +48,24 @@ document.addEventListener('DOMContentLoaded', function () {
     dialog.querySelector('.rnext').focus();
   }
 
+  // A game on a board of the day that still takes scores: the server keeps its presses.
+  function later() {
+    game = null;
+    boardView.textContent = '';
+    dialog.querySelector('.rname').textContent = '';
+    stepView.textContent = dialog.dataset.later;
+    dialog.hidden = false;
+    dialog.querySelector('.rclose').focus();
+  }
+
   function open(id, at) {
     fetch('replayPomble.php?id=' + encodeURIComponent(id))
-      .then(function (r) { if (!r.ok) throw new Error(r.status); return r.json(); })
-      .then(function (data) { show(data, at); })
+      .then(function (r) {
+        if (r.status === 403) return null;
+        if (!r.ok) throw new Error(r.status);
+        return r.json();
+      })
+      .then(function (data) { if (data) show(data, at); else later(); })
       .catch(function () { dialog.hidden = true; });
   }
 
@@ -69,7 +84,7 @@ document.addEventListener('DOMContentLoaded', function () {
   dialog.querySelector('.rfirst').addEventListener('click', function () { go(0); });
   dialog.querySelector('.rprev').addEventListener('click', function () { go(step - 1); });
   dialog.querySelector('.rnext').addEventListener('click', function () { go(step + 1); });
-  dialog.querySelector('.rlast').addEventListener('click', function () { go(game.presses.length); });
+  dialog.querySelector('.rlast').addEventListener('click', function () { go(Infinity); });
   dialog.querySelector('.rclose').addEventListener('click', close);
   dialog.addEventListener('click', function (e) { if (e.target === dialog) close(); });
   document.addEventListener('keydown', function (e) {

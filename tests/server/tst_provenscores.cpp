@@ -344,8 +344,8 @@ void TestProvenScores::anOlderFileGetsTheColumns()
 }
 
 // The game's own client against the real server: the day's seed, a game dealt from it and
-// sent lands on the day's list; a server for proven scores only refuses the older client;
-// without a server the game gets no seed.
+// sent lands on the day's list, its replay kept back while the board takes scores; a server
+// for proven scores only refuses the older client; without a server the game gets no seed.
 void TestProvenScores::theGameGetsTheDaysBoardFromTheServer()
 {
     QFile secret(dir_->filePath("daily-secret"));
@@ -387,6 +387,13 @@ void TestProvenScores::theGameGetsTheDaysBoardFromTheServer()
     const QByteArray lines = getNow(client, server.url() + "/Score/getScorePomble.php?level=2&m=EF").body;
     const QString entry = QString::fromUtf8(lines).split('\n').first().section(',', 5);
     QVERIFY2(entry.endsWith('P'), qPrintable(entry));
+    // The day's board still takes scores: its games' presses stay hidden, on either list.
+    HttpResult replay = getNow(client, server.url() + "/Score/replayPomble.php?id=" + entry);
+    QCOMPARE(replay.status, 403L);
+    replay = getNow(client, server.url() + "/Score/replayPomble.php?id=d" + QString::number(list[0].id));
+    QCOMPARE(replay.status, 403L);
+    QVERIFY(!replay.body.contains(game.proof.toLatin1()));
+
     QProcess moderator;
     moderator.start(QStringLiteral(POMBLE_SERVER_PROGRAM), {"--db", db, "--list", "2"});
     QVERIFY(moderator.waitForFinished(10000));

@@ -8,6 +8,7 @@
 #include "PlayedGame.h"
 #include "ServerTestKit.h"
 
+#include "DailyBoard.h"
 #include "HttpClient.h"
 #include "ScoreSend.h"
 #include "SeededDeal.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <unistd.h>
+
+#include <ctime>
 
 namespace pomble {
 
@@ -135,6 +138,7 @@ private slots:
     void provenScoresHaveABadgeAndAViewOfTheirOwn();
     void theReplayShowsTheGamesBoards_data();
     void theReplayShowsTheGamesBoards();
+    void theDaysListShowsItsGamesLater();
     void screenshots_data();
     void screenshots();
 
@@ -308,6 +312,44 @@ void TestTopListPage::theReplayShowsTheGamesBoards()
                 expected += char('0' + deal[std::size_t(Game::KtorySpeed(c, r) - 1)]);
     }
     QCOMPARE(replayedBoard(QImage(file), 18, 12), expected);
+}
+
+// A game on today's board is on the day's list beside the all-time one; its replay waits
+// until the board takes no more scores, and the page says so.
+void TestTopListPage::theDaysListShowsItsGamesLater()
+{
+    QTemporaryDir data;
+    QFile secret(data.filePath("secret"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("the page test's secret, not a real one");
+    secret.close();
+    kit::ServerProcess server({"--db", data.filePath("s.sqlite"), "--daily-secret-file", secret.fileName()});
+    QVERIFY(server.ok());
+    const server::DailyBoard daily("the page test's secret, not a real one");
+    const std::int64_t today = server::dayOf(std::time(nullptr));
+    const kit::PlayedGame game = kit::playGame(daily.seed(0, today), 0);
+    pomble::HttpClient client;
+    pomble::TWebScoreRecords records;
+    records.WWWScore7 = kit::record(game.score, 0, QStringLiteral("Dzienna Ala"));
+    records.WWWProof7 = game.proof;
+    QCOMPARE(pomble::SendScores(client, server.url(), records, "AB").kind, pomble::SendScoreOutcome::Sent);
+
+    const QString url = server.url() + "/Score/toplistPomble.php?country=pl&level=0&filter=all";
+    Browser b = chromium({"--dump-dom"}, url);
+    QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
+    const qsizetype aside = b.out.indexOf("<aside class=\"panel daily\">");
+    QVERIFY(aside > 0);
+    QVERIFY(b.out.indexOf("Dzienna Ala", aside) > aside);
+    QVERIFY(b.out.contains(QString::fromStdString(server::dayText(today))));
+    const qsizetype link = b.out.indexOf("replayPomble.php?id=d", aside);
+    QVERIFY(link > 0);
+    const QString entry = b.out.mid(link + 20, b.out.indexOf('"', link) - link - 20);
+
+    // The replay asked for through the page's address: the dialog opens with the reason.
+    b = chromium({"--dump-dom", "--virtual-time-budget=5000"}, url + "#replay=" + entry);
+    QVERIFY(b.out.contains("<div id=\"replay\" class=\"replay\" role=\"dialog\""));
+    QVERIFY(b.out.contains("<span class=\"rstep\">Tę grę będzie można obejrzeć"));
+    QVERIFY(!b.out.contains("<i class=\"k"));
 }
 
 void TestTopListPage::screenshots_data()
