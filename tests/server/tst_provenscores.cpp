@@ -73,6 +73,7 @@ private slots:
     void theReplayEndsOnTheGamesLastBoard();
     void anOlderFileGetsTheColumns();
     void theGameGetsTheDaysBoardFromTheServer();
+    void aSecretThatWillNotDoStopsTheStart();
     void dailyRepliesTheGameTakes_data();
     void dailyRepliesTheGameTakes();
 
@@ -365,6 +366,7 @@ void TestProvenScores::theGameGetsTheDaysBoardFromTheServer()
     const DailyBoard daily(Secret);
     const auto seed = fetch(server.url(), 2);
     QVERIFY(seed);
+    QCOMPARE(getNow(client, server.url() + "/Score/dailyPomble.php?level=3").status, 400L);
     QCOMPARE(*seed, daily.seed(2, dayOf(now)));
 
     const kit::PlayedGame game = kit::playGame(*seed, 2);
@@ -408,6 +410,23 @@ void TestProvenScores::theGameGetsTheDaysBoardFromTheServer()
     const QString url = server.url();
     QCOMPARE(server.stop(), 0);
     QVERIFY(!fetch(url, 2));
+}
+
+void TestProvenScores::aSecretThatWillNotDoStopsTheStart()
+{
+    QFile shortSecret(dir_->filePath("short"));
+    QVERIFY(shortSecret.open(QIODevice::WriteOnly));
+    shortSecret.write("fifteen bytes!!\n");
+    shortSecret.close();
+    for (const QString &file : {shortSecret.fileName(), dir_->filePath("missing")}) {
+        QProcess server;
+        server.start(
+            QStringLiteral(POMBLE_SERVER_PROGRAM),
+            {"--listen", "127.0.0.1:0", "--db", dir_->filePath("s.sqlite"), "--daily-secret-file", file});
+        QVERIFY(server.waitForFinished(10000));
+        QCOMPARE(server.exitCode(), 1);
+        QVERIFY(server.readAllStandardError().contains("fewer than 16 bytes"));
+    }
 }
 
 void TestProvenScores::dailyRepliesTheGameTakes_data()
