@@ -44,7 +44,8 @@ struct PageTexts {
     const char *of;
     const char *points;
     const char *first, *previous, *next, *last, *close;
-    const char *later; // a game on a board of the day that still takes scores
+    const char *later;       // a game on a board of the day that still takes scores
+    const char *provenEmpty; // the proven-only view with nobody in it
 };
 
 const PageTexts Polish{
@@ -81,6 +82,7 @@ const PageTexts Polish{
     "Zamknij",
     "Tę grę będzie można obejrzeć, gdy jej plansza dnia przestanie przyjmować wyniki (po północy UTC "
     "następnego dnia).",
+    "Nikt jeszcze nie wysłał tu udowodnionego wyniku. Zagraj w nowej wersji gry i bądź pierwszy!",
 };
 
 const PageTexts English{
@@ -117,6 +119,7 @@ const PageTexts English{
     "Close",
     "This game can be watched once its board of the day takes no more scores (after midnight UTC of the "
     "next day).",
+    "Nobody has sent a proven score here yet. Play the new version of the game and be the first!",
 };
 
 const PageTexts &textsFor(PageLanguage language)
@@ -320,7 +323,7 @@ std::string topListPage(const TopListQuery &q, const std::vector<ListedScore> &r
     appendFilter(out, q, language);
     appendProvenSwitch(out, q, language);
     out += "<h2>" + htmlEscape(where) + t.best + t.levelNames[q.level] + "</h2>\n";
-    appendRows(out, q, rows, language);
+    appendRows(out, q, rows, language, "", q.provenOnly ? t.provenEmpty : nullptr);
     out += "</main>\n";
     if (daily) {
         out += "<aside class=\"panel daily\">\n<h2>" + std::string(t.dailyTitle) + " – " +
