@@ -7,7 +7,7 @@
 //     (the player window: BtnUser1..5, BtnULevel1..3, BtnUPlay, BtnUSetting, BtnUClose)
 //   :/skin/set/ImageSBgn.png, :/skin/set/<Button>_Glyph{Up,Down,Over,Disable}.png
 //     (the settings window: BtnSSound, BtnSGrafikError, BtnSClearScore7/5/3/ALL, BtnSendScore,
-//      BtnSInfo, BtnSSave, BtnSHide, BtnSClose; the two switches' Down picture is "on")
+//      BtnDaily, BtnSInfo, BtnSSave, BtnSHide, BtnSClose; the two switches' Down picture is "on")
 //   :/players/default-photo.jpg (120 x 120, the photo of a player who has none)
 //   :/balls/builtin.png, :/balls/marbles.png, :/balls/symbols.png
 //   :/sprites/linia.bmp, :/sprites/placeholder.png

@@ -6,7 +6,7 @@ set -euo pipefail
 # build-time flag generator.
 server_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev
              fonts-liberation fonts-comic-neue famfamfam-flag-png
-             libboost-dev libsqlite3-dev libpq-dev libjpeg62-turbo-dev)
+             libboost-dev libsqlite3-dev libpq-dev libjpeg62-turbo-dev libssl-dev)
 pkgs=("${server_pkgs[@]}" qt6-multimedia-dev libcurl4-openssl-dev
       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
       xvfb xauth openbox

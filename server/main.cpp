@@ -10,8 +10,10 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <pthread.h>
+#include <sstream>
 #include <thread>
 
 using namespace pomble::server;
@@ -24,9 +26,10 @@ int listLevel(ScoreStore &store, int level)
 {
     auto rows = store.top(level, 100, std::string());
     assignPlaces(rows);
-    std::printf("%-8s %-6s %-12s %-3s %s\n", "entry", "place", "score", "cc", "name");
+    // An entry ending in P is proven, as field 6 of the fetch writes it.
+    std::printf("%-9s %-6s %-12s %-3s %s\n", "entry", "place", "score", "cc", "name");
     for (const ListedScore &r : rows)
-        std::printf("%-8lld %-6lld %-12lld %-3s %s\n", static_cast<long long>(r.id),
+        std::printf("%-9s %-6lld %-12lld %-3s %s\n", (std::to_string(r.id) + (r.proven ? "P" : "")).c_str(),
                     static_cast<long long>(r.place), static_cast<long long>(r.score), r.country.c_str(),
                     r.name.c_str());
     return 0;
@@ -105,6 +108,21 @@ int main(int argc, char **argv)
     settings.sendsPerMinute = options.sendsPerMinute;
     settings.trustedProxy = options.trustedProxy;
     settings.metricsFrom = options.metricsFrom;
+    settings.provenOnly = options.provenOnly;
+    if (!options.dailySecretFile.empty()) {
+        std::ifstream file(options.dailySecretFile, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        settings.dailySecret = text.str();
+        while (!settings.dailySecret.empty() &&
+               (settings.dailySecret.back() == '\n' || settings.dailySecret.back() == '\r'))
+            settings.dailySecret.pop_back();
+        if (!file || settings.dailySecret.size() < 16) {
+            std::cerr << "PombleScoreServer: --daily-secret-file " << options.dailySecretFile
+                      << ": cannot be read or holds fewer than 16 bytes\n";
+            return 1;
+        }
+    }
     ScoreHttpServer server(*store, settings);
     const int port = server.bind();
     if (port < 0) {

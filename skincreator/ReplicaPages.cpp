@@ -202,7 +202,7 @@ void buildSettings(QWidget *page, TReplicaPages &pages)
 
     for (const char *name :
          {"BtnSSound", "BtnSGrafikError", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
-          "BtnSClearScoreALL", "BtnSendScore", "BtnSInfo", "BtnSSave", "BtnSHide", "BtnSClose"})
+          "BtnSClearScoreALL", "BtnSendScore", "BtnDaily", "BtnSInfo", "BtnSSave", "BtnSHide", "BtnSClose"})
         makeButton(page, "set", set, name);
     page->findChild<TVqPngButton *>(QStringLiteral("BtnSSound"))->setDown(true);
 }

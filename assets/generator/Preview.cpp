@@ -109,6 +109,7 @@ const Placed SettingsButtons[] = {
     {"BtnSClearScore3", 120, 520, "Up", "Kasuj wyniki: 3 kulki"},
     {"BtnSClearScoreALL", 120, 560, "Up", "Kasuj wszystkie wyniki"},
     {"BtnSendScore", 120, 620, "Up", "Wyślij moje wyniki na Top Liste Internetową!"},
+    {"BtnDaily", 470, 380, "Up", "Plansza dnia"},
     {"BtnSInfo", 595, 440, "Up", "Informacje o grze"},
     {"BtnSSave", 595, 490, "Up", "OK"},
     {"BtnSHide", 760, 560, "Up", "Schowaj"},

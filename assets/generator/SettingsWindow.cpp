@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <cmath>
 
 namespace pomble {
 
@@ -316,6 +317,20 @@ void paintBin(QPainter &p, const QPointF &c, double s)
     p.drawRoundedRect(QRectF(c.x() - s * 0.12, c.y() - s * 0.5, s * 0.24, s * 0.12), 1.5, 1.5);
 }
 
+// The board of the day: a sun, a golden ball in its rays.
+void paintSun(QPainter &p, const QPointF &c, double r)
+{
+    p.save();
+    p.setPen(QPen(QColor(255, 190, 30), std::max(1.5, r * 0.16), Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * 3.14159265358979 / 4;
+        const QPointF d(std::cos(a), std::sin(a));
+        p.drawLine(c + d * (r * 0.72), c + d * r);
+    }
+    p.restore();
+    paintBall(p, c, r * 0.58, ballColour(2));
+}
+
 void paintGlobe(QPainter &p, const QPointF &c, double r)
 {
     paintBall(p, c, r, ballColour(6));
@@ -373,6 +388,7 @@ void paintSymbol(QPainter &p, SettingsSymbol symbol, const QPointF &c, double s)
     case SettingsSymbol::Info: paintInfoBall(p, c, s * 0.5); break;
     case SettingsSymbol::Tick: paintTick(p, c, s * 0.5); break;
     case SettingsSymbol::Hide: paintPlateSymbol(p, PlateSymbol::Hide, c, s); break;
+    case SettingsSymbol::Sun: paintSun(p, c, s * 0.5); break;
     }
 }
 
@@ -496,6 +512,7 @@ bool writeSettingsButtons(const QString &folder, QStringList *names)
         {"BtnSClearScore3", 240, 32, SettingsSymbol::Bin, false},
         {"BtnSClearScoreALL", 240, 32, SettingsSymbol::Bin, false},
         {"BtnSendScore", 470, 44, SettingsSymbol::Globe, false},
+        {"BtnDaily", 264, 32, SettingsSymbol::Sun, false},
         {"BtnSInfo", 264, 32, SettingsSymbol::Info, false},
         {"BtnSSave", 264, 44, SettingsSymbol::Tick, false},
         {"BtnSHide", 250, 130, SettingsSymbol::Hide, false},

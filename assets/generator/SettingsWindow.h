@@ -12,7 +12,7 @@ namespace pomble {
 
 namespace gen {
 
-enum class SettingsSymbol { None, Sound, Graphics, Bin, Globe, Info, Tick, Hide };
+enum class SettingsSymbol { None, Sound, Graphics, Bin, Globe, Info, Tick, Hide, Sun };
 
 QImage settingsBackground(bool english = false);
 

@@ -74,7 +74,7 @@ int main()
     constexpr int Runs = 200;
     static constexpr const char *names[3] = {"7 colours", "5 colours", "3 colours"};
     for (int level = 0; level <= 2; ++level) {
-        std::vector<double> micros;
+        std::vector<double> micros, perPress;
         int most = 0, total = 0;
         for (int k = 0; k < Games; ++k) {
             const PlayedGame game = play(0x9E3779B97F4A7C15ull * std::uint64_t(k + 1), level);
@@ -84,6 +84,7 @@ int main()
                 const auto start = Clock::now();
                 const ProofVerdict verdict = CheckProof(game.proof, level);
                 micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+                perPress.push_back(micros.back() / std::max(1, game.presses));
                 if (!verdict.ok() || verdict.score != game.score) {
                     std::fprintf(stderr, "replay of game %d at level %d gave another score\n", k, level);
                     return 1;
@@ -91,10 +92,15 @@ int main()
             }
         }
         std::sort(micros.begin(), micros.end());
-        std::printf("18 x 12, %s: %d games, %.1f presses on average (most %d): check median %.0f us, "
-                    "95th percentile %.0f us\n",
-                    names[level], Games, double(total) / Games, most, micros[micros.size() / 2],
-                    micros[micros.size() * 95 / 100]);
+        std::sort(perPress.begin(), perPress.end());
+        // A press costs about the same whatever the deal, so the longest game a board allows,
+        // 108 presses of two balls, takes about 108 times the 95th percentile of one.
+        std::printf(
+            "18 x 12, %s: %d games, %.1f presses on average (most %d): check median %.0f us, "
+            "95th percentile %.0f us; per press %.2f us at the 95th percentile, 108 presses %.0f us\n",
+            names[level], Games, double(total) / Games, most, micros[micros.size() / 2],
+            micros[micros.size() * 95 / 100], perPress[perPress.size() * 95 / 100],
+            108 * perPress[perPress.size() * 95 / 100]);
     }
     return 0;
 }

@@ -2,12 +2,20 @@
 // record with a photo from a computer and an address of its own (so the flood limit stays
 // on and counts), as the server's handler takes it, and threads that fetch as the handler
 // does (online count, cached lines, reply). Every ten seconds: sends accepted per second
-// with their 99th percentile, and the fetches', so a fall as the tables grow shows.
+// and the fetches' 99th percentile, so a fall as the tables grow shows. With "proofs" each
+// record carries the proof of a whole game (played by the smallest group, the longest games)
+// that the server replays, the boards of the day looked up as the server does; with "both"
+// one-second spells with and without proofs take turns, so the two rates come from one run
+// on one machine state and one table size.
 //
 //   bench_server_store <sqlite file | postgresql://...> <seconds> <send threads> [fetch threads]
+//                      [none | proofs | both]
 
 #include "BenchPhoto.h"
+#include "DailyBoard.h"
 #include "FetchReply.h"
+#include "GameProof.h"
+#include "ProofBoard.h"
 #include "ScoreStore.h"
 #include "SendScores.h"
 
@@ -32,6 +40,36 @@ std::string record(std::int64_t score, const std::string &name, const std::strin
     const auto b = static_cast<std::int32_t>(~(static_cast<std::uint32_t>(score) * 8u));
     return std::to_string(score) + "|0|3.0|Poland|pl|" + name + "|1990|" + std::to_string(a) + "|" +
            std::to_string(b) + "||" + photo;
+}
+
+struct ProvenGame {
+    std::string proof;
+    std::int64_t score = 0;
+};
+
+// A 7-colour game on 18 x 12 played to its end by always removing the smallest group.
+ProvenGame smallestGroupGame(std::uint64_t seed)
+{
+    pomble::ProofBoard board(seed, 7, 18, 12);
+    pomble::GameProof proof{seed, 0, 18, 12, {}};
+    for (;;) {
+        int best = 1 << 30, bestColumn = 0, bestRow = 0;
+        for (int c = 1; c <= 18; ++c)
+            for (int r = 1; r <= 12; ++r) {
+                pomble::ProofBoard trial = board;
+                const int points = trial.press(c, r);
+                if (points > 0 && points < best) {
+                    best = points;
+                    bestColumn = c;
+                    bestRow = r;
+                }
+            }
+        if (!bestColumn)
+            break;
+        board.press(bestColumn, bestRow);
+        proof.presses.push_back({std::uint8_t(bestColumn), std::uint8_t(bestRow)});
+    }
+    return {pomble::ProofText(proof), board.score()};
 }
 
 // Fetch latencies of the current interval, in microseconds.
@@ -66,19 +104,32 @@ int main(int argc, char **argv)
     if (argc < 4) {
         std::fprintf(stderr,
                      "usage: bench_server_store <sqlite file | postgresql://...> <seconds> <send threads> "
-                     "[fetch threads]\n");
+                     "[fetch threads] [none | proofs | both]\n");
         return 2;
     }
     const std::string where = argv[1];
     const int seconds = std::stoi(argv[2]);
     const int senders = std::stoi(argv[3]);
     const int fetchers = argc > 4 ? std::stoi(argv[4]) : 0;
+    const std::string mode = argc > 5 ? argv[5] : "none";
+    std::vector<ProvenGame> games;
+    std::size_t presses = 0;
+    for (std::uint64_t k = 1; mode != "none" && k <= 16; ++k) {
+        games.push_back(smallestGroupGame(0x9E3779B97F4A7C15ull * k));
+        presses += pomble::ParseProofText(games.back().proof)->presses.size();
+    }
+    if (!games.empty())
+        std::printf("proofs of %zu games, %.1f presses on average\n", games.size(),
+                    double(presses) / games.size());
+    std::atomic<bool> withProofs{mode == "proofs"};
+    const DailyBoard daily(freshSecret());
     const std::string photo = pomble::bench::photoHex();
     auto store = openStore(where, senders + fetchers + 2);
     FetchCache cache(*store);
 
     std::atomic<bool> stop{false};
     std::atomic<std::int64_t> accepted{0}, refused{0}, fetched{0};
+    std::atomic<std::int64_t> acceptedBy[2] = {0, 0}; // without proofs, with them
     Latencies latencies, sendLatencies;
     std::vector<std::thread> threads;
     const std::int64_t run = std::int64_t(std::time(nullptr)) % 100000; // rows of another run differ
@@ -90,15 +141,26 @@ int main(int argc, char **argv)
                 std::snprintf(computer, sizeof computer, "%016llX", static_cast<unsigned long long>(id));
                 const std::string address = "10." + std::to_string(t) + "." + std::to_string(n / 256 % 256) +
                                             "." + std::to_string(n % 256) + "." + std::to_string(n / 65536);
-                const std::string body =
-                    "WWWScore7=" + record((id * 7919) % 10000000, "Bench " + std::string(computer), photo) +
-                    "&mac=" + computer;
+                const bool proven = withProofs;
+                std::string body;
+                if (proven) {
+                    const ProvenGame &g = games[std::size_t(n) % games.size()];
+                    body = "WWWScore7=" + record(g.score, "Bench " + std::string(computer), photo) +
+                           "&WWWProof7=" + g.proof + "&mac=" + computer;
+                } else {
+                    body = "WWWScore7=" +
+                           record((id * 7919) % 10000000, "Bench " + std::string(computer), photo) +
+                           "&mac=" + computer;
+                }
                 const auto start = Clock::now();
-                const SendOutcome out = handleSend(*store, body, "", address,
-                                                   std::int64_t(std::time(nullptr)), DefaultSendsPerMinute);
+                const SendOutcome out =
+                    handleSend(*store, body, "", address, std::int64_t(std::time(nullptr)),
+                               DefaultSendsPerMinute, Language::Polish, ProofRules{false, &daily});
                 sendLatencies.add(
                     std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count());
                 (out.stored ? accepted : refused)++;
+                if (out.stored)
+                    ++acceptedBy[proven];
             }
         });
     }
@@ -119,8 +181,15 @@ int main(int argc, char **argv)
 
     const auto begin = Clock::now();
     std::int64_t lastAccepted = 0;
+    double spells[2] = {0, 0};
     for (int elapsed = 10; elapsed <= seconds; elapsed += 10) {
-        std::this_thread::sleep_until(begin + std::chrono::seconds(elapsed));
+        for (int second = elapsed - 9; second <= elapsed; ++second) {
+            const bool proven = withProofs;
+            std::this_thread::sleep_until(begin + std::chrono::seconds(second));
+            if (mode == "both")
+                withProofs = !proven;
+            spells[proven] += 1;
+        }
         const std::int64_t now = accepted;
         const auto [p99, count] = latencies.take();
         const double sendP99 = sendLatencies.take().first;
@@ -139,5 +208,9 @@ int main(int argc, char **argv)
     std::printf("accepted %lld sends in %.0f s (%.0f/s), refused %lld\n",
                 static_cast<long long>(accepted.load()), total, double(accepted) / total,
                 static_cast<long long>(refused.load()));
+    if (mode == "both" && spells[0] > 0 && spells[1] > 0)
+        std::printf("without proofs %.0f/s, with proofs %.0f/s: %.1f %%\n", double(acceptedBy[0]) / spells[0],
+                    double(acceptedBy[1]) / spells[1],
+                    100.0 * (double(acceptedBy[1]) / spells[1]) / (double(acceptedBy[0]) / spells[0]));
     return refused > 0 ? 1 : 0;
 }

@@ -75,6 +75,9 @@ const TLayoutItem SettingsItems[] = {
     {"BtnSClearScoreALL", K::Button, {120, 560, 240, 32}, QT_TRANSLATE_NOOP("TFrmSet", "Kasuj wszystkie wyniki")},
     {"BtnSendScore", K::Button, {120, 620, 470, 44},
      QT_TRANSLATE_NOOP("TFrmSet", "Wyślij moje wyniki na Top Liste Internetową!")},
+    {"BtnDaily", K::Button, {470, 380, 264, 32}, QT_TRANSLATE_NOOP("TFrmSet", "Plansza dnia"),
+     QT_TRANSLATE_NOOP("TFrmSet", "Nowa gra na planszy dnia: tej samej dla wszystkich graczy, z listą dnia na Top "
+                                  "Liście")},
     {"BtnSInfo", K::Button, {595, 440, 264, 32}, QT_TRANSLATE_NOOP("TFrmSet", "Informacje o grze")},
     {"BtnSSave", K::Button, {595, 490, 264, 44}, QT_TRANSLATE_NOOP("TFrmSet", "OK")},
     {"BtnSHide", K::Button, {760, 560, 250, 130}, QT_TRANSLATE_NOOP("TFrmSet", "Schowaj")},

@@ -192,6 +192,10 @@
         <source>Lista światowa niedostępna</source>
         <translation>World list unavailable</translation>
     </message>
+    <message>
+        <source>Nie udało się pobrać planszy dnia: serwer wyników nie odpowiada. Spróbuj ponownie później.</source>
+        <translation>The board of the day could not be fetched: the score server does not answer. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>SkinError</name>
@@ -493,6 +497,14 @@ The file was kept as “%2”. You start a new game.</translation>
     <message>
         <source>Wyślij moje wyniki na Top Liste Internetową!</source>
         <translation>Send my scores to the Internet Top List!</translation>
+    </message>
+    <message>
+        <source>Plansza dnia</source>
+        <translation>Board of the day</translation>
+    </message>
+    <message>
+        <source>Nowa gra na planszy dnia: tej samej dla wszystkich graczy, z listą dnia na Top Liście</source>
+        <translation>A new game on the board of the day: the same for every player, with a list of the day on the Top List</translation>
     </message>
     <message>
         <source>Informacje o grze</source>

@@ -22,6 +22,8 @@ public:
     virtual void KasujWszystkieWyniki1Click() = 0;
     virtual void WyborMenuKasuj(int colourCount) = 0;
     virtual void BtnSendScoreClick() = 0;
+    // A new game on the board of the day of the current level, from the score server.
+    virtual void BtnDailyClick() = 0;
     // The settings window was dragged there: the other game windows follow.
     virtual void followSettingsWindow(const QPoint &topLeft) = 0;
     // The settings window closed: the main window takes the keyboard again.

@@ -96,6 +96,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     BtnSClearScore3 = makeButton("BtnSClearScore3");
     BtnSClearScoreALL = makeButton("BtnSClearScoreALL");
     BtnSendScore = makeButton("BtnSendScore");
+    BtnDaily = makeButton("BtnDaily");
     BtnSInfo = makeButton("BtnSInfo");
     BtnSSave = makeButton("BtnSSave");
     BtnSHide = makeButton("BtnSHide");
@@ -112,6 +113,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     connect(BtnSClearScoreALL, &TVqPngButton::OnClick, this,
             ReportingSlot([this] { host_.KasujWszystkieWyniki1Click(); }));
     connect(BtnSendScore, &TVqPngButton::OnClick, this, ReportingSlot([this] { host_.BtnSendScoreClick(); }));
+    connect(BtnDaily, &TVqPngButton::OnClick, this, ReportingSlot([this] { host_.BtnDailyClick(); }));
     connect(BtnSInfo, &TVqPngButton::OnClick, this, ReportingSlot([this] {
                 // Closed, the info window gives the keyboard back to the button that opened it.
                 BtnSInfo->setFocus(Qt::OtherFocusReason);
@@ -122,7 +124,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
         connect(b, &TVqPngButton::OnClick, this, ReportingSlot([this] { BtnSCloseClick(); }));
 
     // Panel by panel as seen; the skin list takes the keyboard when the window opens.
-    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnSClearScore7,
+    setTabOrderOf({BtnSClose, SkinList, BallsList, BtnSSound, BtnSGrafikError, BtnDaily, BtnSClearScore7,
                    BtnSClearScore5, BtnSClearScore3, BtnSClearScoreALL, BtnSendScore, BtnSInfo, BtnSSave,
                    BtnSHide});
     SkinList->setFocus();

@@ -1,6 +1,6 @@
 #pragma once
 // The settings window: skin and ball set, sound, the "Problem z Grafiką!" switch, the info
-// window, hiding the game, and clearing and sending scores.
+// window, hiding the game, clearing and sending scores, and the board of the day.
 
 #include "ProgramFolders.h"
 #include "SettingsHost.h"
@@ -86,6 +86,7 @@ private:
     TVqPngButton *BtnSClearScore3 = nullptr;
     TVqPngButton *BtnSClearScoreALL = nullptr;
     TVqPngButton *BtnSendScore = nullptr;
+    TVqPngButton *BtnDaily = nullptr; // a new game on the board of the day
 };
 
 } // namespace pomble

@@ -53,6 +53,8 @@ std::string scoreLines(const std::vector<ListedScore> &given)
         out += r.country;
         out += ',';
         out += std::to_string(r.id);
+        if (r.proven)
+            out += ProvenMark;
         out += '\n';
     }
     for (int i = int(rows.size()); i < FetchScoreLines; ++i) {

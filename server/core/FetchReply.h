@@ -1,6 +1,7 @@
 #pragma once
 // The reply to the game's fetch: score lines "place,score,name,date,cc,id" best first, then
-// the number of people online. UTF-8 behind a byte-order mark, so names in any script
+// the number of people online. The id of a proven score ends in ProvenMark ("1234P"); the
+// game does not read that field. UTF-8 behind a byte-order mark, so names in any script
 // reach the game unchanged.
 
 #include "ScoreStore.h"
@@ -21,6 +22,7 @@ namespace pomble::server {
 // The game looks for the first line below its running score and shows the ten above it;
 // it fails when there are too few, so the list always has this many lines.
 constexpr int FetchScoreLines = 999;
+constexpr char ProvenMark = 'P';
 
 // Rows best first (at most FetchScoreLines), with placeholder lines below them.
 std::string scoreLines(const std::vector<ListedScore> &rows);

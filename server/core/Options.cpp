@@ -12,9 +12,15 @@ namespace pomble::server {
 const char *const UsageText =
     "Usage: PombleScoreServer [--listen HOST:PORT] [--db PATH | --db postgresql://... | --db service=...]\n"
     "                         [--threads N] [--sends-per-minute N] [--trusted-proxy ADDRESS]\n"
-    "                         [--metrics-from ADDRESS[,ADDRESS...]]\n"
+    "                         [--metrics-from ADDRESS[,ADDRESS...]] [--proven-only]\n"
+    "                         [--daily-secret-file PATH]\n"
     "       PombleScoreServer [--db ...] --list LEVEL     show the top 100 of level 0, 1 or 2 with entry numbers\n"
     "       PombleScoreServer [--db ...] --remove ENTRY   take an entry off its list (the server may keep running)\n"
+    "\n"
+    "--proven-only refuses scores sent without the proof of their game (older clients).\n"
+    "--daily-secret-file: the secret the boards of the day are made from (at least 16 bytes; give\n"
+    "every process on one store the same file). Without it a random one is made once and kept in\n"
+    "the store.\n"
     "\n"
     "Defaults: --listen 127.0.0.1:8642, --db $XDG_DATA_HOME/PombleScoreServer/scores.sqlite,\n"
     "--threads 8 (the workers that wait for the store; a few more threads handle the connections),\n"
@@ -86,8 +92,16 @@ Options parseOptions(const std::vector<std::string> &args)
             o.trustedProxy = value();
         } else if (a == "--metrics-from") {
             o.metricsFrom = addressList(value(), "--metrics-from");
+        } else if (a == "--proven-only") {
+            o.provenOnly = true;
+        } else if (a == "--daily-secret-file") {
+            o.dailySecretFile = value();
         } else if (a == "--remove") {
-            o.remove = number(value(), 1, 9223372036854775807LL, "--remove");
+            // The fetch's field 6 marks a proven entry: "1234P" names entry 1234 too.
+            std::string entry = value();
+            if (!entry.empty() && (entry.back() == 'P' || entry.back() == 'p'))
+                entry.pop_back();
+            o.remove = number(entry, 1, 9223372036854775807LL, "--remove");
         } else if (a == "--list") {
             o.list = int(number(value(), 0, 2, "--list"));
         } else {

@@ -16,6 +16,8 @@ struct Options {
     int sendsPerMinute = 10;  // 0 turns the limit off
     std::string trustedProxy; // a load balancer whose X-Forwarded-For is believed
     std::vector<std::string> metricsFrom{"127.0.0.1", "::1"}; // who may read /metrics
+    bool provenOnly = false;     // refuse scores without the record of their game
+    std::string dailySecretFile; // empty: the secret kept in the store
     std::optional<std::int64_t> remove;
     std::optional<int> list;
     bool help = false;

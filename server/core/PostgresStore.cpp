@@ -35,6 +35,22 @@ CREATE TABLE IF NOT EXISTS scores(
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(level, score DESC, at, id);
 CREATE INDEX IF NOT EXISTS scores_country_rank ON scores(level, country, score DESC, at, id);
 CREATE TABLE IF NOT EXISTS photos(id BIGINT PRIMARY KEY, jpeg BYTEA NOT NULL);
+ALTER TABLE scores ADD COLUMN IF NOT EXISTS proven BOOLEAN NOT NULL DEFAULT false;
+ALTER TABLE scores ADD COLUMN IF NOT EXISTS proof TEXT NOT NULL DEFAULT '';
+CREATE INDEX IF NOT EXISTS scores_proven_rank ON scores(level, proven, score DESC, at, id);
+CREATE TABLE IF NOT EXISTS daily(
+  id BIGSERIAL PRIMARY KEY,
+  day BIGINT NOT NULL,
+  level SMALLINT NOT NULL,
+  computer TEXT NOT NULL,
+  name TEXT NOT NULL,
+  score BIGINT NOT NULL,
+  country TEXT NOT NULL,
+  at BIGINT NOT NULL,
+  proof TEXT NOT NULL,
+  UNIQUE(day, level, computer, name));
+CREATE INDEX IF NOT EXISTS daily_rank ON daily(day, level, score DESC, at, id);
+CREATE TABLE IF NOT EXISTS secrets(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE SEQUENCE IF NOT EXISTS list_changes_0;
 CREATE SEQUENCE IF NOT EXISTS list_changes_1;
 CREATE SEQUENCE IF NOT EXISTS list_changes_2;
@@ -315,12 +331,32 @@ void PostgresStore::submit(const std::vector<ScoreEntry> &entries)
     Transaction tx(c);
     bool changed[3] = {false, false, false};
     for (const ScoreEntry &e : entries) {
+        if (e.dailyDay >= 0)
+            run(c,
+                "INSERT INTO daily(day, level, computer, name, score, country, at, proof) "
+                "VALUES ($1::bigint, $2::smallint, $3, $4, $5::bigint, $6, $7::bigint, $8) "
+                "ON CONFLICT (day, level, computer, name) DO UPDATE SET score = EXCLUDED.score, "
+                "country = EXCLUDED.country, at = EXCLUDED.at, proof = EXCLUDED.proof "
+                "WHERE EXCLUDED.score > daily.score",
+                Params()
+                    .add(e.dailyDay)
+                    .add(std::int64_t(e.level))
+                    .add(e.computer)
+                    .add(e.name)
+                    .add(e.score)
+                    .add(e.country)
+                    .add(e.at)
+                    .add(e.proof));
         const Result r = run(c,
-                             "WITH s AS (INSERT INTO scores(level, computer, name, score, country, year, at) "
-                             "VALUES ($1::smallint, $2, $3, $4::bigint, $5, $6, $7::bigint) "
+                             "WITH s AS (INSERT INTO scores(level, computer, name, score, country, year, at, "
+                             "proven, proof) VALUES ($1::smallint, $2, $3, $4::bigint, $5, $6, $7::bigint, "
+                             "$9::boolean, $10) "
                              "ON CONFLICT (level, computer, name) DO UPDATE SET score = EXCLUDED.score, "
-                             "country = EXCLUDED.country, year = EXCLUDED.year, at = EXCLUDED.at "
-                             "WHERE EXCLUDED.score > scores.score RETURNING id) "
+                             "country = EXCLUDED.country, year = EXCLUDED.year, at = EXCLUDED.at, "
+                             "proven = EXCLUDED.proven, proof = EXCLUDED.proof "
+                             "WHERE EXCLUDED.score > scores.score OR "
+                             "(EXCLUDED.score = scores.score AND EXCLUDED.proven AND NOT scores.proven) "
+                             "RETURNING id) "
                              "INSERT INTO photos(id, jpeg) SELECT id, $8::bytea FROM s "
                              "ON CONFLICT (id) DO UPDATE SET jpeg = EXCLUDED.jpeg RETURNING id",
                              Params()
@@ -331,7 +367,9 @@ void PostgresStore::submit(const std::vector<ScoreEntry> &entries)
                                  .add(e.country)
                                  .add(e.year)
                                  .add(e.at)
-                                 .add(e.photo, true));
+                                 .add(e.photo, true)
+                                 .add(e.proven() ? "true" : "false")
+                                 .add(e.proof));
         if (r.rows() > 0 && e.level >= 0 && e.level < 3)
             changed[e.level] = true;
     }
@@ -344,24 +382,64 @@ std::int64_t PostgresStore::listVersion(int level)
     return run(lease.get(), ListVersionSql[level]).integer(0, 0);
 }
 
-std::vector<ListedScore> PostgresStore::top(int level, int limit, const std::string &country)
+std::vector<ListedScore> PostgresStore::top(int level, int limit, const std::string &country, bool provenOnly)
 {
+    static const char *const sql[2][2] = {
+        {"SELECT id, score, name, country, at, proven FROM scores WHERE level = $1::smallint "
+         "ORDER BY score DESC, at, id LIMIT $2::bigint",
+         "SELECT id, score, name, country, at, proven FROM scores WHERE level = $1::smallint AND country = $3 "
+         "ORDER BY score DESC, at, id LIMIT $2::bigint"},
+        {"SELECT id, score, name, country, at, proven FROM scores WHERE level = $1::smallint AND proven "
+         "ORDER BY score DESC, at, id LIMIT $2::bigint",
+         "SELECT id, score, name, country, at, proven FROM scores WHERE level = $1::smallint AND proven "
+         "AND country = $3 ORDER BY score DESC, at, id LIMIT $2::bigint"}};
     Lease lease(pool_);
     Params p;
     p.add(std::int64_t(level)).add(std::int64_t(limit));
-    const char *sql = "SELECT id, score, name, country, at FROM scores WHERE level = $1::smallint "
-                      "ORDER BY score DESC, at, id LIMIT $2::bigint";
-    if (!country.empty()) {
+    if (!country.empty())
         p.add(country);
-        sql = "SELECT id, score, name, country, at FROM scores WHERE level = $1::smallint AND country = $3 "
-              "ORDER BY score DESC, at, id LIMIT $2::bigint";
-    }
-    const Result r = run(lease.get(), sql, p);
+    const Result r = run(lease.get(), sql[provenOnly ? 1 : 0][country.empty() ? 0 : 1], p);
     std::vector<ListedScore> rows;
     rows.reserve(std::size_t(r.rows()));
     for (int i = 0; i < r.rows(); ++i)
-        rows.push_back({r.integer(i, 0), r.integer(i, 1), r.text(i, 2), r.text(i, 3), r.integer(i, 4), 0});
+        rows.push_back({r.integer(i, 0), r.integer(i, 1), r.text(i, 2), r.text(i, 3), r.integer(i, 4), 0,
+                        r.text(i, 5) == "t"});
     return rows;
+}
+
+std::vector<ListedScore> PostgresStore::dailyTop(int level, std::int64_t day, int limit)
+{
+    Lease lease(pool_);
+    const Result r = run(lease.get(),
+                         "SELECT id, score, name, country, at FROM daily WHERE day = $1::bigint AND "
+                         "level = $2::smallint ORDER BY score DESC, at, id LIMIT $3::bigint",
+                         Params().add(day).add(std::int64_t(level)).add(std::int64_t(limit)));
+    std::vector<ListedScore> rows;
+    for (int i = 0; i < r.rows(); ++i)
+        rows.push_back(
+            {r.integer(i, 0), r.integer(i, 1), r.text(i, 2), r.text(i, 3), r.integer(i, 4), 0, true});
+    return rows;
+}
+
+std::optional<StoredProof> PostgresStore::proofOf(std::int64_t id, bool daily)
+{
+    Lease lease(pool_);
+    const Result r =
+        run(lease.get(),
+            daily ? "SELECT level, score, name, proof FROM daily WHERE id = $1::bigint"
+                  : "SELECT level, score, name, proof FROM scores WHERE id = $1::bigint AND proven",
+            Params().add(id));
+    if (r.rows() == 0)
+        return std::nullopt;
+    return StoredProof{int(r.integer(0, 0)), r.integer(0, 1), r.text(0, 2), r.text(0, 3)};
+}
+
+std::string PostgresStore::sharedSecret(const std::string &name, const std::string &offered)
+{
+    Lease lease(pool_);
+    run(lease.get(), "INSERT INTO secrets(name, value) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
+        Params().add(name).add(offered));
+    return run(lease.get(), "SELECT value FROM secrets WHERE name = $1", Params().add(name)).text(0, 0);
 }
 
 std::optional<std::string> PostgresStore::photo(std::int64_t id)
@@ -379,10 +457,14 @@ bool PostgresStore::remove(std::int64_t id)
     Lease lease(pool_);
     PgConnection *c = lease.get();
     Transaction tx(c);
-    const Result r = run(c, "DELETE FROM scores WHERE id = $1::bigint RETURNING level", Params().add(id));
+    const Result r =
+        run(c, "DELETE FROM scores WHERE id = $1::bigint RETURNING level, computer, name", Params().add(id));
     if (r.rows() == 0)
         return false;
     run(c, "DELETE FROM photos WHERE id = $1::bigint", Params().add(id));
+    // A score taken off goes from the daily lists of the same player too.
+    run(c, "DELETE FROM daily WHERE level = $1::smallint AND computer = $2 AND name = $3",
+        Params().add(r.integer(0, 0)).add(r.text(0, 1)).add(r.text(0, 2)));
     const std::int64_t level = r.integer(0, 0);
     bool changed[3] = {level == 0, level == 1, level == 2};
     tx.commit(bumpVersions(changed));

@@ -24,7 +24,11 @@ public:
                         std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
     std::int64_t listVersion(int level) override;
-    std::vector<ListedScore> top(int level, int limit, const std::string &country) override;
+    std::vector<ListedScore> top(int level, int limit, const std::string &country,
+                                 bool provenOnly = false) override;
+    std::vector<ListedScore> dailyTop(int level, std::int64_t day, int limit) override;
+    std::optional<StoredProof> proofOf(std::int64_t id, bool daily) override;
+    std::string sharedSecret(const std::string &name, const std::string &offered) override;
     std::optional<std::string> photo(std::int64_t id) override;
     bool remove(std::int64_t id) override;
     void check() override;

@@ -2,8 +2,11 @@
 
 #include "AccessLog.h"
 #include "BoundedPool.h"
+#include "DailyBoard.h"
 #include "EmbeddedFiles.h"
 #include "FetchReply.h"
+#include "GameProof.h"
+#include "ReplayReply.h"
 #include "SendScores.h"
 #include "Text.h"
 #include "TopListPage.h"
@@ -136,13 +139,19 @@ std::size_t descriptorLimit()
     return r.rlim_cur == RLIM_INFINITY ? MostConnections * 2 : std::size_t(r.rlim_cur);
 }
 
+// Every process on one store deals the same boards of the day.
+std::string dailySecret(ScoreStore &store, const std::string &given)
+{
+    return given.empty() ? store.sharedSecret("daily", freshSecret()) : given;
+}
+
 } // namespace
 
 class ScoreHttpServer::Engine final : public HttpRoutes {
 public:
     Engine(ScoreStore &store, HttpSettings settings)
-        : store_(store), settings_(std::move(settings)), cache_(store),
-          pool_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
+        : store_(store), settings_(std::move(settings)), daily_(dailySecret(store, settings_.dailySecret)),
+          cache_(store), pool_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
           hub_(*this, metrics_, connectionCap(), settings_.trustedProxy), contexts_(ioContexts()),
           listeners_(listenersOn(contexts_))
     {
@@ -203,12 +212,15 @@ private:
     void send(const HttpRequest &req, const std::string &peer, std::function<void(HttpReply)> done);
     void topList(const HttpRequest &req, const RequestTarget &t, std::function<void(HttpReply)> done);
     void photo(const RequestTarget &t, std::function<void(HttpReply)> done);
+    void replay(const RequestTarget &t, std::function<void(HttpReply)> done);
+    HttpReply dailySeed(const RequestTarget &t);
     HttpReply staticFile(const std::string &name);
     HttpReply metrics(const std::string &peer);
     std::string clientAddress(const std::string &peer, const std::string &forwardedFor) const;
 
     ScoreStore &store_;
     HttpSettings settings_;
+    DailyBoard daily_;
     FetchCache cache_;
     HttpMetrics metrics_;
     BoundedPool pool_;
@@ -302,6 +314,10 @@ void ScoreHttpServer::Engine::handle(const HttpRequest &req, const std::string &
         topList(req, t, finish);
     } else if (get && path == "/Score/photo.php") {
         photo(t, finish);
+    } else if (get && path == "/Score/dailyPomble.php") {
+        finish(dailySeed(t));
+    } else if (get && path == "/Score/replayPomble.php") {
+        replay(t, finish);
     } else if (get && path.rfind(StaticPrefix, 0) == 0 && isStaticName(path.substr(StaticPrefix.size()))) {
         finish(staticFile(path.substr(StaticPrefix.size())));
     } else if (get && path == "/metrics") {
@@ -342,7 +358,8 @@ void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &pe
          language = languageFor(header(req, http::field::accept_language)),
          client = clientAddress(peer, header(req, "X-Forwarded-For"))](HttpReply &r) {
             const SendOutcome outcome =
-                handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute, language);
+                handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute, language,
+                           ProofRules{settings_.provenOnly, &daily_});
             if (!outcome.storeError.empty())
                 writeLogLine("PombleScoreServer: store error: " + outcome.storeError + "\n");
             metrics_.send(outcome.stored ? "accepted" : outcome.refusal.c_str());
@@ -356,13 +373,16 @@ void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &pe
 void ScoreHttpServer::Engine::topList(const HttpRequest &req, const RequestTarget &t,
                                       std::function<void(HttpReply)> done)
 {
-    const TopListQuery q =
-        topListQuery(t.value("country"), t.value("level"), t.value("filter"), t.has("filter"));
+    const TopListQuery q = topListQuery(t.value("country"), t.value("level"), t.value("filter"),
+                                        t.has("filter"), t.value("proven"));
     onStore(
         "toplist",
         [this, q, acceptLanguage = header(req, http::field::accept_language)](HttpReply &r) {
             const PageLanguage language = pageLanguage(acceptLanguage);
-            r.body = topListPage(q, store_.top(q.level, TopListRows, q.shown), language);
+            const std::int64_t today = dayOf(now());
+            const DailyRows daily{dayText(today), store_.dailyTop(q.level, today, TopListRows)};
+            r.body =
+                topListPage(q, store_.top(q.level, TopListRows, q.shown, q.provenOnly), language, &daily);
             r.contentType = "text/html; charset=utf-8";
             r.headers = {{"Vary", "Accept-Language"},
                          {"Content-Security-Policy", TopListSecurityPolicy},
@@ -391,6 +411,55 @@ void ScoreHttpServer::Engine::photo(const RequestTarget &t, std::function<void(H
             r.body = *jpeg;
         },
         std::move(done));
+}
+
+// id=1234 (or 1234P, as the fetch writes it) for the all-time list, id=d56 for a daily one.
+void ScoreHttpServer::Engine::replay(const RequestTarget &t, std::function<void(HttpReply)> done)
+{
+    std::string id = t.value("id");
+    const bool daily = !id.empty() && id.front() == 'd';
+    if (daily)
+        id.erase(0, 1);
+    if (!id.empty() && id.back() == ProvenMark)
+        id.pop_back();
+    if (!isDigits(id) || id.empty() || id.size() > 18)
+        return done(status(404, "replay"));
+    onStore(
+        "replay",
+        [this, entry = std::stoll(id), daily](HttpReply &r) {
+            const auto stored = store_.proofOf(entry, daily);
+            // A game on a board of the day that still takes scores stays hidden: its presses
+            // would be anyone's best game on that board.
+            const auto proof = stored ? ParseProofText(stored->proof) : std::nullopt;
+            if (proof && daily_.dayOfSeed(proof->seed, stored->level, now()) >= 0) {
+                r.status = 403;
+                r.body = "the board of the day of this game still takes scores\n";
+                return;
+            }
+            const auto json = stored ? replayJson(*stored) : std::nullopt;
+            if (!json) {
+                r.status = 404;
+                return;
+            }
+            r.contentType = "application/json";
+            r.headers = {{"Cache-Control", "public, max-age=300"}, {"X-Content-Type-Options", "nosniff"}};
+            r.body = *json;
+        },
+        std::move(done));
+}
+
+HttpReply ScoreHttpServer::Engine::dailySeed(const RequestTarget &t)
+{
+    const int level = levelParam(t);
+    if (level < 0) {
+        HttpReply r = status(400, "daily");
+        r.body = "level must be 0, 1 or 2\n";
+        return r;
+    }
+    HttpReply r = status(200, "daily");
+    r.headers.emplace_back("Cache-Control", "no-store");
+    r.body = daily_.reply(level, now());
+    return r;
 }
 
 HttpReply ScoreHttpServer::Engine::staticFile(const std::string &name)

@@ -1,5 +1,6 @@
 #pragma once
-// The HTTP side: the game's three addresses, the page's files, photos, /healthz and /metrics.
+// The HTTP side: the game's three addresses, the board of the day, the page's files, photos,
+// replays of proven games, /healthz and /metrics.
 
 #include "ScoreStore.h"
 
@@ -16,6 +17,8 @@ struct HttpSettings {
     int sendsPerMinute = 10;
     std::string trustedProxy;
     std::vector<std::string> metricsFrom{"127.0.0.1", "::1"};
+    bool provenOnly = false;
+    std::string dailySecret; // empty: the one kept in the store, made on first use
 };
 
 class ScoreHttpServer {

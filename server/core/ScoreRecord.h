@@ -21,6 +21,12 @@ struct ScoreEntry {
     std::string computer; // the computer identifier, upper case
     std::string photo;    // our own JPEG encoding of the sent photo
     std::int64_t at = 0;  // seconds since the epoch
+    // The game behind the score, replayed to the same score; empty for an unproven score.
+    std::string proof;
+    // The UTC day (days since the epoch) whose daily board the proof was dealt from; -1 for none.
+    std::int64_t dailyDay = -1;
+
+    bool proven() const { return !proof.empty(); }
 };
 
 // Why a record is refused; the text the player reads.

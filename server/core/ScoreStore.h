@@ -34,6 +34,15 @@ struct ListedScore {
     std::string country;
     std::int64_t at = 0;
     std::int64_t place = 0; // 1 + the number of better scores in the same list
+    bool proven = false;
+};
+
+// The game behind a proven score, for its replay.
+struct StoredProof {
+    int level = 0;
+    std::int64_t score = 0;
+    std::string name;
+    std::string proof;
 };
 
 struct SendCounts {
@@ -56,7 +65,9 @@ public:
     virtual SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
                                 std::int64_t cap) = 0;
 
-    // Keeps the best score per computer, name and level; durable when it returns.
+    // Keeps the best score per computer, name and level, proven or not (an equal score that
+    // is proven replaces an unproven one); a daily game also the best per computer, name,
+    // level and day on that day's list. Durable when it returns.
     virtual void submit(const std::vector<ScoreEntry> &entries) = 0;
 
     // Changes whenever level's list may have changed, also through another process; read
@@ -64,7 +75,19 @@ public:
     virtual std::int64_t listVersion(int level) = 0;
 
     // Best first; ties go to the earlier score. An empty country means the whole world.
-    virtual std::vector<ListedScore> top(int level, int limit, const std::string &country) = 0;
+    virtual std::vector<ListedScore> top(int level, int limit, const std::string &country,
+                                         bool provenOnly = false) = 0;
+
+    // The daily list of level for day (days since the epoch, UTC), best first; every row
+    // proven. Its ids are the daily list's own.
+    virtual std::vector<ListedScore> dailyTop(int level, std::int64_t day, int limit) = 0;
+
+    // The proof of an entry of the all-time list or, with daily, of a daily list.
+    virtual std::optional<StoredProof> proofOf(std::int64_t id, bool daily) = 0;
+
+    // The value kept under name, shared by every process on the store; offered is kept and
+    // returned when there is none yet.
+    virtual std::string sharedSecret(const std::string &name, const std::string &offered) = 0;
 
     virtual std::optional<std::string> photo(std::int64_t id) = 0;
 

@@ -1,5 +1,6 @@
 #include "SendScores.h"
 
+#include "RecordProof.h"
 #include "ScoreRecord.h"
 #include "SendBody.h"
 
@@ -28,7 +29,8 @@ SendOutcome refused(const std::string &message, const char *reason)
 }
 
 SendOutcome checkAndStore(ScoreStore &store, std::string_view body, std::string_view contentType,
-                          const std::string &address, std::int64_t now, int sendsPerMinute, Language language)
+                          const std::string &address, std::int64_t now, int sendsPerMinute, Language language,
+                          const ProofRules &rules)
 {
     const auto parsed = parseSendBody(body, contentType, language);
     const auto *sent = std::get_if<SendBody>(&parsed);
@@ -57,6 +59,22 @@ SendOutcome checkAndStore(ScoreStore &store, std::string_view body, std::string_
         ScoreEntry &e = entries.emplace_back(std::move(std::get<ScoreEntry>(checked)));
         e.computer = sent->computer;
         e.at = now;
+        const SentRecord *proof = nullptr;
+        for (const SentRecord &p : sent->proofs) {
+            if (p.colours == r.colours)
+                proof = &p;
+        }
+        if (proof) {
+            if (auto refusal = proveEntry(e, proof->record, rules.daily, now, language))
+                return refused(refusal->message, "proof");
+        } else if (rules.provenOnly) {
+            return refused(inLanguage(language,
+                                      "Ten serwer przyjmuje tylko wyniki z zapisem gry. Zaktualizuj grę i "
+                                      "zagraj jeszcze raz.",
+                                      "This server takes only scores with the proof of their game. Update "
+                                      "the game and play again."),
+                           "unproven");
+        }
     }
     store.submit(entries);
     SendOutcome outcome;
@@ -71,12 +89,13 @@ SendOutcome checkAndStore(ScoreStore &store, std::string_view body, std::string_
 std::string tooLargeReply(Language language) { return errorReply(tooLargeText(language)); }
 
 SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_view contentType,
-                       const std::string &address, std::int64_t now, int sendsPerMinute, Language language)
+                       const std::string &address, std::int64_t now, int sendsPerMinute, Language language,
+                       const ProofRules &rules)
 {
     if (body.size() > MaxSendBodyBytes)
         return refused(tooLargeText(language), "too_large");
     try {
-        return checkAndStore(store, body, contentType, address, now, sendsPerMinute, language);
+        return checkAndStore(store, body, contentType, address, now, sendsPerMinute, language, rules);
     } catch (const std::exception &e) {
         SendOutcome outcome = refused(inLanguage(language, "Serwer wyników chwilowo nie działa.",
                                                  "The score server is not working at the moment."),

@@ -24,9 +24,17 @@ struct SendOutcome {
     std::string storeError; // why the store failed, for the log; the reply says it is unavailable
 };
 
+class DailyBoard;
+
+// What a send's proofs decide.
+struct ProofRules {
+    bool provenOnly = false;           // a record without a proof refuses the send
+    const DailyBoard *daily = nullptr; // the boards of the day, for the daily lists
+};
+
 // The replies are in language; the game asks for its own in Accept-Language.
 SendOutcome handleSend(ScoreStore &store, std::string_view body, std::string_view contentType,
                        const std::string &address, std::int64_t now, int sendsPerMinute,
-                       Language language = Language::Polish);
+                       Language language = Language::Polish, const ProofRules &rules = {});
 
 } // namespace pomble::server

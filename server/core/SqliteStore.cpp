@@ -31,7 +31,26 @@ CREATE TABLE IF NOT EXISTS scores(
 CREATE INDEX IF NOT EXISTS scores_rank ON scores(level, score DESC, at, id);
 CREATE INDEX IF NOT EXISTS scores_country_rank ON scores(level, country, score DESC, at, id);
 CREATE TABLE IF NOT EXISTS photos(id INTEGER PRIMARY KEY, jpeg BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS daily(
+  id INTEGER PRIMARY KEY,
+  day INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  computer TEXT NOT NULL,
+  name TEXT NOT NULL,
+  score INTEGER NOT NULL,
+  country TEXT NOT NULL,
+  at INTEGER NOT NULL,
+  proof TEXT NOT NULL,
+  UNIQUE(day, level, computer, name));
+CREATE INDEX IF NOT EXISTS daily_rank ON daily(day, level, score DESC, at, id);
+CREATE TABLE IF NOT EXISTS secrets(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
+
+// Files made before scores could be proven get the columns, every score in them unproven.
+const char *const ProvenColumns =
+    "ALTER TABLE scores ADD COLUMN proven INTEGER NOT NULL DEFAULT 0;\n"
+    "ALTER TABLE scores ADD COLUMN proof TEXT NOT NULL DEFAULT '';\n"
+    "CREATE INDEX IF NOT EXISTS scores_proven_rank ON scores(level, proven, score DESC, at, id);";
 
 // What fetches and sends note lives in a file of its own beside the scores: its writes never
 // wait for a score's commit to reach the disk, and it may be lost with the machine.
@@ -188,7 +207,16 @@ SqliteStore::SqliteStore(const std::string &path, int readers)
     writer_ = openFile(path_);
     exec(writer_->db, "PRAGMA journal_mode=WAL");
     std::lock_guard<std::mutex> lock(writeMutex_);
+    Transaction tx(writer_);
     exec(writer_->db, Schema);
+    bool hasProven = false;
+    {
+        Statement columns(writer_, "SELECT 1 FROM pragma_table_info('scores') WHERE name = 'proven'");
+        hasProven = columns.step();
+    }
+    if (!hasProven)
+        exec(writer_->db, ProvenColumns);
+    tx.commit();
     seenDataVersion_ = dataVersion();
 }
 
@@ -356,16 +384,31 @@ void SqliteStore::writeBatch(const std::vector<Pending *> &batch)
         bool changed[3] = {false, false, false};
         for (const Pending *p : batch) {
             for (const ScoreEntry &e : *p->entries) {
+                if (e.dailyDay >= 0) {
+                    Statement day(
+                        writer_,
+                        "INSERT INTO daily(day, level, computer, name, score, country, at, proof) "
+                        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) "
+                        "ON CONFLICT(day, level, computer, name) DO UPDATE SET score = excluded.score, "
+                        "country = excluded.country, at = excluded.at, proof = excluded.proof "
+                        "WHERE excluded.score > daily.score");
+                    day.bind(1, e.dailyDay).bind(2, e.level).bind(3, e.computer).bind(4, e.name);
+                    day.bind(5, e.score).bind(6, e.country).bind(7, e.at).bind(8, e.proof).step();
+                }
                 std::int64_t id = 0;
                 {
-                    Statement up(writer_,
-                                 "INSERT INTO scores(level, computer, name, score, country, year, at) "
-                                 "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-                                 "ON CONFLICT(level, computer, name) DO UPDATE SET score = excluded.score, "
-                                 "country = excluded.country, year = excluded.year, at = excluded.at "
-                                 "WHERE excluded.score > scores.score RETURNING id");
+                    Statement up(
+                        writer_,
+                        "INSERT INTO scores(level, computer, name, score, country, year, at, proven, proof) "
+                        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) "
+                        "ON CONFLICT(level, computer, name) DO UPDATE SET score = excluded.score, "
+                        "country = excluded.country, year = excluded.year, at = excluded.at, "
+                        "proven = excluded.proven, proof = excluded.proof "
+                        "WHERE excluded.score > scores.score OR "
+                        "(excluded.score = scores.score AND excluded.proven > scores.proven) RETURNING id");
                     up.bind(1, e.level).bind(2, e.computer).bind(3, e.name).bind(4, e.score);
                     up.bind(5, e.country).bind(6, e.year).bind(7, e.at);
+                    up.bind(8, std::int64_t(e.proven())).bind(9, e.proof);
                     if (!up.step())
                         continue;
                     id = up.integer(0);
@@ -408,22 +451,71 @@ std::int64_t SqliteStore::listVersion(int level)
     return listChanges_[level] + outside;
 }
 
-std::vector<ListedScore> SqliteStore::top(int level, int limit, const std::string &country)
+std::vector<ListedScore> SqliteStore::top(int level, int limit, const std::string &country, bool provenOnly)
 {
+    // Four texts, as a connection keeps its statements by their text's address.
+    static const char *const sql[2][2] = {
+        {"SELECT id, score, name, country, at, proven FROM scores WHERE level = ?1 "
+         "ORDER BY score DESC, at, id LIMIT ?2",
+         "SELECT id, score, name, country, at, proven FROM scores WHERE level = ?1 AND country = ?3 "
+         "ORDER BY score DESC, at, id LIMIT ?2"},
+        {"SELECT id, score, name, country, at, proven FROM scores WHERE level = ?1 AND proven = 1 "
+         "ORDER BY score DESC, at, id LIMIT ?2",
+         "SELECT id, score, name, country, at, proven FROM scores WHERE level = ?1 AND proven = 1 "
+         "AND country = ?3 ORDER BY score DESC, at, id LIMIT ?2"}};
     Reader reader(readers_);
     std::vector<ListedScore> rows;
-    const char *world = "SELECT id, score, name, country, at FROM scores WHERE level = ?1 "
-                        "ORDER BY score DESC, at, id LIMIT ?2";
-    const char *oneCountry =
-        "SELECT id, score, name, country, at FROM scores WHERE level = ?1 AND country = ?3 "
-        "ORDER BY score DESC, at, id LIMIT ?2";
-    Statement q(reader.get(), country.empty() ? world : oneCountry);
+    Statement q(reader.get(), sql[provenOnly ? 1 : 0][country.empty() ? 0 : 1]);
     q.bind(1, level).bind(2, limit);
     if (!country.empty())
         q.bind(3, country);
     while (q.step())
-        rows.push_back({q.integer(0), q.integer(1), q.text(2), q.text(3), q.integer(4), 0});
+        rows.push_back(
+            {q.integer(0), q.integer(1), q.text(2), q.text(3), q.integer(4), 0, q.integer(5) != 0});
     return rows;
+}
+
+std::vector<ListedScore> SqliteStore::dailyTop(int level, std::int64_t day, int limit)
+{
+    Reader reader(readers_);
+    std::vector<ListedScore> rows;
+    Statement q(reader.get(), "SELECT id, score, name, country, at FROM daily WHERE day = ?1 AND level = ?2 "
+                              "ORDER BY score DESC, at, id LIMIT ?3");
+    q.bind(1, day).bind(2, level).bind(3, limit);
+    while (q.step())
+        rows.push_back({q.integer(0), q.integer(1), q.text(2), q.text(3), q.integer(4), 0, true});
+    return rows;
+}
+
+std::optional<StoredProof> SqliteStore::proofOf(std::int64_t id, bool daily)
+{
+    Reader reader(readers_);
+    Statement q(reader.get(),
+                daily ? "SELECT level, score, name, proof FROM daily WHERE id = ?1"
+                      : "SELECT level, score, name, proof FROM scores WHERE id = ?1 AND proven = 1");
+    q.bind(1, id);
+    if (!q.step())
+        return std::nullopt;
+    return StoredProof{int(q.integer(0)), q.integer(1), q.text(2), q.text(3)};
+}
+
+std::string SqliteStore::sharedSecret(const std::string &name, const std::string &offered)
+{
+    std::lock_guard<std::mutex> lock(writeMutex_);
+    Transaction tx(writer_);
+    Statement(writer_, "INSERT INTO secrets(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO NOTHING")
+        .bind(1, name)
+        .bind(2, offered)
+        .step();
+    std::string value;
+    {
+        Statement q(writer_, "SELECT value FROM secrets WHERE name = ?1");
+        q.bind(1, name);
+        if (q.step())
+            value = q.text(0);
+    }
+    tx.commit();
+    return value;
 }
 
 std::optional<std::string> SqliteStore::photo(std::int64_t id)
@@ -443,11 +535,20 @@ bool SqliteStore::remove(std::int64_t id)
     Transaction tx(writer_);
     std::int64_t level = -1;
     {
-        Statement del(writer_, "DELETE FROM scores WHERE id = ?1 RETURNING level");
+        Statement del(writer_, "DELETE FROM scores WHERE id = ?1 RETURNING level, computer, name");
         del.bind(1, id);
-        if (del.step())
+        std::string computer, name;
+        if (del.step()) {
             level = del.integer(0);
+            computer = del.text(1);
+            name = del.text(2);
+        }
         while (del.step()) {
+        }
+        // A score taken off goes from the daily lists of the same player too.
+        if (level >= 0) {
+            Statement days(writer_, "DELETE FROM daily WHERE level = ?1 AND computer = ?2 AND name = ?3");
+            days.bind(1, level).bind(2, computer).bind(3, name).step();
         }
     }
     if (level >= 0) {

@@ -143,10 +143,10 @@ private slots:
                            "BtnUser4",    "BtnUser5",  "UserPhoto", "EUserName"};
         QTest::newRow("settings window")
             << int(Settings)
-            << QStringList{"SkinList",        "BallsList",       "BtnSSound",       "BtnSGrafikError",
-                           "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3", "BtnSClearScoreALL",
-                           "BtnSendScore",    "BtnSInfo",        "BtnSSave",        "BtnSHide",
-                           "BtnSClose",       "SkinList"};
+            << QStringList{"SkinList",          "BallsList",       "BtnSSound",       "BtnSGrafikError",
+                           "BtnDaily",          "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",
+                           "BtnSClearScoreALL", "BtnSendScore",    "BtnSInfo",        "BtnSSave",
+                           "BtnSHide",          "BtnSClose",       "SkinList"};
         QTest::newRow("info window") << int(Info) << QStringList{"BtnClose", "BtnClose", "BtnClose"};
         QTest::newRow("message box") << int(Box) << QStringList{"BtnYes", "BtnNo", "BtnYes"};
     }

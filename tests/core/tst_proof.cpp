@@ -138,6 +138,26 @@ private slots:
         QCOMPARE(rig.game.proof()->levelIndex, 2);
     }
 
+    // The board of the day: a given seed deals once, the next new game draws again; a game
+    // whose boards come from a script deals from a given seed all the same.
+    void aGivenSeedDealsItsBoard()
+    {
+        SeededRig rig(5), daily(0xDA11);
+        rig.game.newGameFromSeed(0xDA11);
+        QCOMPARE(rig.game.proof()->seed, std::uint64_t(0xDA11));
+        QCOMPARE(boardText(rig.game), boardText(daily.game));
+        rig.game.BtnRestartClick();
+        QCOMPARE(rig.game.proof()->seed, std::uint64_t(6));
+
+        Rig scripted;
+        scripted.game.BtnLevelClick(2, false);
+        scripted.game.setNewGameSize(18, 12);
+        scripted.game.newGameFromSeed(0xDA11);
+        QCOMPARE(boardText(scripted.game), boardText(daily.game));
+        QCOMPARE(scripted.game.proof()->seed, std::uint64_t(0xDA11));
+        QVERIFY(scripted.rnd.asked.empty());
+    }
+
     void scriptedBoardsHaveNoProof()
     {
         Rig rig;

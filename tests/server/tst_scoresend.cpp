@@ -48,7 +48,10 @@ public:
     }
     void submit(const std::vector<ScoreEntry> &) override { fail(); }
     std::int64_t listVersion(int) override { fail(); }
-    std::vector<ListedScore> top(int, int, const std::string &) override { fail(); }
+    std::vector<ListedScore> top(int, int, const std::string &, bool) override { fail(); }
+    std::vector<ListedScore> dailyTop(int, std::int64_t, int) override { fail(); }
+    std::optional<StoredProof> proofOf(std::int64_t, bool) override { fail(); }
+    std::string sharedSecret(const std::string &, const std::string &) override { fail(); }
     std::optional<std::string> photo(std::int64_t) override { fail(); }
     bool remove(std::int64_t) override { fail(); }
     void check() override { fail(); }
@@ -232,21 +235,23 @@ void TestScoreSend::threeRecordsGoToTheirLevels()
     }
 }
 
-// A proof rides after its record; the record must end where the proof starts.
+// A proof rides after its record; the record must end where the proof starts. Games of no
+// press prove a score of 0.
 void TestScoreSend::proofsBesideTheRecordsLeaveThemWhole()
 {
     pomble::TWebScoreRecords records;
-    records.WWWScore7 = kit::record(700, 0, "Ala");
+    records.WWWScore7 = kit::record(0, 0, "Ala");
     records.WWWProof7 = QStringLiteral("AQAAAAAAAAAqABIMAA");
-    records.WWWScore3 = kit::record(300, 2, "Ala");
+    records.WWWScore3 = kit::record(0, 2, "Ala");
     records.WWWProof3 = QStringLiteral("AQAAAAAAAAAqAhIMAA");
     const QByteArray body = pomble::BuildSendBody(records, Id);
     QVERIFY(body.contains("&WWWProof7="));
     QCOMPARE(QString::fromStdString(send(body)), QStringLiteral("Wyniki zapisane."));
-    for (const auto &[level, score] : {std::pair{0, 700}, {2, 300}}) {
+    for (const int level : {0, 2}) {
         const auto rows = store_->top(level, 10, std::string());
         QCOMPARE(rows.size(), std::size_t(1));
-        QCOMPARE(rows[0].score, std::int64_t(score));
+        QCOMPARE(rows[0].name, std::string("Ala"));
+        QVERIFY(rows[0].proven);
     }
 }
 

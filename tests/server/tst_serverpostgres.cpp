@@ -1,18 +1,23 @@
 // Server processes over one PostgreSQL: the test starts a cluster of its own (initdb and
 // pg_ctl in a temporary folder, on a local socket only), a database per case. A score sent
 // to one is listed by the other, the online count and its limits are shared, and a long
-// run of sends leaves the tables no larger than a few minutes of them.
+// run of sends leaves the tables no larger than a few minutes of them. Proven scores and the
+// daily lists are kept there as in SQLite, and the processes deal the same board of the day.
 
+#include "PlayedGame.h"
 #include "ServerTestKit.h"
 
 #include "HttpClient.h"
 #include "ScoreFetch.h"
 #include "ScoreSend.h"
 
+#include "DailyBoard.h"
 #include "PostgresStore.h"
 #include "SendScores.h"
 
 #include <libpq-fe.h>
+
+#include <ctime>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -151,6 +156,7 @@ private slots:
     void twoServersShareOneStore();
     void onlineCountLimitsHoldAcrossProcesses();
     void sendTablesStayBoundedOverALongRun();
+    void provenScoresAndDailyLists();
 
 private:
     // A database of its own for a case.
@@ -259,6 +265,81 @@ void TestServerPostgres::sendTablesStayBoundedOverALongRun()
     // The list's version moved with every send, by a sequence rather than an updated row (its
     // first value is 1, before it is raised).
     QCOMPARE(std::stoll(queryValue(db, version)), std::stoll(versionBefore) + 10 * PerMinute - 1);
+}
+
+void TestServerPostgres::provenScoresAndDailyLists()
+{
+    const QString db = database("proven");
+    // A database made before scores were proven: its score stays, unproven.
+    PGconn *c = PQconnectdb(db.toStdString().c_str());
+    PQclear(PQexec(
+        c, "CREATE TABLE scores(id BIGSERIAL PRIMARY KEY, level SMALLINT NOT NULL, computer TEXT NOT "
+           "NULL, name TEXT NOT NULL, score BIGINT NOT NULL, country TEXT NOT NULL, year TEXT NOT NULL, "
+           "at BIGINT NOT NULL, UNIQUE(level, computer, name)); INSERT INTO scores(level, computer, name, "
+           "score, country, year, at) VALUES(0, 'AB', 'Old', 99999, 'pl', '1990', 1700000000)"));
+    PQfinish(c);
+
+    // Two processes on the store deal the same board of the day, from the secret kept there.
+    pomble::HttpClient client;
+    QByteArray seeds[2];
+    {
+        kit::ServerProcess one({"--db", db});
+        kit::ServerProcess two({"--db", db});
+        QVERIFY(one.ok() && two.ok());
+        seeds[0] = getNow(client, one.url() + "/Score/dailyPomble.php?level=0").body;
+        seeds[1] = getNow(client, two.url() + "/Score/dailyPomble.php?level=0").body;
+        QCOMPARE(seeds[0], seeds[1]);
+        QVERIFY(getNow(client, one.url() + "/Score/dailyPomble.php?level=1").body != seeds[0]);
+    }
+    QCOMPARE(seeds[0].count(','), 2);
+    const std::string secret = queryValue(db, "SELECT value FROM secrets WHERE name = 'daily'");
+    const server::DailyBoard daily(secret);
+    const std::int64_t now = std::time(nullptr);
+    QCOMPARE(QByteArray::fromStdString(daily.reply(0, now)), seeds[0]);
+
+    server::PostgresStore store(db.toStdString(), 2);
+    auto rows = store.top(0, 10, std::string());
+    QCOMPARE(rows.size(), std::size_t(1));
+    QVERIFY(!rows[0].proven);
+
+    const std::int64_t today = server::dayOf(now);
+    const kit::PlayedGame first = kit::playGame(daily.seed(0, today), 0);
+    const kit::PlayedGame second = kit::playGame(daily.seed(0, today), 0, true);
+    const server::ProofRules rules{false, &daily};
+    const auto send = [&](const QByteArray &body) {
+        return server::handleSend(store, body.toStdString(), "", "10.0.0.1", now, 0, server::Language::Polish,
+                                  rules)
+            .reply;
+    };
+    QCOMPARE(send(kit::gameBody(kit::record(first.score, 0, "Ala"), "AAAA")),
+             std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::provenBody(first, 0, "Ala", "AAAA")), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::provenBody(second, 0, "Ola", "BBBB")), std::string("Wyniki zapisane."));
+    QCOMPARE(send(kit::gameBody(kit::record(second.score + 1, 0, "Ola"), "BBBB")),
+             std::string("Wyniki zapisane."));
+    // A raised score is refused here too.
+    QVERIFY(
+        send(kit::provenBody({first.proof, first.score + 1, 0, {}}, 0, "Ela", "CCCC")).rfind("error:", 0) ==
+        0);
+
+    rows = store.top(0, 10, std::string());
+    QCOMPARE(rows.size(), std::size_t(3));
+    int proven = 0;
+    for (const auto &r : rows) {
+        proven += r.proven;
+        QCOMPARE(bool(store.proofOf(r.id, false)), r.proven);
+    }
+    QCOMPARE(proven, 1); // Ala's; Ola's better unproven score took her best
+    QCOMPARE(store.top(0, 10, std::string(), true).size(), std::size_t(1));
+    const auto list = store.dailyTop(0, today, 10);
+    QCOMPARE(list.size(), std::size_t(2));
+    QVERIFY(store.proofOf(list[0].id, true));
+    QCOMPARE(store.dailyTop(0, today - 1, 10).size(), std::size_t(0));
+    for (const auto &r : rows) {
+        if (r.name == "Ola")
+            QVERIFY(store.remove(r.id));
+    }
+    QCOMPARE(store.dailyTop(0, today, 10).size(), std::size_t(1));
 }
 
 } // namespace pomble

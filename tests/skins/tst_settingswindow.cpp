@@ -32,6 +32,7 @@ public:
     void KasujWszystkieWyniki1Click() override {}
     void WyborMenuKasuj(int) override {}
     void BtnSendScoreClick() override {}
+    void BtnDailyClick() override {}
     void followSettingsWindow(const QPoint &) override {}
     void returnToMainWindow() override {}
 };

@@ -166,6 +166,9 @@ public:
     // wait until it ends.
     void Restart();
     void BtnRestartClick();
+    // A new game dealt from seed (the board of the day) rather than from `seeds`; its proof
+    // carries that seed.
+    void newGameFromSeed(std::uint64_t seed);
     // k = 1, 2, 3; withSender restarts the game.
     void BtnLevelClick(int k, bool withSender);
     bool CzyJestRuch();
@@ -327,6 +330,7 @@ private:
     FramePainter &painter_;
     RandomFn random_;
     SeedFn seeds_;
+    std::optional<std::uint64_t> givenSeed_; // the next deal's, when one was given
     ProofTrail proof_;
     bool frameValid_ = false;
     // The back buffer shows the board at rest but for passingArea_, where the last frame

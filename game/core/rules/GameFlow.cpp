@@ -49,8 +49,10 @@ void Game::newGame()
     const bool cursorShown = CursorVisible;
     CursorVisible = false;
     std::array<std::uint8_t, CellCount> dealt{};
-    if (seeds_) {
-        const std::uint64_t seed = seeds_();
+    const bool seeded = seeds_ || givenSeed_;
+    if (seeded) {
+        const std::uint64_t seed = givenSeed_ ? *givenSeed_ : seeds_();
+        givenSeed_.reset();
         dealt = DealFromSeed(seed, ColourCount, ColumnCount, RowCount);
         proof_.start(seed, LevelIndex, ColumnCount, RowCount);
     } else {
@@ -60,7 +62,7 @@ void Game::newGame()
         const int row = (i - 1) / GridColumns + 1;
         const int column = i - GridColumns * (row - 1);
         TBall &c = Cells[i];
-        if (seeds_)
+        if (seeded)
             c.Kind = dealt[std::size_t(i - 1)];
         else if (column <= ColumnCount && row >= 13 - RowCount)
             c.Kind = 1 + random(ColourCount);
@@ -90,6 +92,12 @@ void Game::newGame()
     for (int k = 7; k <= 11; ++k)
         RowLabelTag[k] = k;
     host_.stateChanged();
+}
+
+void Game::newGameFromSeed(std::uint64_t seed)
+{
+    givenSeed_ = seed;
+    BtnRestartClick();
 }
 
 void Game::BtnRestartClick()

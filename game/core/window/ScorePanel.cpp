@@ -241,4 +241,27 @@ void ScorePanel::sendingEnded(const pomble::SendScoreOutcome &outcome)
     }
 }
 
+void ScorePanel::BtnDailyClick(std::function<void(std::uint64_t)> deal)
+{
+    if (closed_ || fetchingDaily_)
+        return;
+    fetchingDaily_ = true;
+    pomble::FetchDailyBoard(http_, registry_.ScoreServer(), game_.LevelIndex,
+                            [this, deal = std::move(deal)](std::optional<std::uint64_t> seed) {
+                                fetchingDaily_ = false;
+                                if (closed_)
+                                    return;
+                                if (seed) {
+                                    deal(*seed);
+                                    return;
+                                }
+                                UserDialogs::inform(
+                                    &window_, komunikaty_.text(10),
+                                    QCoreApplication::translate("ScorePanel",
+                                                                "Nie udało się pobrać planszy dnia: serwer "
+                                                                "wyników nie odpowiada. Spróbuj ponownie "
+                                                                "później."));
+                            });
+}
+
 } // namespace pomble

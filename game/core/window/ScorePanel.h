@@ -3,6 +3,7 @@
 // picture they are drawn into, the online count under it, the fetch of the online rows and
 // the send of the player's records to the score server.
 
+#include "DailyBoardFetch.h"
 #include "HttpClient.h"
 #include "ScoreFetch.h"
 #include "ScoreListRenderer.h"
@@ -63,6 +64,9 @@ public:
     void KasujWszystkieWyniki1Click(int slot);
     void WyborMenuKasuj(int colourCount, int slot);
     void BtnSendScoreClick(int slot);
+    // The board of the day of the current level: `deal` gets its seed once the server has
+    // answered; without an answer the player is told. The board stays playable meanwhile.
+    void BtnDailyClick(std::function<void(std::uint64_t)> deal);
 
 private:
     ScoreCursorInput cursorInput();
@@ -92,6 +96,7 @@ private:
     pomble::HttpClient http_;
     pomble::OnlineScoreFetch onlineFetch_{http_};
     bool sending_ = false;
+    bool fetchingDaily_ = false;
     bool closed_ = false;
 };
 

@@ -114,6 +114,7 @@ public:
     void KasujWszystkieWyniki1Click() override;
     void WyborMenuKasuj(int colourCount) override;
     void BtnSendScoreClick() override;
+    void BtnDailyClick() override;
     void BtnUserChangeClick();
 
     // GameHost

@@ -4,6 +4,8 @@
 
 #include "ScorePanel.h"
 
+#include <QSpinBox>
+
 namespace pomble {
 
 void TForm1::Kursor_Na_Wynik() { scores_->Kursor_Na_Wynik(); }
@@ -31,5 +33,16 @@ void TForm1::KasujWszystkieWyniki1Click() { scores_->KasujWszystkieWyniki1Click(
 void TForm1::WyborMenuKasuj(int colourCount) { scores_->WyborMenuKasuj(colourCount, CurrentUser_); }
 
 void TForm1::BtnSendScoreClick() { scores_->BtnSendScoreClick(CurrentUser_); }
+
+// The server proves scores of the game's first board, 18 x 12, so the day's board has that size.
+void TForm1::BtnDailyClick()
+{
+    scores_->BtnDailyClick([this](std::uint64_t seed) {
+        EKol->setValue(18);
+        ERow->setValue(12);
+        game_->setNewGameSize(18, 12);
+        game_->newGameFromSeed(seed);
+    });
+}
 
 } // namespace pomble

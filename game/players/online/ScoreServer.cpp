@@ -31,4 +31,9 @@ QString TopListAddress(const QString &server, const QString &countryCode, int Le
                                 QStringLiteral("&level=") + QString::number(LevelIndex));
 }
 
+QString DailyBoardAddress(const QString &server, int LevelIndex)
+{
+    return onServer(server, QStringLiteral("/Score/dailyPomble.php?level=") + QString::number(LevelIndex));
+}
+
 } // namespace pomble

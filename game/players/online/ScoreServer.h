@@ -11,5 +11,6 @@ inline const QString DefaultScoreServer = QStringLiteral("http://127.0.0.1:8642"
 QString FetchScoresAddress(const QString &server, int LevelIndex, const QString &ComputerId);
 QString SendScoresAddress(const QString &server);
 QString TopListAddress(const QString &server, const QString &countryCode, int LevelIndex);
+QString DailyBoardAddress(const QString &server, int LevelIndex);
 
 } // namespace pomble

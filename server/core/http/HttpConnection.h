@@ -55,8 +55,8 @@ public:
     virtual ~HttpRoutes() = default;
     virtual void handle(const HttpRequest &request, const std::string &peer,
                         std::function<void(HttpReply)> done) = 0;
-    // The answer to a request that could not be read (status 400, 413, 431).
-    // method and acceptLanguage are empty when the head was not read that far.
+    // The answer to a request that could not be read (status 400, 413, 431); method and
+    // acceptLanguage are empty when the head was not read that far.
     virtual HttpReply refusal(int status, const std::string &method, const std::string &acceptLanguage) = 0;
 };
 
