@@ -71,9 +71,9 @@ std::string asQuery(const std::uint8_t *data, std::size_t size)
     return q;
 }
 
-// Tens of thousands of loopback connections a run: a new one now and then meets the server's
-// TIME_WAIT of an earlier one on the same port pair and is reset before it is answered. That
-// is the loopback's, not the server's, so one connection that fails is made again once.
+// Tens of thousands of loopback connections a run: on a loaded machine one of them was seen to
+// fail before its answer while the server answered it. The target is about what a query does,
+// so a connection that fails is made once more, and said; a second failure still counts.
 std::optional<kit::HttpAnswer> ask(kit::HttpTestClient &client, const std::string &target)
 {
     if (auto answer = client.Get(target))
