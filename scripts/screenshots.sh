@@ -10,6 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local/share
 unset QT_QPA_PLATFORM
+# The windows in Polish, the game's own language, whatever this shell speaks.
+export LC_ALL=pl_PL.UTF-8
 
 cat >"$work/session.sh" <<'EOS'
 set -euo pipefail
