@@ -235,8 +235,17 @@ public:
     std::optional<GameProof> proof() const { return proof_.proof(); }
 
 private:
-    std::array<THitEntry, 601> HitQueue{};             // entries 1..600
-    std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
+    // A pointer position maps to the cell 8 pixels up and left of it, where cells are drawn
+    // 1 pixel in: the offset the game has always been played with.
+    static constexpr int PointerOffset = 8;
+    int cellAtPixel(int pixel) const { return (pixel - PointerOffset) / CellSize + 1; }
+    // The group search queue: entries 1..300 hold the wave being taken, 301..600 the wave
+    // before it. Half of it is room for every cell of the board at once.
+    static constexpr int WaveEntries = 300;
+    static constexpr int HitQueueEntries = 2 * WaveEntries;
+    static_assert(WaveEntries >= CellCount);
+    std::array<THitEntry, HitQueueEntries + 1> HitQueue{}; // entries 1..600
+    std::array<std::uint8_t, CellCount> ScratchGrid{};     // column-major, (c-1)*12 + (r-1)
     static int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 1); }
     int HoverRow = -1;
     int AnchorCol = 0, AnchorRow = 0;
@@ -319,6 +328,9 @@ private:
     void clearHitQueue();
     bool hitQueueBusy() const;
     void setKomOnAnchor(int points);
+    // The cell a press or a preview acts on; none while the board is in motion, off the grid
+    // or on an empty cell. The group count starts again whenever the target is on the grid.
+    TBall *targetToActOn();
     void dropOldestEntry();
     // Presses and previews wait while the board is in motion.
     bool boardBusy() const;

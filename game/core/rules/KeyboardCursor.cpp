@@ -36,8 +36,8 @@ void Game::pressAtCursor(MouseButton button)
 {
     if (!CursorVisible || CellSize <= 0)
         return;
-    DXDrawMouseUp(button, (CursorCol - 1) * CellSize + 8 + CellSize / 2,
-                  (CursorRow - 1) * CellSize + 8 + CellSize / 2);
+    DXDrawMouseUp(button, (CursorCol - 1) * CellSize + PointerOffset + CellSize / 2,
+                  (CursorRow - 1) * CellSize + PointerOffset + CellSize / 2);
 }
 
 } // namespace pomble
