@@ -32,6 +32,14 @@ void Game::moveCursor(int dColumn, int dRow)
     CursorRow = std::clamp(CursorRow + dRow, firstRow, GridRows);
 }
 
+void Game::hideCursor()
+{
+    if (!CursorVisible)
+        return;
+    clearHinted();
+    CursorVisible = false;
+}
+
 void Game::pressAtCursor(MouseButton button)
 {
     if (!CursorVisible || CellSize <= 0)

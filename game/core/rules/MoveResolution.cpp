@@ -38,8 +38,8 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
     if (PanelEditVisible && waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
         return;
     if (PanelEditVisible) {
-        if (onEditorRelease)
-            onEditorRelease(column, row);
+        if (onEditorRelease_)
+            onEditorRelease_(column, row);
         return;
     }
     TargetCol = column;
@@ -70,7 +70,7 @@ void Game::DXDrawMouseMove(int x, int y)
         host_.stopHintTimer();
         return;
     }
-    const TBall &c = cell(column, row);
+    const TBall &c = cellRef(column, row);
     if (c.Kind == 0) {
         clearHinted();
         host_.stopHintTimer();
@@ -170,7 +170,7 @@ int Game::searchWave(Take take)
 void Game::markWave(int colour, std::uint8_t TBall::*mark)
 {
     const int taken = searchWave([&](int c, int r) {
-        TBall &b = cell(c, r);
+        TBall &b = cellRef(c, r);
         if ((b.Kind & 0xF) != colour || b.*mark)
             return false;
         b.*mark = 1;
@@ -196,7 +196,7 @@ void Game::TrafionyRuch(int colour)
 
 void Game::groupSearch(std::uint8_t TBall::*mark)
 {
-    TBall &t = cell(TargetCol, TargetRow);
+    TBall &t = cellRef(TargetCol, TargetRow);
     const int colour = t.Kind & 0xF;
     clearHitQueue();
     HitQueue[1].Col = static_cast<std::uint8_t>(TargetCol);
@@ -249,7 +249,7 @@ TBall *Game::targetToActOn()
     if (boardBusy() || !insideGrid(TargetCol, TargetRow))
         return nullptr;
     GroupCount = 0;
-    TBall &t = cell(TargetCol, TargetRow);
+    TBall &t = cellRef(TargetCol, TargetRow);
     return t.Kind == 0 ? nullptr : &t;
 }
 
@@ -268,7 +268,7 @@ void Game::SpeedButtonClick()
         AnchorRow = TargetRow;
         for (int c = std::max(1, TargetCol - 1); c <= std::min(ColumnCount, TargetCol + 1); ++c) {
             for (int r = std::max(1, TargetRow - 1); r <= std::min(GridRows, TargetRow + 1); ++r) {
-                TBall &b = cell(c, r);
+                TBall &b = cellRef(c, r);
                 if (b.Kind > 0 && b.Kind != KindLine) {
                     b.Selected = 1;
                     ++GroupCount;
@@ -279,9 +279,9 @@ void Game::SpeedButtonClick()
         recordMove(label);
         t.Kind = 0;
         if (TargetCol > 1 && kindAt(TargetCol - 1, TargetRow) == KindLine)
-            cell(TargetCol - 1, TargetRow).Kind = 0;
+            cellRef(TargetCol - 1, TargetRow).Kind = 0;
         if (TargetCol < GridColumns && kindAt(TargetCol + 1, TargetRow) == KindLine)
-            cell(TargetCol + 1, TargetRow).Kind = 0;
+            cellRef(TargetCol + 1, TargetRow).Kind = 0;
         TimerCzyscTimer();
     } else {
         AnchorCol = TargetCol;
