@@ -17,8 +17,9 @@ struct TKom {
     int CenterY = 0;
 };
 
-// Invariants: HoverCol and HoverRow are both -1 or name a ball; the cursor's cell lies
-// on the grid; Kom shows while its Text is set and its Life is above 0.
+// Invariants: HoverCol and HoverRow are both -1 or both name the cell the pointer rests
+// on; the cursor's cell lies on the grid; Kom shows while its Text is set and its Life is
+// above 0.
 struct GameUi {
     int TargetCol = 0, TargetRow = 0; // the cell the last press or hint acts on
     int HoverCol = -1, HoverRow = -1;
@@ -30,12 +31,13 @@ struct GameUi {
     // A cell of the board in play, shown as a ring while the keyboard is in use.
     bool CursorVisible = false;
     int CursorCol = 1, CursorRow = GridRows;
-    int lastMouseX_ = -1, lastMouseY_ = -1;
+    // Where the pointer last moved: a move event to the same place is no mouse use.
+    int lastMouseX = -1, lastMouseY = -1;
 
     // While the editor palette is shown a release on the board edits the cell instead of playing.
     bool PanelEditVisible = false;
-    int LevelButtonDown = 2;                                               // 1..3: which level button shows down
-    int EKolValue = 18, ERowValue = 12;                                    // the hidden spin edits
+    int LevelButtonDown = 2;            // 1..3: which level button shows down
+    int EKolValue = 18, ERowValue = 12; // the hidden spin edits: the size of the next new game
     std::string LWspCaption = "Pozycja: ";
 };
 

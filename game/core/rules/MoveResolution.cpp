@@ -55,10 +55,10 @@ void Game::DXDrawMouseMove(int x, int y)
 {
     // A move event with the pointer where it was (a window shown under it) is not the mouse
     // taking over from the keyboard.
-    if (x != lastMouseX_ || y != lastMouseY_)
+    if (x != lastMouseX || y != lastMouseY)
         CursorVisible = false;
-    lastMouseX_ = x;
-    lastMouseY_ = y;
+    lastMouseX = x;
+    lastMouseY = y;
     HoverCol = -1;
     HoverRow = -1;
     if (CellSize <= 0)
