@@ -1,6 +1,5 @@
 // Gravity, column closing and the end-of-collapse move check.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 
 #include <QtTest>
 

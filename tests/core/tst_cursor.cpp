@@ -1,6 +1,5 @@
 // The keyboard cursor: where it appears, how far it goes, how it is drawn and when it hides.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 
 #include <QtTest>
 

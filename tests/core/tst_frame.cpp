@@ -1,7 +1,6 @@
 // One frame of the board: what is drawn where, the vanish, the start of the collapse,
 // the floating message and the frames that have nothing to draw.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 
 #include <QtTest>
 

@@ -1,6 +1,5 @@
 // New games, levels and the move check.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 
 #include <QtTest>
 

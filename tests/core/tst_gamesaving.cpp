@@ -1,6 +1,5 @@
 // A game through its saved file and back: what the file keeps of the history and the position.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 #include "SavedGame.h"
 
 #include <QtTest>

@@ -1,6 +1,5 @@
 // The points preview of a resting pointer: when it shows, and when it goes again.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 
 #include <QtTest>
 

@@ -1,6 +1,5 @@
 // Pressing the board: group search, scoring, bombs, line cells, the points preview.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 
 #include <QtTest>
 

@@ -1,6 +1,5 @@
 // Taking moves back and replaying them, and the bound of the history.
 #include "CoreHarness.h"
-#include "GameFixture.h"
 #include "SavedGame.h"
 
 #include <QtTest>
