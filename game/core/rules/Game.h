@@ -304,6 +304,7 @@ private:
     std::deque<std::function<void()>> waiting_;
     EditorRelease onEditorRelease_;
 
+    // Tests and benchmarks set up boards and motions through it (GameFixture.h).
     friend struct GameFixture;
 };
 

@@ -18,10 +18,10 @@ struct TRect {
     int Height = 0;
 };
 
-// Invariants: CellSize is Board.Width / ColumnCount, as ZrobPlansze lays it out; a slot of
-// FlyingBalls is free when its Kind is 0 or less; the drawn* fields and the frame flags
-// describe the picture on the back buffer, so any change they do not see must go through
-// invalidateFrame.
+// Invariants: CellSize is Board.Width / ColumnCount as the last ZrobPlansze found them; a
+// slot of FlyingBalls is free when its Kind is 0 or less; the drawn* fields and the frame
+// flags describe the picture on the back buffer, so a change they cannot see (a surface
+// rebuilt, cells moved off the grid) goes through invalidateFrame.
 struct GameDrawing {
     // The board's rectangle as designed or as the last skin gave it, and the frame laid out
     // from it, where the board is drawn.
