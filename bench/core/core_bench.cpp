@@ -1,6 +1,7 @@
 // Speed of the group search (the points preview on every ball of a full board) and of the
 // move check, on full 20 x 12 and 18 x 12 boards. Prints operations per second.
 #include "Game.h"
+#include "GameFixture.h"
 #include "NullGameHost.h"
 #include "NullPainter.h"
 
@@ -36,23 +37,23 @@ void run(int columns, int colours)
     pomble::bench::NullPainter painter;
     std::mt19937 engine(12345);
     Game g(host, painter, [&engine](int k) { return std::uniform_int_distribution<int>(0, k - 1)(engine); });
-    g.EKolValue = columns;
-    g.ERowValue = 12;
-    g.ColourCount = colours;
+    g.setNewGameSize(columns, 12);
+    GameFixture::position(g).ColourCount = colours;
     g.BtnRestartClick();
 
     const double searches = opsPerSecond([&g, columns] {
         for (int c = 1; c <= columns; ++c)
             for (int r = 1; r <= GridRows; ++r) {
-                g.TargetCol = c;
-                g.TargetRow = r;
+                GameFixture::ui(g).TargetCol = c;
+                GameFixture::ui(g).TargetRow = r;
                 g.PokazIleBedzie();
             }
     });
     const double checks = opsPerSecond([&g] { g.CzyJestRuch(); });
     std::printf("%2d x 12, %d colours: full-board group search %10.0f /s (%10.0f searches/s), "
                 "CzyJestRuch %10.0f /s, moves %s\n",
-                columns, colours, searches, searches * columns * GridRows, checks, g.LRuchVal.c_str());
+                columns, colours, searches, searches * columns * GridRows, checks,
+                g.position().LRuchVal.c_str());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // board, each played to its end through the game's frames by taking the smallest group every
 // time, which makes the longest games. Prints the presses and the time per check.
 #include "Game.h"
+#include "GameFixture.h"
 #include "NullGameHost.h"
 #include "NullPainter.h"
 #include "ProofReplay.h"
@@ -24,12 +25,12 @@ struct PlayedGame {
 
 int groupSize(Game &g, int column, int row)
 {
-    g.TargetCol = column;
-    g.TargetRow = row;
+    GameFixture::ui(g).TargetCol = column;
+    GameFixture::ui(g).TargetRow = row;
     g.PokazIleBedzie();
     int n = 0;
     for (int i = 1; i <= CellCount; ++i)
-        n += g.Cells[std::size_t(i)].Hinted;
+        n += g.position().Cells[std::size_t(i)].Hinted;
     g.clearHinted();
     return n;
 }
@@ -54,11 +55,11 @@ PlayedGame play(std::uint64_t seed, int level)
                 }
         if (bestColumn == 0)
             break;
-        g.TargetCol = bestColumn;
-        g.TargetRow = bestRow;
+        GameFixture::ui(g).TargetCol = bestColumn;
+        GameFixture::ui(g).TargetRow = bestRow;
         g.SpeedButtonClick();
         g.TimerZnikajTimer();
-        for (int i = 0; i < 100000 && (g.AnimPhase != 0 || g.collapseRunning()); ++i)
+        for (int i = 0; i < 100000 && (g.drawing().AnimPhase != 0 || g.collapseRunning()); ++i)
             g.DXTimerTimer();
     }
     const GameProof proof = *g.proof();

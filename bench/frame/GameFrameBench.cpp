@@ -8,6 +8,7 @@
 #include "BallSet.h"
 #include "BoardSurface.h"
 #include "Game.h"
+#include "GameFixture.h"
 #include "NullGameHost.h"
 
 #include <QApplication>
@@ -24,8 +25,8 @@ namespace {
 void worstCase(pomble::Game &g)
 {
     for (int i = 1; i <= pomble::CellCount; ++i) {
-        g.Cells[i].Kind = 1 + i % 7;
-        pomble::TBall &f = g.FlyingBalls[i];
+        GameFixture::position(g).Cells[i].Kind = 1 + i % 7;
+        pomble::TBall &f = GameFixture::drawing(g).FlyingBalls[i];
         f.Kind = 1 + i % 8;
         f.Scale = 10000;
         f.X = (i * 37) % 700;
@@ -33,11 +34,11 @@ void worstCase(pomble::Game &g)
         f.DX = 2;
         f.DY = -2;
     }
-    g.Kom.Text = "1024";
-    g.Kom.Life = 100;
-    g.Kom.FontSize = 40;
-    g.Kom.CenterX = 389;
-    g.Kom.CenterY = 260;
+    GameFixture::ui(g).Kom.Text = "1024";
+    GameFixture::ui(g).Kom.Life = 100;
+    GameFixture::ui(g).Kom.FontSize = 40;
+    GameFixture::ui(g).Kom.CenterX = 389;
+    GameFixture::ui(g).Kom.CenterY = 260;
 }
 
 } // namespace
@@ -58,9 +59,10 @@ int main(int argc, char **argv)
     const QImage strip(QStringLiteral(":/balls/builtin.png"));
     surface.setLinePicture(QImage(QStringLiteral(":/sprites/linia.bmp")));
     surface.initialize(QImage(QStringLiteral(":/skin/main/ImageBgn.png")),
-                       QRect(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height),
-                       pomble::cutBallStrip(strip), g.CellSize);
-    g.ShowFps = true;
+                       QRect(g.drawing().Board.Left, g.drawing().Board.Top, g.drawing().Board.Width,
+                             g.drawing().Board.Height),
+                       pomble::cutBallStrip(strip), g.drawing().CellSize);
+    g.setFrameRateShown(true);
 
     std::vector<double> times;
     times.reserve(frames);
@@ -74,6 +76,6 @@ int main(int argc, char **argv)
     std::sort(times.begin(), times.end());
     std::printf("frames %d  median %.3f ms  p90 %.3f ms  max %.3f ms  (surface %dx%d, cell %d)\n", frames,
                 times[times.size() / 2], times[times.size() * 9 / 10], times.back(), surface.surfaceWidth(),
-                surface.surfaceHeight(), g.CellSize);
+                surface.surfaceHeight(), g.drawing().CellSize);
     return 0;
 }

@@ -135,13 +135,13 @@ int main(int argc, char **argv)
                     column = c;
                     row = r;
                 }
-        const int cs = g.CellSize;
+        const int cs = g.drawing().CellSize;
         movePointer(
             form.surface()->mapToGlobal(QPoint(8 + (column - 1) * cs + cs / 2, 8 + (row - 1) * cs + cs / 2)));
         framesAtStart = frames;
     });
     QTimer::singleShot(18000, &app, [&] {
-        if (form.game().HoverCol < 0)
+        if (form.game().ui().HoverCol < 0)
             std::printf("note the pointer did not come to rest on a ball\n");
         std::printf("pointer_rest_preview_frames %d\n", frames - framesAtStart);
         startWindow();

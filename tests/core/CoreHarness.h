@@ -3,6 +3,7 @@
 // window, a painter that records what a frame draws, and board fixtures in text form.
 
 #include "Game.h"
+#include "GameFixture.h"
 
 #include <deque>
 #include <string>
@@ -226,14 +227,15 @@ inline char charOf(int code)
 inline void setBoard(Game &g, const std::vector<std::string> &rows)
 {
     for (int i = 1; i <= CellCount; ++i) {
-        g.Cells[i].Kind = 0;
-        g.Cells[i].Selected = 0;
-        g.Cells[i].Scale = 0;
-        g.Cells[i].Hinted = 0;
+        TBall &b = GameFixture::position(g).Cells[i];
+        b.Kind = 0;
+        b.Selected = 0;
+        b.Scale = 0;
+        b.Hinted = 0;
     }
     for (int r = 0; r < static_cast<int>(rows.size()) && r < GridRows; ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()) && c < GridColumns; ++c)
-            g.cell(c + 1, r + 1).Kind = codeOf(rows[r][c]);
+            GameFixture::cell(g, c + 1, r + 1).Kind = codeOf(rows[r][c]);
 }
 
 // Only the bottom rows, the way the board is anchored.
@@ -297,8 +299,11 @@ struct Rig {
     }
 
     // Mouse position in the middle of a cell, through the 8-pixel offset of the mouse mapping.
-    int px(int column) const { return (column - 1) * game.CellSize + 8 + game.CellSize / 2; }
-    int py(int row) const { return (row - 1) * game.CellSize + 8 + game.CellSize / 2; }
+    int px(int column) const
+    {
+        return (column - 1) * game.drawing().CellSize + 8 + game.drawing().CellSize / 2;
+    }
+    int py(int row) const { return (row - 1) * game.drawing().CellSize + 8 + game.drawing().CellSize / 2; }
 
     void press(int column, int row, MouseButton b = MouseButton::Left)
     {
@@ -324,7 +329,7 @@ struct Rig {
             return;
         host.vanishTimerStarts = 0;
         game.TimerZnikajTimer();
-        for (int i = 0; i < 10000 && (game.AnimPhase != 0 || game.collapseRunning()); ++i)
+        for (int i = 0; i < 10000 && (game.drawing().AnimPhase != 0 || game.collapseRunning()); ++i)
             game.DXTimerTimer();
     }
 

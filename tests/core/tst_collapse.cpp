@@ -104,7 +104,7 @@ void TestCollapse::lineAcrossRow6()
 
     // Above the line balls land on it and close up there; below it they fall to row 12.
     QCOMPARE(boardText(g), expectBoard({"", "", "", "", "13", line, "", "", "", "", "", "2"}));
-    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.drawing().AnimPhase, 0);
 }
 
 void TestCollapse::emptyColumnsClose_data()
@@ -134,24 +134,24 @@ void TestCollapse::emptyColumnsClose()
     Rig rig;
     Game &g = rig.game;
     setBottom(g, bottom);
-    g.AnimPhase = 2;
-    g.Kom.Text = "before";
-    g.Kom.Life = 3;
+    GameFixture::drawing(g).AnimPhase = 2;
+    GameFixture::ui(g).Kom.Text = "before";
+    GameFixture::ui(g).Kom.Life = 3;
     g.TimerCzyscTimer();
     // No fall: the 20 passes end with one pause, as columns 19 and 20 are always empty.
     QCOMPARE(rig.settle(), 3);
 
     QCOMPARE(boardText(g), expectBottom(expected));
-    QCOMPARE(g.LRuchVal, moves);
-    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.position().LRuchVal, moves);
+    QCOMPARE(g.drawing().AnimPhase, 0);
     if (gameOver) {
-        QCOMPARE(g.Kom.Text, std::string("GAME OVER"));
-        QCOMPARE(g.Kom.Life, 127);
-        QCOMPARE(g.Kom.FontSize, 10);
-        QCOMPARE(g.Kom.CenterX, rig.painter.width / 2);
-        QCOMPARE(g.Kom.CenterY, rig.painter.height / 2);
+        QCOMPARE(g.ui().Kom.Text, std::string("GAME OVER"));
+        QCOMPARE(g.ui().Kom.Life, 127);
+        QCOMPARE(g.ui().Kom.FontSize, 10);
+        QCOMPARE(g.ui().Kom.CenterX, rig.painter.width / 2);
+        QCOMPARE(g.ui().Kom.CenterY, rig.painter.height / 2);
     } else {
-        QCOMPARE(g.Kom.Text, std::string("before"));
+        QCOMPARE(g.ui().Kom.Text, std::string("before"));
     }
 }
 
@@ -171,12 +171,12 @@ void TestCollapse::moveCollapsesByTicks()
     Rig rig;
     Game &g = rig.game;
     startMoveCollapse(rig);
-    QCOMPARE(g.AnimPhase, 2);
+    QCOMPARE(g.drawing().AnimPhase, 2);
     QVERIFY(g.collapseRunning());
     // Score, history and log changed at the press, the vanish sound at the vanish.
-    QCOMPARE(g.Punkty, 9);
-    QCOMPARE(g.UndoTop, 1);
-    QCOMPARE(g.ListBoxRuch, std::vector<std::string>{"ja: "});
+    QCOMPARE(g.score(), 9);
+    QCOMPARE(g.position().UndoTop, 1);
+    QCOMPARE(g.position().ListBoxRuch, std::vector<std::string>{"ja: "});
     QCOMPARE(int(std::count(rig.host.calls.begin(), rig.host.calls.end(), "sound SoundZnik")), 1);
 
     // 50 ms a step on a 20 ms clock: the falls land on ticks 3 and 5, column 2 closes at
@@ -196,10 +196,10 @@ void TestCollapse::moveCollapsesByTicks()
         QCOMPARE(boardText(g), expectBottom(board));
         QCOMPARE(g.collapseRunning(), at < 8);
     }
-    QCOMPARE(g.AnimPhase, 0);
-    QCOMPARE(g.LRuchVal, std::string("2"));
-    QCOMPARE(g.Punkty, 9);
-    QCOMPARE(g.UndoTop, 1);
+    QCOMPARE(g.drawing().AnimPhase, 0);
+    QCOMPARE(g.position().LRuchVal, std::string("2"));
+    QCOMPARE(g.score(), 9);
+    QCOMPARE(g.position().UndoTop, 1);
     QCOMPARE(int(std::count(rig.host.calls.begin(), rig.host.calls.end(), "sound SoundZnik")), 1);
 }
 
@@ -223,25 +223,25 @@ void TestCollapse::pressDuringCollapseIsIgnored()
     Game &g = rig.game;
     startMoveCollapse(rig);
     g.DXTimerTimer();
-    g.Kom = TKom{};
+    GameFixture::ui(g).Kom = TKom{};
     rig.press(column, row, left ? MouseButton::Left : MouseButton::Right);
     QVERIFY(g.collapseRunning());
-    QVERIFY(g.Kom.Text.empty());
+    QVERIFY(g.ui().Kom.Text.empty());
 
     rig.settle();
     QCOMPARE(boardText(g), expectBottom(SettledBoard));
-    QCOMPARE(g.Punkty, 9);
-    QCOMPARE(g.UndoTop, 1);
-    QCOMPARE(g.ListBoxRuch.size(), std::size_t(1));
+    QCOMPARE(g.score(), 9);
+    QCOMPARE(g.position().UndoTop, 1);
+    QCOMPARE(g.position().ListBoxRuch.size(), std::size_t(1));
     QCOMPARE(rig.host.vanishTimerStarts, 0);
     QVERIFY(!g.removalPending());
-    QVERIFY(g.Kom.Text.empty());
+    QVERIFY(g.ui().Kom.Text.empty());
     for (int i = 1; i <= CellCount; ++i)
-        QCOMPARE(int(g.Cells[i].Hinted), 0);
+        QCOMPARE(int(g.position().Cells[i].Hinted), 0);
 
     // The settled board takes the next press.
     rig.press(2, 12);
-    QCOMPARE(g.Punkty, 13);
+    QCOMPARE(g.score(), 13);
 }
 
 void TestCollapse::requestsDuringCollapseWait_data()
@@ -270,9 +270,9 @@ void TestCollapse::requestsDuringCollapseWait()
     }
     QVERIFY(g.collapseRunning());
     const std::string moving = boardText(g);
-    const int score = g.Punkty;
-    const int top = g.UndoTop;
-    g.Kom = TKom{};
+    const int score = g.score();
+    const int top = g.position().UndoTop;
+    GameFixture::ui(g).Kom = TKom{};
 
     if (request == "undo")
         g.BCofnijClick();
@@ -283,35 +283,35 @@ void TestCollapse::requestsDuringCollapseWait()
     else if (request == "level")
         g.BtnLevelClick(3, true);
     else {
-        g.onEditorRelease = [&g](int column, int row) { g.editCell(column, row, 5, false); };
+        g.setEditorRelease([&g](int column, int row) { g.editCell(column, row, 5, false); });
         g.setEditorShown(true);
         rig.press(2, 12);
     }
     QCOMPARE(boardText(g), moving);
-    QCOMPARE(g.Punkty, score);
-    QCOMPARE(g.UndoTop, top);
-    QVERIFY(g.Kom.Text.empty());
+    QCOMPARE(g.score(), score);
+    QCOMPARE(g.position().UndoTop, top);
+    QVERIFY(g.ui().Kom.Text.empty());
 
     rig.settle();
     QVERIFY(!g.collapseRunning());
     if (request == "undo") {
         QCOMPARE(boardText(g), expectBottom(MoveBoard));
-        QCOMPARE(g.Punkty, 0);
-        QCOMPARE(g.UndoTop, 0);
-        QVERIFY(g.BtnNextEnabled);
+        QCOMPARE(g.score(), 0);
+        QCOMPARE(g.position().UndoTop, 0);
+        QVERIFY(g.position().BtnNextEnabled);
     } else if (request == "redo") {
         QCOMPARE(boardText(g), expectBottom(SettledBoard));
-        QCOMPARE(g.Punkty, 9);
-        QCOMPARE(g.UndoTop, 1);
+        QCOMPARE(g.score(), 9);
+        QCOMPARE(g.position().UndoTop, 1);
     } else if (request == "edit") {
         // The edit lands on the settled board, on the cell the fall filled.
         QCOMPARE(boardText(g), expectBottom({".3", ".3", "254"}));
     } else {
-        QCOMPARE(g.Kom.Text, std::string("New Game"));
-        QCOMPARE(g.Punkty, 0);
-        QCOMPARE(g.UndoTop, 0);
+        QCOMPARE(g.ui().Kom.Text, std::string("New Game"));
+        QCOMPARE(g.score(), 0);
+        QCOMPARE(g.position().UndoTop, 0);
         QCOMPARE(g.kindAt(1, 1), 1); // dealt from the scripted zeros
-        QCOMPARE(g.ColourCount, request == "level" ? 3 : 5);
+        QCOMPARE(g.position().ColourCount, request == "level" ? 3 : 5);
     }
 }
 
@@ -323,9 +323,9 @@ void TestCollapse::saveDuringCollapseKeepsTheSettledBoard()
     g.storeShownPosition();
     QVERIFY(!g.collapseRunning());
     QCOMPARE(boardText(g), expectBottom(SettledBoard));
-    const TUndoEntry &shown = g.UndoHistory[g.UndoTop];
+    const TUndoEntry &shown = g.position().UndoHistory[g.position().UndoTop];
     for (int i = 1; i <= CellCount; ++i)
-        QCOMPARE(int(shown.BoardCodes[i - 1]), g.Cells[i].Kind);
+        QCOMPARE(int(shown.BoardCodes[i - 1]), g.position().Cells[i].Kind);
     QCOMPARE(shown.Score, 9);
 }
 

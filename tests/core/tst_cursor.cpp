@@ -49,13 +49,13 @@ void TestCursor::cursorPath()
     Rig rig;
     Game &g = rig.game;
     setBottom(g, bottom);
-    g.RowCount = rowCount;
-    QVERIFY(!g.CursorVisible);
+    GameFixture::position(g).RowCount = rowCount;
+    QVERIFY(!g.ui().CursorVisible);
     for (QChar k : keys)
         g.moveCursor(k == 'L' ? -1 : k == 'R' ? 1 : 0, k == 'U' ? -1 : k == 'D' ? 1 : 0);
-    QVERIFY(g.CursorVisible);
-    QCOMPARE(g.CursorCol, column);
-    QCOMPARE(g.CursorRow, row);
+    QVERIFY(g.ui().CursorVisible);
+    QCOMPARE(g.ui().CursorCol, column);
+    QCOMPARE(g.ui().CursorRow, row);
 }
 
 void TestCursor::ringDrawnAndHiddenByTheMouse()
@@ -75,11 +75,11 @@ void TestCursor::ringDrawnAndHiddenByTheMouse()
     g.DXTimerTimer();
     QCOMPARE(int(p.of("ring").size()), 1);
     QCOMPARE(p.of("ring")[0].x, 1);
-    QCOMPARE(p.of("ring")[0].y, 11 * g.CellSize + 1);
+    QCOMPARE(p.of("ring")[0].y, 11 * g.drawing().CellSize + 1);
     // Over the ball, which is drawn whole at its place first.
     int sprite = -1, ring = -1;
     for (int i = 0; i < int(p.calls.size()); ++i) {
-        if (p.calls[i] == PaintCall{"sprite", 1, 1, 11 * g.CellSize + 1})
+        if (p.calls[i] == PaintCall{"sprite", 1, 1, 11 * g.drawing().CellSize + 1})
             sprite = i;
         if (p.calls[i].op == "ring")
             ring = i;
@@ -90,15 +90,15 @@ void TestCursor::ringDrawnAndHiddenByTheMouse()
     g.moveCursor(1, 0);
     p.calls.clear();
     g.DXTimerTimer();
-    QCOMPARE(p.of("ring").at(0).x, g.CellSize + 1);
+    QCOMPARE(p.of("ring").at(0).x, g.drawing().CellSize + 1);
 
     // The mouse over the board takes over; a move event that does not move keeps the ring.
     g.DXDrawMouseMove(rig.px(5), rig.py(5));
-    QVERIFY(!g.CursorVisible);
+    QVERIFY(!g.ui().CursorVisible);
     g.moveCursor(0, 0);
-    QVERIFY(g.CursorVisible);
+    QVERIFY(g.ui().CursorVisible);
     g.DXDrawMouseMove(rig.px(5), rig.py(5));
-    QVERIFY(g.CursorVisible);
+    QVERIFY(g.ui().CursorVisible);
     p.calls.clear();
     g.DXDrawMouseMove(rig.px(6), rig.py(5));
     g.DXTimerTimer();
@@ -108,14 +108,14 @@ void TestCursor::ringDrawnAndHiddenByTheMouse()
     // one the mouse took away stays away.
     g.moveCursor(0, 0);
     g.moveCursor(1, -1);
-    g.EKolValue = 3;
+    g.setNewGameSize(3, g.newGameRows());
     g.BtnRestartClick();
-    QVERIFY(g.CursorVisible);
-    QCOMPARE(g.CursorCol, 1);
-    QCOMPARE(g.CursorRow, 12);
+    QVERIFY(g.ui().CursorVisible);
+    QCOMPARE(g.ui().CursorCol, 1);
+    QCOMPARE(g.ui().CursorRow, 12);
     g.DXDrawMouseMove(rig.px(2), rig.py(5));
     g.BtnRestartClick();
-    QVERIFY(!g.CursorVisible);
+    QVERIFY(!g.ui().CursorVisible);
 }
 
 void TestCursor::pressAtCursorIsAClickThere()
@@ -124,22 +124,22 @@ void TestCursor::pressAtCursorIsAClickThere()
     for (Rig *r : {&keys, &mouse})
         setBottom(r->game, {"22", "1123"});
     keys.game.pressAtCursor(MouseButton::Left); // no cursor yet: nothing
-    QCOMPARE(keys.game.UndoTop, 0);
+    QCOMPARE(keys.game.position().UndoTop, 0);
 
     keys.game.moveCursor(0, 0);
     keys.game.moveCursor(0, -1);
     keys.game.pressAtCursor(MouseButton::Right);
     mouse.press(1, 11, MouseButton::Right);
-    QCOMPARE(keys.game.Kom.Text, std::string("4"));
-    QCOMPARE(keys.game.Kom.Text, mouse.game.Kom.Text);
+    QCOMPARE(keys.game.ui().Kom.Text, std::string("4"));
+    QCOMPARE(keys.game.ui().Kom.Text, mouse.game.ui().Kom.Text);
 
     keys.game.moveCursor(1, 1);
     keys.game.pressAtCursor(MouseButton::Left);
     keys.runAnimation();
     mouse.move(2, 12);
     QCOMPARE(boardText(keys.game), boardText(mouse.game));
-    QCOMPARE(keys.game.Punkty, 4);
-    QCOMPARE(keys.game.Punkty, mouse.game.Punkty);
+    QCOMPARE(keys.game.score(), 4);
+    QCOMPARE(keys.game.score(), mouse.game.score());
 }
 
 } // namespace pomble

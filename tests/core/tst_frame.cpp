@@ -80,7 +80,7 @@ void TestFrame::ballsAtTheirGridPositions()
 {
     Rig rig;
     Game &g = rig.game;
-    QCOMPARE(g.CellSize, 43);
+    QCOMPARE(g.drawing().CellSize, 43);
     setBottom(g, {"a3-"});
     g.DXTimerTimer();
     compareCalls(rig.painter.calls, {
@@ -101,17 +101,17 @@ void TestFrame::vanishThenCollapseOnSecondFrame()
     Rig rig;
     Game &g = rig.game;
     setBottom(g, {"23", "11"});
-    g.cell(1, 12).DX = 2;
-    g.cell(1, 12).DY = -1;
-    g.cell(2, 12).DX = 3;
-    g.cell(2, 12).DY = -2;
+    GameFixture::cell(g, 1, 12).DX = 2;
+    GameFixture::cell(g, 1, 12).DY = -1;
+    GameFixture::cell(g, 2, 12).DX = 3;
+    GameFixture::cell(g, 2, 12).DY = -2;
     g.DXTimerTimer(); // puts the balls on the grid
     rig.press(1, 12);
     QCOMPARE(rig.host.vanishTimerStarts, 1);
 
     // Before the vanish starts the selection shows its marks.
     rig.painter.calls.clear();
-    g.Kom = TKom{};
+    GameFixture::ui(g).Kom = TKom{};
     g.DXTimerTimer();
     compareCalls(rig.painter.of("text"), {
                                              text("X", 1 + 3, 474 + 3, 12, false, Black),
@@ -120,11 +120,11 @@ void TestFrame::vanishThenCollapseOnSecondFrame()
 
     rig.host.calls.clear();
     g.TimerZnikajTimer();
-    QCOMPARE(g.AnimPhase, 1);
+    QCOMPARE(g.drawing().AnimPhase, 1);
     QVERIFY(rig.host.called("sound SoundZnik"));
-    QCOMPARE(g.FlyingBalls[1].Kind, 1);
-    QCOMPARE(g.FlyingBalls[1].Scale, 10000);
-    QCOMPARE(g.FlyingBalls[2].X, 44);
+    QCOMPARE(g.drawing().FlyingBalls[1].Kind, 1);
+    QCOMPARE(g.drawing().FlyingBalls[1].Scale, 10000);
+    QCOMPARE(g.drawing().FlyingBalls[2].X, 44);
     QCOMPARE(g.cell(1, 12).Scale, 38);
 
     rig.painter.calls.clear();
@@ -139,20 +139,20 @@ void TestFrame::vanishThenCollapseOnSecondFrame()
                                         stretched(1, 49, 479, 82, 512),
                                         {"flip"},
                                     });
-    QCOMPARE(g.AnimPhase, 1);
+    QCOMPARE(g.drawing().AnimPhase, 1);
     QCOMPARE(g.kindAt(1, 12), 0);
     QVERIFY(!g.cell(1, 12).Selected);
-    QCOMPARE(g.FlyingBalls[1].Scale, 9980);
+    QCOMPARE(g.drawing().FlyingBalls[1].Scale, 9980);
     QVERIFY(!g.collapseRunning());
 
     // The first frame without a vanishing ball starts the collapse: two fall steps and the
     // closing pause, 50 ms each.
     g.DXTimerTimer();
-    QCOMPARE(g.AnimPhase, 2);
+    QCOMPARE(g.drawing().AnimPhase, 2);
     QCOMPARE(rig.settle(), 8);
-    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.drawing().AnimPhase, 0);
     QCOMPARE(boardText(g), expectBottom({"23"}));
-    QCOMPARE(g.Kom.Text, std::string("GAME OVER"));
+    QCOMPARE(g.ui().Kom.Text, std::string("GAME OVER"));
 }
 
 void TestFrame::floatingMessage_data()
@@ -171,27 +171,27 @@ void TestFrame::floatingMessage()
     Rig rig;
     Game &g = rig.game;
     rig.host.fps = fps;
-    g.Kom.Text = "New Game";
-    g.Kom.Life = 50;
-    g.Kom.FontSize = 10;
-    g.Kom.CenterX = 389;
-    g.Kom.CenterY = 260;
+    GameFixture::ui(g).Kom.Text = "New Game";
+    GameFixture::ui(g).Kom.Life = 50;
+    GameFixture::ui(g).Kom.FontSize = 10;
+    GameFixture::ui(g).Kom.CenterX = 389;
+    GameFixture::ui(g).Kom.CenterY = 260;
     g.DXTimerTimer();
 
     if (!drawn) {
-        QCOMPARE(g.Kom.Life, 0);
+        QCOMPARE(g.ui().Kom.Life, 0);
         QVERIFY(rig.painter.of("text").empty());
         return;
     }
-    QCOMPARE(g.Kom.Life, 49);
-    QCOMPARE(g.Kom.FontSize, 11);
+    QCOMPARE(g.ui().Kom.Life, 49);
+    QCOMPARE(g.ui().Kom.FontSize, 11);
     // 8 characters at 11 points measure 52 x 11 in the recording painter.
     compareCalls(rig.painter.of("text"), {
                                              text("New Game", 389 - 26 + 1, 260 - 5 + 1, 11, false, Black),
                                              text("New Game", 389 - 26, 260 - 5, 11, false, White),
                                          });
     g.DXTimerTimer();
-    QCOMPARE(g.Kom.FontSize, 12);
+    QCOMPARE(g.ui().Kom.FontSize, 12);
 }
 
 void TestFrame::idleFrameDrawsNothing()
@@ -208,7 +208,7 @@ void TestFrame::idleFrameDrawsNothing()
     QVERIFY(p.calls.empty());
 
     // A changed board is drawn again, once.
-    g.cell(3, 12).Kind = 4;
+    GameFixture::cell(g, 3, 12).Kind = 4;
     g.DXTimerTimer();
     QCOMPARE(int(p.of("sprite").size()), 3);
     p.calls.clear();
@@ -220,7 +220,7 @@ void TestFrame::idleFrameDrawsNothing()
     QCOMPARE(int(p.of("flip").size()), 1);
 
     // A shaking preview is drawn every frame, and the frame after it puts the balls back.
-    g.cell(1, 12).Hinted = 1;
+    GameFixture::cell(g, 1, 12).Hinted = 1;
     p.calls.clear();
     g.DXTimerTimer();
     g.DXTimerTimer();
@@ -237,25 +237,25 @@ void TestFrame::idleFrameDrawsNothing()
     QCOMPARE(int(rig.rnd.asked.size()), 4);
 
     // The frame-rate text keeps every frame drawn.
-    g.ShowFps = true;
+    g.setFrameRateShown(true);
     g.DXTimerTimer();
     g.DXTimerTimer();
     QCOMPARE(int(p.of("flip").size()), 2);
     QVERIFY(!p.of("text").empty());
     QCOMPARE(p.of("text").back().text, std::string("FPS: 50"));
     QCOMPARE(p.of("text").back().x, 0);
-    g.ShowFps = false;
+    g.setFrameRateShown(false);
     g.DXTimerTimer();
     p.calls.clear();
     g.DXTimerTimer();
     QVERIFY(p.calls.empty());
 
     // A new cell size moves every ball.
-    g.ColumnCount = 20;
+    GameFixture::position(g).ColumnCount = 20;
     g.ZrobPlansze(false);
     g.DXTimerTimer();
     QCOMPARE(int(p.of("sprite").size()), 3);
-    QCOMPARE(p.of("sprite")[1].x, g.CellSize + 1);
+    QCOMPARE(p.of("sprite")[1].x, g.drawing().CellSize + 1);
 }
 
 void TestFrame::closedSurfaceDoesNothing()
@@ -263,15 +263,15 @@ void TestFrame::closedSurfaceDoesNothing()
     Rig rig;
     Game &g = rig.game;
     setBottom(g, {"1"});
-    g.AnimPhase = 1;
+    GameFixture::drawing(g).AnimPhase = 1;
     rig.painter.drawable = false;
     g.DXTimerTimer();
     QVERIFY(rig.painter.calls.empty());
-    QCOMPARE(g.AnimPhase, 1);
+    QCOMPARE(g.drawing().AnimPhase, 1);
     rig.painter.drawable = true;
     g.DXTimerTimer();
     rig.settle();
-    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.drawing().AnimPhase, 0);
 }
 
 } // namespace pomble

@@ -216,7 +216,7 @@ private slots:
         view->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), view);
         QCOMPARE(w->Form1.focusWidget(), &w->Form1);
-        QVERIFY(w->Form1.game().CursorVisible);
+        QVERIFY(w->Form1.game().ui().CursorVisible);
         QTest::keyClick(view, Qt::Key_Tab);
         QTest::keyClick(view, Qt::Key_Tab);
         TVqPngButton *all = button("BtnListALL");

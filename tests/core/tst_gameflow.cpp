@@ -43,9 +43,9 @@ void TestGameFlow::levelDeals()
         rig.rnd.script.push_back(i * 5 + i / 7);
     g.BtnLevelClick(button, true);
 
-    QCOMPARE(g.LevelIndex, button - 1);
-    QCOMPARE(g.ColourCount, colours);
-    QCOMPARE(g.LevelButtonDown, button);
+    QCOMPARE(g.position().LevelIndex, button - 1);
+    QCOMPARE(g.position().ColourCount, colours);
+    QCOMPARE(g.ui().LevelButtonDown, button);
     QCOMPARE(rig.rnd.asked, std::vector<int>(18 * 12, colours));
     std::vector<bool> seen(8, false);
     for (int r = 1; r <= 12; ++r) {
@@ -66,8 +66,8 @@ void TestGameFlow::levelDeals()
     const std::string board = boardText(g);
     const int other = button % 3 + 1;
     g.BtnLevelClick(other, false);
-    QCOMPARE(g.LevelButtonDown, other);
-    QCOMPARE(g.LevelIndex, other - 1);
+    QCOMPARE(g.ui().LevelButtonDown, other);
+    QCOMPARE(g.position().LevelIndex, other - 1);
     QCOMPARE(boardText(g), board);
 }
 
@@ -93,11 +93,10 @@ void TestGameFlow::boardSize()
 
     Rig rig;
     Game &g = rig.game;
-    g.EKolValue = ekol;
-    g.ERowValue = erow;
+    g.setNewGameSize(ekol, erow);
     g.BtnRestartClick();
-    QCOMPARE(g.ColumnCount, columns);
-    QCOMPARE(g.RowCount, rows);
+    QCOMPARE(g.position().ColumnCount, columns);
+    QCOMPARE(g.position().RowCount, rows);
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 20; ++c)
             QCOMPARE(g.kindAt(c, r) > 0, c <= columns && r >= 13 - rows);
@@ -133,9 +132,9 @@ void TestGameFlow::moveCheck()
     Game &g = rig.game;
     setBottom(g, bottom);
     const std::string before = boardText(g);
-    g.LRuchVal = "keep";
+    GameFixture::position(g).LRuchVal = "keep";
     QCOMPARE(g.CzyJestRuch(), result);
-    QCOMPARE(g.LRuchVal, label);
+    QCOMPARE(g.position().LRuchVal, label);
     QCOMPARE(boardText(g), before);
 }
 
@@ -156,11 +155,11 @@ void TestGameFlow::restartRecordsQualifyingScore()
     h.qualifies = qualifies;
     setBottom(g, {"11"});
     rig.press(1, 12);
-    g.cell(1, 12).Scale = 38; // the vanish was under way
-    g.FlyingBalls[7].Kind = 3;
-    g.Punkty = 120;
-    g.BtnNextEnabled = true;
-    g.RowLabelTag[9] = 0;
+    GameFixture::cell(g, 1, 12).Scale = 38; // the vanish was under way
+    GameFixture::drawing(g).FlyingBalls[7].Kind = 3;
+    GameFixture::position(g).Punkty = 120;
+    GameFixture::position(g).BtnNextEnabled = true;
+    GameFixture::position(g).RowLabelTag[9] = 0;
     h.calls.clear();
     // One colour per row: every row is one group.
     for (int i = 0; i < 18 * 12; ++i)
@@ -176,31 +175,31 @@ void TestGameFlow::restartRecordsQualifyingScore()
         expected = {"selectScoreRow 9", "selectScoreRow 9", "PokazWsp"};
     QCOMPARE(h.calls, expected);
     QCOMPARE(h.savedScores, qualifies ? std::vector<int>{120} : std::vector<int>{});
-    QCOMPARE(g.LastScore, qualifies ? 120 : 0);
+    QCOMPARE(g.position().LastScore, qualifies ? 120 : 0);
 
-    QCOMPARE(g.Kom.Text, std::string("New Game"));
-    QCOMPARE(g.Kom.Life, 50);
-    QCOMPARE(g.Kom.FontSize, 10);
-    QCOMPARE(g.Kom.CenterX, 389);
-    QCOMPARE(g.Kom.CenterY, 260);
-    QCOMPARE(g.Punkty, 0);
-    QCOMPARE(g.UndoTop, 0);
-    QCOMPARE(g.UndoMark, 0);
-    QVERIFY(!g.BtnBackEnabled);
-    QVERIFY(!g.BtnNextEnabled);
-    QVERIFY(g.ListBoxRuch.empty());
-    QVERIFY(g.MemoRuch.empty());
+    QCOMPARE(g.ui().Kom.Text, std::string("New Game"));
+    QCOMPARE(g.ui().Kom.Life, 50);
+    QCOMPARE(g.ui().Kom.FontSize, 10);
+    QCOMPARE(g.ui().Kom.CenterX, 389);
+    QCOMPARE(g.ui().Kom.CenterY, 260);
+    QCOMPARE(g.score(), 0);
+    QCOMPARE(g.position().UndoTop, 0);
+    QCOMPARE(g.position().UndoMark, 0);
+    QVERIFY(!g.position().BtnBackEnabled);
+    QVERIFY(!g.position().BtnNextEnabled);
+    QVERIFY(g.position().ListBoxRuch.empty());
+    QVERIFY(g.position().MemoRuch.empty());
     for (int k = 7; k <= 11; ++k)
-        QCOMPARE(g.RowLabelTag[k], k);
+        QCOMPARE(g.position().RowLabelTag[k], k);
     for (int i = 1; i <= CellCount; ++i) {
-        QCOMPARE(g.FlyingBalls[i].Kind, 0);
-        QCOMPARE(g.Cells[i].Selected, std::uint8_t(0));
-        QCOMPARE(g.Cells[i].Scale, 0);
+        QCOMPARE(g.drawing().FlyingBalls[i].Kind, 0);
+        QCOMPARE(g.position().Cells[i].Selected, std::uint8_t(0));
+        QCOMPARE(g.position().Cells[i].Scale, 0);
     }
 
     QCOMPARE(g.kindAt(1, 1), 1);
     QCOMPARE(g.kindAt(18, 12), 2);
-    QCOMPARE(g.LRuchVal, std::string("12"));
+    QCOMPARE(g.position().LRuchVal, std::string("12"));
 }
 
 } // namespace pomble

@@ -41,14 +41,14 @@ void TestGameSaving::positionWithRedoComesBack()
     Game &l = loaded.game;
     QCOMPARE(boardText(l), expectBottom({"23", "23"}));
     QCOMPARE(l.score(), 4);
-    QCOMPARE(l.UndoTop, 1);
-    QCOMPARE(l.UndoMark, 3);
+    QCOMPARE(l.position().UndoTop, 1);
+    QCOMPARE(l.position().UndoMark, 3);
     QCOMPARE(l.moveLog(), std::vector<std::string>{"ja: "});
     QCOMPARE(l.moveLogText(), std::string("ja: ,"));
     QCOMPARE(l.movesLeft(), std::string("2"));
     QVERIFY(l.canUndo());
     QVERIFY(l.canRedo());
-    QCOMPARE(l.newGameColumns(), g.ColumnCount);
+    QCOMPARE(l.newGameColumns(), g.position().ColumnCount);
 
     l.BtnNextClick();
     QCOMPARE(boardText(l), expectBottom({"3", "3"}));
@@ -61,19 +61,19 @@ void TestGameSaving::undoAtTheTopOfAFullHistoryKeepsItsRedo()
     Rig rig;
     Game &g = rig.game;
     for (int i = 0; i < 205; ++i) {
-        g.Cells[1].Kind = i % 7 + 1;
-        g.Punkty = i;
+        GameFixture::position(g).Cells[1].Kind = i % 7 + 1;
+        GameFixture::position(g).Punkty = i;
         g.recordMove("m");
     }
-    g.Punkty = 999;
+    GameFixture::position(g).Punkty = 999;
     g.BCofnijClick();
-    QCOMPARE(g.UndoMark, HistorySize); // one past the last entry a file holds
+    QCOMPARE(g.position().UndoMark, HistorySize); // one past the last entry a file holds
 
     Rig loaded;
     reload(g, loaded);
     // The oldest entry made room, so the redo step is kept.
-    QCOMPARE(loaded.game.UndoTop, 198);
-    QCOMPARE(loaded.game.UndoMark, SavedGameMaxUndoMark);
+    QCOMPARE(loaded.game.position().UndoTop, 198);
+    QCOMPARE(loaded.game.position().UndoMark, SavedGameMaxUndoMark);
     QCOMPARE(loaded.game.score(), 204);
     QCOMPARE(int(loaded.game.moveLog().size()), 198);
     QVERIFY(loaded.game.canRedo());

@@ -4,6 +4,7 @@
 #include "../online/ScriptedHttpServer.h"
 #include "BoardSurface.h"
 #include "ErrorReportingApplication.h"
+#include "GameFixture.h"
 #include "ProofReplay.h"
 #include "Registry.h"
 #include "SavedGame.h"
@@ -81,7 +82,7 @@ class GameWindowsTest : public QObject {
     {
         pairBoard();
         move(1, 12);
-        g().Punkty = 500; // tops the default table
+        GameFixture::position(g()).Punkty = 500; // tops the default table
         w->Form1.Kursor_Na_Wynik();
         w->Form1.BtnRestartClick();
     }
@@ -99,7 +100,7 @@ class GameWindowsTest : public QObject {
     {
         QList<int> kinds;
         for (int i = 1; i <= pomble::CellCount; ++i)
-            kinds << g().Cells[i].Kind;
+            kinds << g().position().Cells[i].Kind;
         return kinds;
     }
 
@@ -125,22 +126,22 @@ class GameWindowsTest : public QObject {
     void pairBoard()
     {
         for (int i = 1; i <= pomble::CellCount; ++i)
-            g().Cells[i].Kind = 0;
-        g().cell(1, 12).Kind = 3;
-        g().cell(2, 12).Kind = 3;
-        g().cell(4, 12).Kind = 1;
-        g().cell(4, 11).Kind = 1;
+            GameFixture::position(g()).Cells[i].Kind = 0;
+        GameFixture::cell(g(), 1, 12).Kind = 3;
+        GameFixture::cell(g(), 2, 12).Kind = 3;
+        GameFixture::cell(g(), 4, 12).Kind = 1;
+        GameFixture::cell(g(), 4, 11).Kind = 1;
     }
     // A move to its end: the vanish timer, the vanishing frame, the collapse.
     void move(int c, int r)
     {
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + (c - 1) * 43 + 10, 8 + (r - 1) * 43 + 10);
-        QTRY_COMPARE(g().AnimPhase, 1);
+        QTRY_COMPARE(g().drawing().AnimPhase, 1);
         w->Form1.DXTimerTimer();
         w->Form1.DXTimerTimer();
         for (int i = 0; i < 100 && g().collapseRunning(); ++i)
             w->Form1.DXTimerTimer();
-        QCOMPARE(g().AnimPhase, 0);
+        QCOMPARE(g().drawing().AnimPhase, 0);
     }
 
 private slots:
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(w->Form1.CurrentUser(), 1);
         QCOMPARE(w->FormUser.slotButton(1)->property("Down").toBool(), true);
         QCOMPARE(w->FormUser.slotButton(5)->property("Caption").toString(), QStringLiteral("Gość"));
-        QCOMPARE(g().ColourCount, 5);
+        QCOMPARE(g().position().ColourCount, 5);
         QVERIFY(QFile::exists(dataDir() + "Users/1.jpg")); // the default photo is written
         closeGame();
 
@@ -196,22 +197,22 @@ private slots:
         pairBoard();
         move(1, 12);
         move(1, 12); // the other pair, moved into column 1 by the closing columns
-        QCOMPARE(g().Punkty, 8);
+        QCOMPARE(g().score(), 8);
         w->Form1.BCofnijClick(); // a redo chain to keep
-        QCOMPARE(g().Punkty, 4);
-        QVERIFY(g().BtnNextEnabled);
-        const auto board = g().Cells;
+        QCOMPARE(g().score(), 4);
+        QVERIFY(g().position().BtnNextEnabled);
+        const auto board = g().position().Cells;
         closeGame();
 
         start();
-        QCOMPARE(g().Punkty, 4);
-        QCOMPARE(g().UndoTop, 1);
-        QVERIFY(g().BtnNextEnabled);
-        QVERIFY(g().BtnBackEnabled);
+        QCOMPARE(g().score(), 4);
+        QCOMPARE(g().position().UndoTop, 1);
+        QVERIFY(g().position().BtnNextEnabled);
+        QVERIFY(g().position().BtnBackEnabled);
         for (int i = 1; i <= pomble::CellCount; ++i)
-            QCOMPARE(g().Cells[i].Kind, board[i].Kind);
+            QCOMPARE(g().position().Cells[i].Kind, board[i].Kind);
         w->Form1.BtnNextClick();
-        QCOMPARE(g().Punkty, 8);
+        QCOMPARE(g().score(), 8);
     }
 
     // clang-format off
@@ -265,9 +266,9 @@ private slots:
         QFile kept(dataDir() + "Users/" + aside[0]);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
-        QCOMPARE(g().LevelIndex, 1);
-        QCOMPARE(g().UndoTop, 0);
-        QCOMPARE(g().Punkty, 0);
+        QCOMPARE(g().position().LevelIndex, 1);
+        QCOMPARE(g().position().UndoTop, 0);
+        QCOMPARE(g().score(), 0);
     }
 
     // Values that the game reads as one kind but that hold another: the game starts with
@@ -455,8 +456,8 @@ private slots:
         start();
         QCOMPARE(reported.size(), 1);
         QVERIFY2(reported[0].contains("Save1.cls"), qPrintable(reported[0]));
-        QCOMPARE(g().UndoTop, 0);
-        QCOMPARE(g().LevelIndex, 1);
+        QCOMPARE(g().position().UndoTop, 0);
+        QCOMPARE(g().position().LevelIndex, 1);
     }
 
     void qualifyingScoreEntersTheTableWithApplause()
@@ -672,14 +673,14 @@ private slots:
         QTimer::singleShot(0, [&] { otherEventsRan = true; });
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10);
         QVERIFY2(!otherEventsRan, "the move waited for the server");
-        QTRY_COMPARE(g().AnimPhase, 1);
+        QTRY_COMPARE(g().drawing().AnimPhase, 1);
         QTest::qWait(50);
         w->Form1.DXTimerTimer();
         w->Form1.DXTimerTimer();
         for (int i = 0; i < 100 && g().collapseRunning(); ++i)
             w->Form1.DXTimerTimer();
-        QCOMPARE(g().AnimPhase, 0);
-        QCOMPARE(g().Punkty, 4);
+        QCOMPARE(g().drawing().AnimPhase, 0);
+        QCOMPARE(g().score(), 4);
         QCOMPARE(g().cell(1, 12).Kind, 1); // the pair is gone, the other column closed up
         QCOMPARE(g().cell(2, 12).Kind, 0);
 
@@ -746,12 +747,13 @@ private slots:
         start();
         w->Form1.BtnListClick(1);
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
-        const int level = g().LevelIndex;
+        const int level = g().position().LevelIndex;
         w->Form1.BtnLevelClick(level == 0 ? 2 : 1);
         // The old level's rows are not shown: the list asks for the level being played.
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 2, 10000);
-        QVERIFY(server.requests()[1].startsWith(
-            QStringLiteral("GET /Score/getScorePomble.php?level=%1&").arg(g().LevelIndex).toLatin1()));
+        QVERIFY(server.requests()[1].startsWith(QStringLiteral("GET /Score/getScorePomble.php?level=%1&")
+                                                    .arg(g().position().LevelIndex)
+                                                    .toLatin1()));
         QTRY_COMPARE_WITH_TIMEOUT(w->Form1.scoreList().shown.Row(1).place, QStringLiteral("B0"), 10000);
         QCOMPARE(w->Form1.scoreList().view, ScoreView::Online);
         QCOMPARE(server.requests().size(), 2);
@@ -882,7 +884,7 @@ private slots:
         QCOMPARE(restart->pos(), QPoint(500, 600));
         QCOMPARE(restart->property("Caption").toString(), QStringLiteral("Od nowa"));
         QCOMPARE(w->Form1.Komunikat(1), std::string("Brawo!"));
-        QCOMPARE(g().CellSize, 520 / 18); // the board follows the skin
+        QCOMPARE(g().drawing().CellSize, 520 / 18); // the board follows the skin
         QCOMPARE(w->Form1.surface()->width(), 28 * 18 + 4);
         // The player window's names win over a skin's captions.
         QCOMPARE(w->FormUser.slotButton(2)->property("Caption").toString(), QStringLiteral("Player2"));
@@ -916,14 +918,14 @@ private slots:
     {
         writeSkin("Ogromna", "[Board]\r\nWidth=40000");
         start();
-        const pomble::TRect before = g().Board;
+        const pomble::TRect before = g().drawing().Board;
         const QSize surface = w->Form1.surface()->size();
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Ogromna"));
         w->FrmSet.SkinListChange();
         QTRY_COMPARE(asked.size(), 1);
         QVERIFY2(asked[0].text.contains("\"Ogromna\""), qPrintable(asked[0].text));
-        QCOMPARE(g().Board.Width, before.Width);
-        QCOMPARE(g().Board.Height, before.Height);
+        QCOMPARE(g().drawing().Board.Width, before.Width);
+        QCOMPARE(g().drawing().Board.Height, before.Height);
         QCOMPARE(w->Form1.surface()->size(), surface);
         closeGame();
 
@@ -1113,9 +1115,9 @@ private slots:
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Mala"));
         w->FrmSet.SkinListChange();
         const QImage board = w->Form1.surface()->boardBackground();
-        const int left = g().Board.Left;
-        QCOMPARE(board.pixelColor(480 - left, 200 - g().Board.Top), QColor(Qt::red));
-        QCOMPARE(board.pixelColor(800 - left, 600 - g().Board.Top), QColor(Qt::blue));
+        const int left = g().drawing().Board.Left;
+        QCOMPARE(board.pixelColor(480 - left, 200 - g().drawing().Board.Top), QColor(Qt::red));
+        QCOMPARE(board.pixelColor(800 - left, 600 - g().drawing().Board.Top), QColor(Qt::blue));
     }
 
     // clang-format off
@@ -1157,7 +1159,7 @@ private slots:
         };
         auto looks = [this] {
             for (int i = 1; i <= pomble::CellCount; ++i)
-                g().Cells[i].Kind = 0; // no drifting balls in the picture
+                GameFixture::position(g()).Cells[i].Kind = 0; // no drifting balls in the picture
             g().invalidateFrame();
             w->Form1.DXTimerTimer();
             QList<QImage> shots;
@@ -1184,9 +1186,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY2(back[i] == fresh[i], qPrintable(QString("window %1").arg(i)));
         QCOMPARE(w->Form1.Komunikat(1), congratulation);
-        QCOMPARE(g().Board.Left, 224);
-        QCOMPARE(g().Board.Width, 778);
-        QVERIFY(!g().PanelEditVisible); // the board plays again
+        QCOMPARE(g().drawing().Board.Left, 224);
+        QCOMPARE(g().drawing().Board.Width, 778);
+        QVERIFY(!g().ui().PanelEditVisible); // the board plays again
     }
 
     // The frame left of the score list is the background's own: nothing lying under the list
@@ -1257,7 +1259,7 @@ private slots:
             QVERIFY2(c && c->isVisible(), name);
             QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
         };
-        const int cell = g().CellSize;
+        const int cell = g().drawing().CellSize;
         QCOMPARE(cell, 42);
         const auto at = [cell](int c, int r) {
             return QPoint(8 + (c - 1) * cell + cell / 2, 8 + (r - 1) * cell + cell / 2);
@@ -1265,20 +1267,21 @@ private slots:
         // Frames until the board rests with `done` true: a move starts vanishing 10 ms after
         // the release, so a board at rest right after it says nothing yet.
         const auto settle = [this](const std::function<bool()> &done) {
-            for (int i = 0; i < 400 && (!done() || g().AnimPhase > 0 || g().collapseRunning()); ++i) {
+            for (int i = 0; i < 400 && (!done() || g().drawing().AnimPhase > 0 || g().collapseRunning());
+                 ++i) {
                 QTest::qWait(5);
                 w->Form1.DXTimerTimer();
             }
             QVERIFY(done());
-            QCOMPARE(g().AnimPhase, 0);
+            QCOMPARE(g().drawing().AnimPhase, 0);
         };
         for (int i = 1; i <= pomble::CellCount; ++i)
-            g().Cells[i].Kind = 0;
-        g().cell(1, 12).Kind = 1;
-        g().cell(2, 12).Kind = 1;
-        g().cell(3, 12).Kind = 3;
-        g().cell(4, 12).Kind = 3;
-        g().cell(5, 12).Kind = 2;
+            GameFixture::position(g()).Cells[i].Kind = 0;
+        GameFixture::cell(g(), 1, 12).Kind = 1;
+        GameFixture::cell(g(), 2, 12).Kind = 1;
+        GameFixture::cell(g(), 3, 12).Kind = 3;
+        GameFixture::cell(g(), 4, 12).Kind = 3;
+        GameFixture::cell(g(), 5, 12).Kind = 2;
 
         press("BtnEdit");
         QVERIFY(shown("PanelEdit"));
@@ -1290,11 +1293,11 @@ private slots:
         QVERIFY(!shown("PanelEdit"));
         QCOMPARE(g().cell(2, 11).Kind, 8);
         QCOMPARE(g().cell(3, 12).Kind, 3 + 16);
-        QCOMPARE(g().Punkty, 0); // editing is no move
+        QCOMPARE(g().score(), 0); // editing is no move
 
         press("LRow9"); // a line across row 13 - 9
         settle([] { return true; });
-        for (int c = 1; c <= g().ColumnCount; ++c)
+        for (int c = 1; c <= g().position().ColumnCount; ++c)
             QCOMPARE(g().cell(c, 4).Kind, 10);
         QCOMPARE(g().cell(2, 11).Kind, 8);
 
@@ -1302,20 +1305,20 @@ private slots:
         QVERIFY(reported.isEmpty());
         QVERIFY(QFile::exists(dataDir() + "Users/Save1.cls"));
         const QList<int> saved = boardKinds();
-        g().cell(3, 12).Kind = 0;
-        g().cell(2, 11).Kind = 0;
+        GameFixture::cell(g(), 3, 12).Kind = 0;
+        GameFixture::cell(g(), 2, 11).Kind = 0;
         press("BtnLoad");
         QCOMPARE(boardKinds(), saved);
 
         // Playing on: the marked pair scores double, the bomb takes the block around it.
         QTest::mouseClick(form.surface(), Qt::LeftButton, {}, at(4, 12));
         settle([this] { return g().cell(3, 12).Kind != 3 + 16; });
-        QCOMPARE(g().Punkty, 2 * 2 * 2);
-        const int before = g().Punkty;
+        QCOMPARE(g().score(), 2 * 2 * 2);
+        const int before = g().score();
         QCOMPARE(g().cell(2, 11).Kind, 8);
         QTest::mouseClick(form.surface(), Qt::LeftButton, {}, at(2, 11));
         settle([this] { return g().cell(2, 11).Kind != 8; });
-        QCOMPARE(g().Punkty, before + 30);
+        QCOMPARE(g().score(), before + 30);
         for (int c = 1; c <= 3; ++c)
             QCOMPARE(g().cell(c, 12).Kind, 0);
         QVERIFY(reported.isEmpty());
@@ -1397,8 +1400,8 @@ private slots:
     {
         start();
         w->Form1.BtnEditClick(); // the Edit button is up: nothing to show
-        QVERIFY(!g().PanelEditVisible);
-        g().PanelEditVisible = true;
+        QVERIFY(!g().ui().PanelEditVisible);
+        g().setEditorShown(true);
         w->Form1.setPaletteDown(8);
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 10);
         QCOMPARE(g().kindAt(1, 1), 8);
@@ -1410,7 +1413,7 @@ private slots:
         w->Form1.setPaletteDown(0);
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 10);
         QCOMPARE(g().kindAt(1, 1), 0);
-        QCOMPARE(g().UndoTop, 0); // editing records no move
+        QCOMPARE(g().position().UndoTop, 0); // editing records no move
     }
 };
 

@@ -15,7 +15,7 @@ int countHinted(const Game &g)
 {
     int n = 0;
     for (int i = 1; i <= CellCount; ++i)
-        n += g.Cells[i].Hinted ? 1 : 0;
+        n += g.position().Cells[i].Hinted ? 1 : 0;
     return n;
 }
 
@@ -46,7 +46,7 @@ void TestHint::restingPointerRepeatsPreview()
     setBottom(g, {"1112"});
     restOn(rig, 1, 12);
     QCOMPARE(countHinted(g), 3);
-    QCOMPARE(g.Kom.Text, std::string("9"));
+    QCOMPARE(g.ui().Kom.Text, std::string("9"));
 
     // The group shakes until something clears it.
     for (int i = 0; i < 500; ++i)
@@ -56,10 +56,10 @@ void TestHint::restingPointerRepeatsPreview()
 
     // Every further tick while the pointer stays shows the preview again.
     for (int tick = 0; tick < 2; ++tick) {
-        g.Kom = TKom{};
+        GameFixture::ui(g).Kom = TKom{};
         g.TimerPodpowiedzTimer();
         QCOMPARE(countHinted(g), 3);
-        QCOMPARE(g.Kom.Text, std::string("9"));
+        QCOMPARE(g.ui().Kom.Text, std::string("9"));
     }
 
     // A pointer moving within the group keeps it and starts the hint timer's count again.
@@ -76,7 +76,7 @@ void TestHint::shakingGroupRedrawsItsAreaAlone()
     RecordingPainter &p = rig.painter;
     // The group of three bottom left; a ball far from it in the top row.
     setBottom(g, {"....................", "1112.......3"});
-    g.cell(12, 1).Kind = 5;
+    GameFixture::cell(g, 12, 1).Kind = 5;
     g.DXTimerTimer();
     restOn(rig, 1, 12);
 
@@ -93,15 +93,16 @@ void TestHint::shakingGroupRedrawsItsAreaAlone()
         const PaintCall &clip = clips.front();
         // The shaking balls lie inside the area.
         for (int c = 1; c <= 3; ++c) {
-            const int gx = (c - 1) * g.CellSize + 1;
-            const int gy = 11 * g.CellSize + 1;
+            const int gx = (c - 1) * g.drawing().CellSize + 1;
+            const int gy = 11 * g.drawing().CellSize + 1;
             QVERIFY(clip.x <= gx && clip.y <= gy);
-            QVERIFY(clip.right >= gx + g.CellSize + 4 && clip.bottom >= gy + g.CellSize + 4);
+            QVERIFY(clip.right >= gx + g.drawing().CellSize + 4 &&
+                    clip.bottom >= gy + g.drawing().CellSize + 4);
         }
         // The balls far away are left as they were drawn.
         for (const PaintCall &c : p.of("sprite")) {
             QVERIFY2(c.item != 5 && c.item != 3, describe(c).c_str());
-            QVERIFY(c.y > 10 * g.CellSize);
+            QVERIFY(c.y > 10 * g.drawing().CellSize);
         }
     }
 
@@ -113,7 +114,7 @@ void TestHint::shakingGroupRedrawsItsAreaAlone()
     QCOMPARE(int(p.of("clip").size()), 1);
     QCOMPARE(int(p.of("sprite").size()) >= 3, true);
     for (const PaintCall &c : p.of("sprite"))
-        QCOMPARE(c.y, 11 * g.CellSize + 1);
+        QCOMPARE(c.y, 11 * g.drawing().CellSize + 1);
     p.calls.clear();
     g.DXTimerTimer();
     QVERIFY(p.calls.empty());
@@ -121,8 +122,8 @@ void TestHint::shakingGroupRedrawsItsAreaAlone()
     // Anything else in motion draws the whole board again.
     restOn(rig, 1, 12);
     g.DXTimerTimer();
-    g.FlyingBalls[1].Kind = 2;
-    g.FlyingBalls[1].Scale = 10000;
+    GameFixture::drawing(g).FlyingBalls[1].Kind = 2;
+    GameFixture::drawing(g).FlyingBalls[1].Scale = 10000;
     p.calls.clear();
     g.DXTimerTimer();
     QVERIFY(p.of("clip").empty());
@@ -164,7 +165,7 @@ void TestHint::hintFollowsThePointer()
     QCOMPARE(rig.host.called("stopHintTimer"), timerStopped);
     if (timerStopped) {
         // A tick already on its way finds nothing to preview.
-        QCOMPARE(g.HoverCol, -1);
+        QCOMPARE(g.ui().HoverCol, -1);
         g.TimerPodpowiedzTimer();
         QCOMPARE(countHinted(g), 0);
     }

@@ -4,6 +4,7 @@
 
 #include "../players/TestHome.h"
 #include "ErrorReportingApplication.h"
+#include "GameFixture.h"
 #include "GameMessageBox.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
@@ -95,10 +96,10 @@ class KeyboardFocusTest : public QObject {
     void pairBoard()
     {
         for (int i = 1; i <= pomble::CellCount; ++i)
-            g().Cells[i].Kind = 0;
+            GameFixture::position(g()).Cells[i].Kind = 0;
         const int pairs[][3] = {{1, 12, 3}, {2, 12, 3}, {5, 12, 1}, {5, 11, 1}};
         for (const auto &p : pairs)
-            g().cell(p[0], p[1]).Kind = p[2];
+            GameFixture::cell(g(), p[0], p[1]).Kind = p[2];
         g().CzyJestRuch();
     }
 
@@ -159,7 +160,7 @@ private slots:
         if (auto *b = qobject_cast<TVqPngButton *>(focused()))
             QVERIFY(ringShown(b));
         if (focused() == &w->Form1)
-            QVERIFY(g().CursorVisible);
+            QVERIFY(g().ui().CursorVisible);
         QStringList seen{focusedName()};
         for (int i = 1; i < walk.size(); ++i) {
             tab();
@@ -198,7 +199,7 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Space);
 
         if (button == "BtnLevel3") {
-            QCOMPARE(g().ColourCount, 3);
+            QCOMPARE(g().position().ColourCount, 3);
         } else if (button == "BtnListALL") {
             QVERIFY(w->Form1.findChild<TVqPngButton *>("BtnListALL")->Down());
             QVERIFY(!w->Form1.findChild<TVqPngButton *>("BtnListOne")->Down());
@@ -207,7 +208,7 @@ private slots:
             QVERIFY(w->FormUser.slotButton(2)->Down());
             QVERIFY(!w->FormUser.slotButton(1)->Down());
         } else if (button == "BtnULevel1") {
-            QCOMPARE(g().ColourCount, 7);
+            QCOMPARE(g().position().ColourCount, 7);
         } else if (button == "BtnSSound") {
             QVERIFY(!w->FrmSet.soundOn());
         } else if (button == "BtnSSave") {
@@ -250,15 +251,15 @@ private slots:
         open(Main);
         pairBoard();
         QCOMPARE(focused(), &w->Form1);
-        QVERIFY(g().CursorVisible);
+        QVERIFY(g().ui().CursorVisible);
 
         // A new game: the cursor is on the new board's lowest ball, leftmost.
         QTest::keyClick(focused(), Qt::Key_Right);
         QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(focused(), &w->Form1);
-        QVERIFY(g().CursorVisible);
-        QCOMPARE(g().CursorCol, 1);
-        QCOMPARE(g().CursorRow, 12);
+        QVERIFY(g().ui().CursorVisible);
+        QCOMPARE(g().ui().CursorCol, 1);
+        QCOMPARE(g().ui().CursorRow, 12);
 
         // The settings from their button: the skin list has the keyboard, drawn as such.
         auto *setting = w->Form1.findChild<TVqPngButton *>("BtnSetting");
@@ -310,7 +311,7 @@ private slots:
         // taken it away.
         g().DXDrawMouseMove(5, 5);
         g().DXDrawMouseMove(60, 60);
-        QVERIFY(!g().CursorVisible);
+        QVERIFY(!g().ui().CursorVisible);
         QVERIFY(tabTo("BtnUserChange"));
         QTest::keyClick(focused(), Qt::Key_Space);
         QVERIFY(activate(w->FormUser));
@@ -318,7 +319,7 @@ private slots:
         QTest::keyClick(focused(), Qt::Key_Return);
         QTRY_VERIFY(w->Form1.isActiveWindow());
         QCOMPARE(focused(), &w->Form1);
-        QVERIFY(g().CursorVisible);
+        QVERIFY(g().ui().CursorVisible);
     }
 
     void thePhotoIsAButtonForTheKeyboard()
@@ -371,22 +372,22 @@ private slots:
 
         // Onto a button the board's cursor goes; an arrow brings the keyboard back to the board.
         QTest::keyClick(focused(), Qt::Key_Left);
-        QVERIFY(g().CursorVisible);
+        QVERIFY(g().ui().CursorVisible);
         tab();
         QCOMPARE(focusedName(), QStringLiteral("BtnListOnline"));
-        QVERIFY(!g().CursorVisible);
+        QVERIFY(!g().ui().CursorVisible);
         QTest::keyClick(focused(), Qt::Key_Right);
         QCOMPARE(focused(), &w->Form1);
-        QVERIFY(g().CursorVisible);
+        QVERIFY(g().ui().CursorVisible);
         QVERIFY(!w->Form1.findChild<TVqPngButton *>("BtnListOnline")->FocusShown());
 
         // Backtab from the first button comes back to the board, the cursor on the lowest ball.
         tab();
         QTest::keyClick(focused(), Qt::Key_Backtab);
         QCOMPARE(focused(), &w->Form1);
-        QVERIFY(g().CursorVisible);
-        QCOMPARE(g().CursorCol, 1);
-        QCOMPARE(g().CursorRow, 12);
+        QVERIFY(g().ui().CursorVisible);
+        QCOMPARE(g().ui().CursorCol, 1);
+        QCOMPARE(g().ui().CursorRow, 12);
 
         // Shift+Tab off the board takes the preview Shift began with the cursor.
         QTest::keyPress(focused(), Qt::Key_Shift);
@@ -404,7 +405,7 @@ private slots:
         QVERIFY(all->Down());
         QCOMPARE(focused(), &w->Form1);
         QTest::keyClick(focused(), Qt::Key_Space);
-        QCOMPARE(g().Punkty, 4);
+        QCOMPARE(g().score(), 4);
     }
 };
 

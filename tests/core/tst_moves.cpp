@@ -15,7 +15,7 @@ int countMarked(const Game &g, std::uint8_t TBall::*mark)
 {
     int n = 0;
     for (int i = 1; i <= CellCount; ++i)
-        n += g.Cells[i].*mark ? 1 : 0;
+        n += g.position().Cells[i].*mark ? 1 : 0;
     return n;
 }
 
@@ -69,21 +69,22 @@ void TestMoves::scoring()
     Rig rig;
     Game &g = rig.game;
     setBottom(g, bottom);
-    g.Punkty = 7;
+    GameFixture::position(g).Punkty = 7;
     rig.press(column, row);
 
     QCOMPARE(countMarked(g, &TBall::Selected), removed);
-    QCOMPARE(g.Kom.Text, std::to_string(points));
-    QCOMPARE(g.Kom.Life, 15);
-    QCOMPARE(g.Kom.FontSize, 15);
-    QCOMPARE(g.Kom.CenterX, (column - 1) * g.CellSize + g.CellSize / 2 + 8);
-    QCOMPARE(g.Kom.CenterY, (row - 1) * g.CellSize + g.CellSize / 2 + 8);
-    QCOMPARE(g.Punkty, static_cast<int>(std::min<long long>(7LL + points, 2147483647LL)));
-    QCOMPARE(g.ListBoxRuch, std::vector<std::string>{"ja: "});
-    QCOMPARE(g.UndoTop, 1);
-    QCOMPARE(g.UndoHistory[0].Score, 7);
-    QCOMPARE(int(g.UndoHistory[0].BoardCodes[Game::KtorySpeed(column, row) - 1]), g.kindAt(column, row));
-    QVERIFY(g.BtnBackEnabled);
+    QCOMPARE(g.ui().Kom.Text, std::to_string(points));
+    QCOMPARE(g.ui().Kom.Life, 15);
+    QCOMPARE(g.ui().Kom.FontSize, 15);
+    QCOMPARE(g.ui().Kom.CenterX, (column - 1) * g.drawing().CellSize + g.drawing().CellSize / 2 + 8);
+    QCOMPARE(g.ui().Kom.CenterY, (row - 1) * g.drawing().CellSize + g.drawing().CellSize / 2 + 8);
+    QCOMPARE(g.score(), static_cast<int>(std::min<long long>(7LL + points, 2147483647LL)));
+    QCOMPARE(g.position().ListBoxRuch, std::vector<std::string>{"ja: "});
+    QCOMPARE(g.position().UndoTop, 1);
+    QCOMPARE(g.position().UndoHistory[0].Score, 7);
+    QCOMPARE(int(g.position().UndoHistory[0].BoardCodes[Game::KtorySpeed(column, row) - 1]),
+             g.kindAt(column, row));
+    QVERIFY(g.position().BtnBackEnabled);
     QCOMPARE(rig.host.vanishTimerStarts, 1);
     QVERIFY(rig.host.called("Kursor_Na_Wynik"));
     // The cells keep their codes until the vanish starts.
@@ -91,7 +92,7 @@ void TestMoves::scoring()
 
     rig.runAnimation();
     QCOMPARE(countMarked(g, &TBall::Selected), 0);
-    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.drawing().AnimPhase, 0);
 }
 
 void TestMoves::groupSearch_data()
@@ -128,14 +129,14 @@ void TestMoves::groupSearch()
     const std::string before = boardText(g);
     rig.press(column, row);
 
-    QCOMPARE(g.GroupCount, groupCount);
+    QCOMPARE(g.ui().GroupCount, groupCount);
     QCOMPARE(countMarked(g, &TBall::Selected), selected);
     if (selected == 0) {
-        QCOMPARE(g.UndoTop, 0);
-        QVERIFY(g.ListBoxRuch.empty());
+        QCOMPARE(g.position().UndoTop, 0);
+        QVERIFY(g.position().ListBoxRuch.empty());
         QCOMPARE(rig.host.vanishTimerStarts, 0);
-        QCOMPARE(g.Punkty, 0);
-        QVERIFY(g.Kom.Text.empty());
+        QCOMPARE(g.score(), 0);
+        QVERIFY(g.ui().Kom.Text.empty());
         QCOMPARE(boardText(g), before);
     }
 }
@@ -150,7 +151,7 @@ void TestMoves::bombInTopLeftCorner()
     QVERIFY(g.cell(1, 1).Selected && g.cell(2, 1).Selected);
     QVERIFY(g.cell(1, 2).Selected && g.cell(2, 2).Selected);
     QVERIFY(!g.cell(3, 1).Selected && !g.cell(3, 3).Selected);
-    QCOMPARE(g.Kom.Text, std::string("30"));
+    QCOMPARE(g.ui().Kom.Text, std::string("30"));
 
     rig.runAnimation();
     QCOMPARE(boardText(g), expectBottom({"3", "5"}));
@@ -162,15 +163,15 @@ void TestMoves::bombWithNothingAroundStays()
     Game &g = rig.game;
     setBottom(g, {"B.1"});
     rig.press(1, 12);
-    QCOMPARE(g.GroupCount, 1);
+    QCOMPARE(g.ui().GroupCount, 1);
     QCOMPARE(countMarked(g, &TBall::Selected), 0);
-    QCOMPARE(g.UndoTop, 0);
+    QCOMPARE(g.position().UndoTop, 0);
     QCOMPARE(rig.host.vanishTimerStarts, 0);
 
     // The preview knows no bomb block: a lone bomb previews nothing.
     rig.press(1, 12, MouseButton::Right);
     QCOMPARE(countMarked(g, &TBall::Hinted), 0);
-    QVERIFY(g.Kom.Text.empty());
+    QVERIFY(g.ui().Kom.Text.empty());
 }
 
 void TestMoves::bombBlockSkipsLineCell()
@@ -181,7 +182,7 @@ void TestMoves::bombBlockSkipsLineCell()
     rig.press(2, 12);
     QVERIFY(!g.cell(1, 12).Selected);
     QVERIFY(g.cell(2, 12).Selected && g.cell(3, 12).Selected);
-    QCOMPARE(g.Kom.Text, std::string("30"));
+    QCOMPARE(g.ui().Kom.Text, std::string("30"));
     rig.runAnimation();
     QCOMPARE(boardText(g), expectBottom({"-"}));
 }
@@ -192,15 +193,15 @@ void TestMoves::refusedBombPressLeavesNoMark()
     Game &g = rig.game;
     // The bomb lies just past the 18 columns in play: its block is column 18 alone and holds
     // one ball that is not the bomb.
-    QCOMPARE(g.ColumnCount, 18);
+    QCOMPARE(g.position().ColumnCount, 18);
     setBottom(g, {"222..............1B"});
     rig.press(19, 12);
     QCOMPARE(countMarked(g, &TBall::Selected), 0);
-    QCOMPARE(g.UndoTop, 0);
+    QCOMPARE(g.position().UndoTop, 0);
     QCOMPARE(rig.host.vanishTimerStarts, 0);
 
     rig.move(1, 12);
-    QCOMPARE(g.Punkty, 9);
+    QCOMPARE(g.score(), 9);
     QCOMPARE(boardText(g), expectBottom({"1B"}));
 }
 
@@ -228,11 +229,11 @@ void TestMoves::pressedGroupVanishesWhateverComesBeforeTheVanish()
         rig.press(2, 12, between == "right" ? MouseButton::Right : MouseButton::Left);
     rig.runAnimation();
 
-    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.drawing().AnimPhase, 0);
     QCOMPARE(boardText(g), expectBottom({"22"}));
-    QCOMPARE(g.Punkty, 4);
-    QCOMPARE(g.UndoTop, 1);
-    QCOMPARE(g.LRuchVal, std::string("1"));
+    QCOMPARE(g.score(), 4);
+    QCOMPARE(g.position().UndoTop, 1);
+    QCOMPARE(g.position().LRuchVal, std::string("1"));
     QCOMPARE(countMarked(g, &TBall::Hinted), 0);
     QCOMPARE(countMarked(g, &TBall::Selected), 0);
 }
@@ -241,7 +242,7 @@ void TestMoves::lineCellPress()
 {
     Rig rig;
     Game &g = rig.game;
-    g.Kom.Text = "kept";
+    GameFixture::ui(g).Kom.Text = "kept";
     setBoard(g, {"", "", "", "", "..2", "-----", ".2"});
     rig.press(3, 6);
     // 5 + 7 fall steps, then the closing pause of each section: 14 pauses of 50 ms.
@@ -249,18 +250,18 @@ void TestMoves::lineCellPress()
 
     // Only the direct line neighbours go; the balls fall and the columns close below the line.
     QCOMPARE(boardText(g), expectBoard({"", "", "", "", "", "-...-", "", "", "", "", "", "22"}));
-    QCOMPARE(g.LRuchVal, std::string("1"));
-    QCOMPARE(g.ListBoxRuch, std::vector<std::string>{"ja: "});
-    QCOMPARE(g.MemoRuch, std::string("ja: ,"));
-    QCOMPARE(g.UndoTop, 1);
-    QCOMPARE(g.UndoMark, 1);
-    QVERIFY(g.BtnBackEnabled);
-    QVERIFY(!g.BtnNextEnabled);
-    QCOMPARE(g.UndoHistory[0].BoardCodes[Game::KtorySpeed(3, 6) - 1], std::uint8_t(KindLine));
-    QCOMPARE(g.Punkty, 0);
-    QCOMPARE(g.Kom.Text, std::string("kept"));
+    QCOMPARE(g.position().LRuchVal, std::string("1"));
+    QCOMPARE(g.position().ListBoxRuch, std::vector<std::string>{"ja: "});
+    QCOMPARE(g.position().MemoRuch, std::string("ja: ,"));
+    QCOMPARE(g.position().UndoTop, 1);
+    QCOMPARE(g.position().UndoMark, 1);
+    QVERIFY(g.position().BtnBackEnabled);
+    QVERIFY(!g.position().BtnNextEnabled);
+    QCOMPARE(g.position().UndoHistory[0].BoardCodes[Game::KtorySpeed(3, 6) - 1], std::uint8_t(KindLine));
+    QCOMPARE(g.score(), 0);
+    QCOMPARE(g.ui().Kom.Text, std::string("kept"));
     QCOMPARE(rig.host.vanishTimerStarts, 0);
-    QCOMPARE(g.AnimPhase, 0);
+    QCOMPARE(g.drawing().AnimPhase, 0);
 }
 
 void TestMoves::previewShowsPointsOnly()
@@ -268,28 +269,28 @@ void TestMoves::previewShowsPointsOnly()
     Rig rig;
     Game &g = rig.game;
     setBottom(g, {"1112"});
-    g.Punkty = 5;
+    GameFixture::position(g).Punkty = 5;
     rig.press(2, 12, MouseButton::Right);
-    QCOMPARE(g.Kom.Text, std::string("9"));
-    QCOMPARE(g.Kom.CenterX, g.CellSize + g.CellSize / 2 + 8);
-    QCOMPARE(g.Kom.CenterY, 11 * g.CellSize + g.CellSize / 2 + 8);
+    QCOMPARE(g.ui().Kom.Text, std::string("9"));
+    QCOMPARE(g.ui().Kom.CenterX, g.drawing().CellSize + g.drawing().CellSize / 2 + 8);
+    QCOMPARE(g.ui().Kom.CenterY, 11 * g.drawing().CellSize + g.drawing().CellSize / 2 + 8);
     QCOMPARE(countMarked(g, &TBall::Hinted), 3);
     QCOMPARE(countMarked(g, &TBall::Selected), 0);
-    QCOMPARE(g.Punkty, 5);
-    QCOMPARE(g.UndoTop, 0);
+    QCOMPARE(g.score(), 5);
+    QCOMPARE(g.position().UndoTop, 0);
 
     // The hint timer previews the ball under the pointer.
     g.DXDrawMouseMove(rig.px(4), rig.py(12));
     QCOMPARE(countMarked(g, &TBall::Hinted), 0);
-    QCOMPARE(g.HoverCol, 4);
+    QCOMPARE(g.ui().HoverCol, 4);
     g.DXDrawMouseMove(rig.px(1), rig.py(12));
     g.TimerPodpowiedzTimer();
     QCOMPARE(countMarked(g, &TBall::Hinted), 3);
-    QCOMPARE(g.Kom.CenterX, g.CellSize / 2 + 8);
+    QCOMPARE(g.ui().Kom.CenterX, g.drawing().CellSize / 2 + 8);
 
     // No previews while an animation runs.
     g.clearHinted();
-    g.AnimPhase = 2;
+    GameFixture::drawing(g).AnimPhase = 2;
     g.TimerPodpowiedzTimer();
     QCOMPARE(countMarked(g, &TBall::Hinted), 0);
 }
@@ -306,7 +307,7 @@ void TestMoves::releaseOffTheGridIgnored()
     g.DXDrawMouseUp(MouseButton::Left, rig.px(1), rig.py(13));
     QCOMPARE(boardText(g), before);
     QCOMPARE(countMarked(g, &TBall::Selected), 0);
-    QCOMPARE(g.UndoTop, 0);
+    QCOMPARE(g.position().UndoTop, 0);
 }
 
 } // namespace pomble

@@ -115,7 +115,7 @@ private slots:
             const int column = i - GridColumns * (row - 1);
             const bool inPlay = column <= columns && row > GridRows - rows;
             const int expected = inPlay ? int(1 + g.next() % std::uint64_t(Colours[level])) : 0;
-            QCOMPARE(a.game.Cells[std::size_t(i)].Kind, expected);
+            QCOMPARE(a.game.position().Cells[std::size_t(i)].Kind, expected);
         }
         QVERIFY(a.rnd.asked.empty());
         const GameProof proof = *a.game.proof();
@@ -195,9 +195,9 @@ private slots:
         int moves = 0;
         for (auto cells = rig.groups(); !cells.empty(); cells = rig.groups()) {
             const auto cell = cells[std::size_t(choice.next() % cells.size())];
-            const int before = rig.game.UndoTop;
+            const int before = rig.game.position().UndoTop;
             rig.move(cell.first, cell.second);
-            QCOMPARE(rig.game.UndoTop, before + 1);
+            QCOMPARE(rig.game.position().UndoTop, before + 1);
             ++moves;
             if (moves % 4 == 3) {
                 rig.game.BCofnijClick();
@@ -205,12 +205,12 @@ private slots:
                 rig.game.BtnNextClick();
             }
             const GameProof proof = *rig.game.proof();
-            QCOMPARE(int(proof.presses.size()), rig.game.UndoTop);
+            QCOMPARE(int(proof.presses.size()), rig.game.position().UndoTop);
             const ProofBoard board = replayed(proof);
             QCOMPARE(boardOf(board), boardText(rig.game));
             QCOMPARE(board.score(), rig.game.score());
         }
-        QCOMPARE(rig.game.Kom.Text, std::string("GAME OVER"));
+        QCOMPARE(rig.game.ui().Kom.Text, std::string("GAME OVER"));
 
         const std::string text = ProofText(*rig.game.proof());
         const ProofVerdict verdict = CheckProof(text, level, columns, rows);

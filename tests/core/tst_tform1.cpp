@@ -2,6 +2,7 @@
 // the real rules, checked by the pixels of the drawn frame.
 
 #include "BoardSurface.h"
+#include "GameFixture.h"
 #include "TForm1.h"
 #include "TVqPngButton.h"
 
@@ -15,20 +16,20 @@ namespace {
 void fillBoard(Game &g, const std::vector<std::pair<int, int>> &cells, int kind)
 {
     for (auto [c, r] : cells)
-        g.cell(c, r).Kind = kind;
+        GameFixture::cell(g, c, r).Kind = kind;
 }
 
 void emptyBoard(Game &g)
 {
     for (int i = 1; i <= pomble::CellCount; ++i)
-        g.Cells[i] = pomble::TBall{};
+        GameFixture::position(g).Cells[i] = pomble::TBall{};
 }
 
 std::vector<int> boardCodes(const Game &g)
 {
     std::vector<int> codes;
     for (int i = 1; i <= pomble::CellCount; ++i)
-        codes.push_back(g.Cells[i].Kind);
+        codes.push_back(g.position().Cells[i].Kind);
     return codes;
 }
 
@@ -61,7 +62,7 @@ private:
     QImage frame() { return form->surface()->shownFrame(); }
     QPoint cellCentre(int c, int r)
     {
-        const int cs = g().CellSize;
+        const int cs = g().drawing().CellSize;
         return QPoint((c - 1) * cs + 1 + cs / 2, (r - 1) * cs + 1 + cs / 2);
     }
 
@@ -74,12 +75,13 @@ private:
     // The vanish timer, the frames and the collapse of a press, however it was made.
     void settle()
     {
-        for (int i = 0; i < 1000 && (g().AnimPhase != 0 || g().removalPending() || g().collapseRunning());
+        for (int i = 0;
+             i < 1000 && (g().drawing().AnimPhase != 0 || g().removalPending() || g().collapseRunning());
              ++i) {
             QTest::qWait(5);
             form->DXTimerTimer();
         }
-        QCOMPARE(g().AnimPhase, 0);
+        QCOMPARE(g().drawing().AnimPhase, 0);
     }
     Outcome playShortGame(const std::vector<Step> &steps, bool byKeys)
     {
@@ -94,7 +96,7 @@ private:
             if (byKeys) {
                 QTest::keyClick(form.get(), s.key, s.modifiers);
             } else if (s.what == Step::Press) {
-                const int cs = g().CellSize;
+                const int cs = g().drawing().CellSize;
                 QTest::mouseClick(form->surface(), Qt::LeftButton, Qt::NoModifier,
                                   QPoint(8 + (s.column - 1) * cs + cs / 2, 8 + (s.row - 1) * cs + cs / 2));
             } else if (s.what != Step::Arrow) {
@@ -103,7 +105,8 @@ private:
             }
             settle();
         }
-        return {boardCodes(g()), g().Punkty, g().UndoTop, g().UndoMark, g().LRuchVal};
+        return {boardCodes(g()), g().score(), g().position().UndoTop, g().position().UndoMark,
+                g().position().LRuchVal};
     }
 
 private slots:
@@ -119,11 +122,11 @@ private slots:
 
     void layoutAfterCreation()
     {
-        QCOMPARE(g().CellSize, 43);
-        QCOMPARE(g().Board.Left, 224);
-        QCOMPARE(g().Board.Top, 104);
-        QCOMPARE(g().Board.Width, 778);
-        QCOMPARE(g().Board.Height, 520);
+        QCOMPARE(g().drawing().CellSize, 43);
+        QCOMPARE(g().drawing().Board.Left, 224);
+        QCOMPARE(g().drawing().Board.Top, 104);
+        QCOMPARE(g().drawing().Board.Width, 778);
+        QCOMPARE(g().drawing().Board.Height, 520);
         QCOMPARE(form->surface()->geometry(), QRect(224, 104, 778, 520));
         QCOMPARE(form->windowTitle(), QStringLiteral("Super POMBLER V3.0"));
     }
@@ -132,12 +135,13 @@ private slots:
     {
         // Once more as a skin switch does it, and once with another column count and back.
         for (int columns : {18, 12, 18}) {
-            g().ColumnCount = columns;
+            GameFixture::position(g()).ColumnCount = columns;
             g().ZrobPlansze(true);
         }
         g().ZrobPlansze(true);
-        QCOMPARE(g().CellSize, 43);
-        QCOMPARE(QRect(g().Board.Left, g().Board.Top, g().Board.Width, g().Board.Height),
+        QCOMPARE(g().drawing().CellSize, 43);
+        QCOMPARE(QRect(g().drawing().Board.Left, g().drawing().Board.Top, g().drawing().Board.Width,
+                       g().drawing().Board.Height),
                  QRect(224, 104, 778, 520));
         QCOMPARE(form->findChild<QWidget *>("Board")->geometry(), QRect(224, 104, 778, 520));
     }
@@ -145,7 +149,7 @@ private slots:
     void ballDrawnAtItsGridPosition()
     {
         emptyBoard(g());
-        g().cell(3, 12).Kind = 4;
+        GameFixture::cell(g(), 3, 12).Kind = 4;
         form->DXTimerTimer();
         const QImage f = frame();
         const QColor centre = f.pixelColor(cellCentre(3, 12));
@@ -174,7 +178,7 @@ private slots:
         form->WybGrafChange(file);
 
         emptyBoard(g());
-        g().cell(2, 11).Kind = 1;
+        GameFixture::cell(g(), 2, 11).Kind = 1;
         form->DXTimerTimer();
         const QPoint p = cellCentre(2, 11);
         QCOMPARE(frame().pixelColor(p), form->surface()->boardBackground().pixelColor(p));
@@ -186,11 +190,11 @@ private slots:
     {
         emptyBoard(g());
         fillBoard(g(), {{1, 12}, {2, 12}}, 3);
-        g().cell(1, 11).Kind = 5;
+        GameFixture::cell(g(), 1, 11).Kind = 5;
         g().DXDrawMouseUp(pomble::MouseButton::Left, 8 + 10, 8 + 11 * 43 + 10); // cell (1, 12)
-        QCOMPARE(g().Punkty, 4);
-        QCOMPARE(g().Cells[Game::KtorySpeed(1, 12)].Kind, 3); // codes stay until the vanish
-        QTRY_COMPARE(g().AnimPhase, 1);                       // the vanish timer fires 10 ms after the move
+        QCOMPARE(g().score(), 4);
+        QCOMPARE(g().position().Cells[Game::KtorySpeed(1, 12)].Kind, 3); // codes stay until the vanish
+        QTRY_COMPARE(g().drawing().AnimPhase, 1); // the vanish timer fires 10 ms after the move
 
         form->DXTimerTimer(); // frame 1: the balls are drawn shrunk, then gone
         QCOMPARE(g().kindAt(1, 12), 0);
@@ -199,10 +203,10 @@ private slots:
         QCOMPARE(corner, form->surface()->boardBackground().pixelColor(QPoint(3, 11 * 43 + 3)));
 
         form->DXTimerTimer(); // frame 2: nothing vanished, so the collapse starts
-        QCOMPARE(g().AnimPhase, 2);
+        QCOMPARE(g().drawing().AnimPhase, 2);
         for (int i = 0; i < 100 && g().collapseRunning(); ++i)
             form->DXTimerTimer();
-        QCOMPARE(g().AnimPhase, 0);
+        QCOMPARE(g().drawing().AnimPhase, 0);
         QCOMPARE(g().kindAt(1, 12), 5);
         QCOMPARE(g().kindAt(1, 11), 0);
     }
@@ -216,13 +220,13 @@ private slots:
                          Qt::NoModifier);
         QCoreApplication::sendEvent(form->surface(), &move);
         QTRY_COMPARE_WITH_TIMEOUT(g().cell(1, 12).Hinted, std::uint8_t(1), 3000);
-        QCOMPARE(g().Kom.Text, std::string("9"));
+        QCOMPARE(g().ui().Kom.Text, std::string("9"));
 
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(form->surface(), &leave);
         for (int c = 1; c <= 3; ++c)
             QCOMPARE(g().cell(c, 12).Hinted, std::uint8_t(0));
-        QCOMPARE(g().HoverCol, -1);
+        QCOMPARE(g().ui().HoverCol, -1);
     }
 
     void keyboardGameMatchesTheMouseGame()
@@ -255,19 +259,19 @@ private slots:
 
         // Ctrl+N is a new game.
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(g().UndoTop, 0);
-        QCOMPARE(g().Punkty, 0);
+        QCOMPARE(g().position().UndoTop, 0);
+        QCOMPARE(g().score(), 0);
         QVERIFY(boardCodes(g()) != keys.codes);
     }
 
     void cursorRingLeavesTheBallsColour()
     {
         emptyBoard(g());
-        g().cell(1, 12).Kind = 4;
+        GameFixture::cell(g(), 1, 12).Kind = 4;
         form->DXTimerTimer();
         const QImage before = frame();
         QTest::keyClick(form.get(), Qt::Key_Up);
-        QVERIFY(g().CursorVisible);
+        QVERIFY(g().ui().CursorVisible);
         form->DXTimerTimer();
         const QImage after = frame();
         const QPoint centre = cellCentre(1, 12);
@@ -275,11 +279,11 @@ private slots:
         // A gold ring on the ball's rim, inside the cell.
         auto gold = [](QColor c) { return c.red() > 200 && c.green() > 150 && c.blue() < 120; };
         int ringX = 0;
-        for (int dx = 1; dx < g().CellSize / 2 && !ringX; ++dx)
+        for (int dx = 1; dx < g().drawing().CellSize / 2 && !ringX; ++dx)
             if (gold(after.pixelColor(centre + QPoint(dx, 0))) &&
                 !gold(before.pixelColor(centre + QPoint(dx, 0))))
                 ringX = dx;
-        QVERIFY(ringX > g().CellSize / 3);
+        QVERIFY(ringX > g().drawing().CellSize / 3);
         const QPoint onRing = centre + QPoint(ringX, 0);
 
         // The mouse over the board hides it.
@@ -300,13 +304,13 @@ private slots:
     void fKeyTogglesTheFrameRate()
     {
         QFETCH(QString, key);
-        QVERIFY(!g().ShowFps);
+        QVERIFY(!g().ui().ShowFps);
         QTest::keyClicks(form.get(), key);
-        QVERIFY(g().ShowFps);
+        QVERIFY(g().ui().ShowFps);
         QTest::keyClicks(form.get(), key);
-        QVERIFY(!g().ShowFps);
+        QVERIFY(!g().ui().ShowFps);
         QTest::keyClicks(form.get(), "g");
-        QVERIFY(!g().ShowFps);
+        QVERIFY(!g().ui().ShowFps);
     }
 
     void badBallSetKeepsTheOldOne()
@@ -318,7 +322,7 @@ private slots:
         f.write("not a picture");
         f.close();
         emptyBoard(g());
-        g().cell(1, 12).Kind = 3;
+        GameFixture::cell(g(), 1, 12).Kind = 3;
         form->DXTimerTimer();
         const QColor before = frame().pixelColor(cellCentre(1, 12));
         try {

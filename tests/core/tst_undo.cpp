@@ -38,7 +38,7 @@ struct Step {
 void play(Rig &rig, int column, int row)
 {
     rig.move(column, row);
-    QCOMPARE(rig.game.AnimPhase, 0);
+    QCOMPARE(rig.game.drawing().AnimPhase, 0);
 }
 
 } // namespace
@@ -52,10 +52,10 @@ void TestUndo::undoRedoWalk()
     QCOMPARE(boardText(g), expectBottom({"23", "23"}));
     play(rig, 1, 12);
     QCOMPARE(boardText(g), expectBottom({"3", "3"}));
-    QCOMPARE(g.UndoTop, 2);
-    QCOMPARE(g.UndoMark, 2);
-    QCOMPARE(g.Punkty, 8);
-    QCOMPARE(g.MemoRuch, std::string("ja: ,ja: ,"));
+    QCOMPARE(g.position().UndoTop, 2);
+    QCOMPARE(g.position().UndoMark, 2);
+    QCOMPARE(g.score(), 8);
+    QCOMPARE(g.position().MemoRuch, std::string("ja: ,ja: ,"));
 
     const std::vector<Step> steps = {
         {"undo", 1, 3, {"23", "23"}, 4, "ja: ,", true, true, "2"},
@@ -70,20 +70,20 @@ void TestUndo::undoRedoWalk()
         else
             g.BtnNextClick();
         const QByteArray where = QByteArray(s.action) + " to " + QByteArray::number(s.top);
-        QVERIFY2(g.UndoTop == s.top, where);
-        QVERIFY2(g.UndoMark == s.mark, where);
+        QVERIFY2(g.position().UndoTop == s.top, where);
+        QVERIFY2(g.position().UndoMark == s.mark, where);
         QVERIFY2(boardText(g) == expectBottom(s.bottom), where);
-        QVERIFY2(g.Punkty == s.score, where);
-        QVERIFY2(g.MemoRuch == s.memo, where);
-        QVERIFY2(int(g.ListBoxRuch.size()) == s.top, where);
-        QVERIFY2(g.BtnBackEnabled == s.back, where);
-        QVERIFY2(g.BtnNextEnabled == s.next, where);
-        QVERIFY2(g.LRuchVal == s.moves, where);
+        QVERIFY2(g.score() == s.score, where);
+        QVERIFY2(g.position().MemoRuch == s.memo, where);
+        QVERIFY2(int(g.position().ListBoxRuch.size()) == s.top, where);
+        QVERIFY2(g.position().BtnBackEnabled == s.back, where);
+        QVERIFY2(g.position().BtnNextEnabled == s.next, where);
+        QVERIFY2(g.position().LRuchVal == s.moves, where);
         QVERIFY2(rig.host.called("Kursor_Na_Wynik"), where);
     }
     // The entries hold the positions before each move and the labels of the moves.
-    QCOMPARE(g.UndoHistory[0].Move, std::string("ja: "));
-    QCOMPARE(g.UndoHistory[1].Score, 4);
+    QCOMPARE(g.position().UndoHistory[0].Move, std::string("ja: "));
+    QCOMPARE(g.position().UndoHistory[1].Score, 4);
 }
 
 void TestUndo::newMoveCutsRedoChain()
@@ -95,16 +95,16 @@ void TestUndo::newMoveCutsRedoChain()
     play(rig, 1, 12);
     g.BCofnijClick();
     g.BCofnijClick();
-    QVERIFY(g.BtnNextEnabled);
+    QVERIFY(g.position().BtnNextEnabled);
 
     play(rig, 3, 12); // the 3s this time
     QCOMPARE(boardText(g), expectBottom({"12", "12"}));
-    QCOMPARE(g.UndoTop, 1);
-    QCOMPARE(g.UndoMark, 1);
-    QVERIFY(!g.BtnNextEnabled);
-    QVERIFY(g.BtnBackEnabled);
+    QCOMPARE(g.position().UndoTop, 1);
+    QCOMPARE(g.position().UndoMark, 1);
+    QVERIFY(!g.position().BtnNextEnabled);
+    QVERIFY(g.position().BtnBackEnabled);
     g.BtnNextClick(); // the disabled button: nothing to replay
-    QCOMPARE(g.UndoTop, 1);
+    QCOMPARE(g.position().UndoTop, 1);
     QCOMPARE(boardText(g), expectBottom({"12", "12"}));
 }
 
@@ -114,25 +114,25 @@ void TestUndo::undoAfterGameOver()
     Game &g = rig.game;
     setBottom(g, {"aX", "a12"});
     play(rig, 1, 11);
-    QCOMPARE(g.Punkty, 36);
+    QCOMPARE(g.score(), 36);
     QCOMPARE(boardText(g), expectBottom({"X2"}));
-    QCOMPARE(g.Kom.Text, std::string("GAME OVER"));
-    QCOMPARE(g.LRuchVal, std::string("0"));
+    QCOMPARE(g.ui().Kom.Text, std::string("GAME OVER"));
+    QCOMPARE(g.position().LRuchVal, std::string("0"));
 
     g.BCofnijClick();
     // X marks and the bomb come back with their codes.
     QCOMPARE(boardText(g), expectBottom({"aX", "a12"}));
-    QCOMPARE(g.LRuchVal, std::string("1"));
-    QCOMPARE(g.Punkty, 0);
-    QVERIFY(!g.BtnBackEnabled);
-    QVERIFY(g.BtnNextEnabled);
+    QCOMPARE(g.position().LRuchVal, std::string("1"));
+    QCOMPARE(g.score(), 0);
+    QVERIFY(!g.position().BtnBackEnabled);
+    QVERIFY(g.position().BtnNextEnabled);
 
     g.BCofnijClick(); // the disabled button again: stays on entry 0
-    QCOMPARE(g.UndoTop, 0);
+    QCOMPARE(g.position().UndoTop, 0);
     QCOMPARE(boardText(g), expectBottom({"aX", "a12"}));
 
     play(rig, 2, 12);
-    QCOMPARE(g.Punkty, 36);
+    QCOMPARE(g.score(), 36);
 }
 
 void TestUndo::historyBound()
@@ -145,50 +145,50 @@ void TestUndo::historyBound()
         return std::string(buf);
     };
     for (int i = 0; i < 205; ++i) {
-        g.Cells[1].Kind = i % 7 + 1;
-        g.Cells[2].Kind = i / 7 + 1;
-        g.Punkty = i;
+        GameFixture::position(g).Cells[1].Kind = i % 7 + 1;
+        GameFixture::position(g).Cells[2].Kind = i / 7 + 1;
+        GameFixture::position(g).Punkty = i;
         g.recordMove(label(i));
-        QVERIFY(g.UndoTop <= 200);
+        QVERIFY(g.position().UndoTop <= 200);
     }
-    QCOMPARE(g.UndoTop, 200);
-    QCOMPARE(g.UndoMark, 200);
-    QCOMPARE(int(g.ListBoxRuch.size()), 200);
-    QCOMPARE(g.ListBoxRuch.front(), label(5));
-    QCOMPARE(g.UndoHistory[0].Score, 5);
-    QCOMPARE(g.UndoHistory[0].Move, label(5));
-    QCOMPARE(g.UndoHistory[199].Move, label(204));
+    QCOMPARE(g.position().UndoTop, 200);
+    QCOMPARE(g.position().UndoMark, 200);
+    QCOMPARE(int(g.position().ListBoxRuch.size()), 200);
+    QCOMPARE(g.position().ListBoxRuch.front(), label(5));
+    QCOMPARE(g.position().UndoHistory[0].Score, 5);
+    QCOMPARE(g.position().UndoHistory[0].Move, label(5));
+    QCOMPARE(g.position().UndoHistory[199].Move, label(204));
 
-    g.Punkty = 999;
+    GameFixture::position(g).Punkty = 999;
     g.BCofnijClick();
-    QCOMPARE(g.UndoTop, 199);
-    QCOMPARE(g.UndoHistory[200].Score, 999);
-    QCOMPARE(g.Punkty, 204);
+    QCOMPARE(g.position().UndoTop, 199);
+    QCOMPARE(g.position().UndoHistory[200].Score, 999);
+    QCOMPARE(g.score(), 204);
     g.BtnNextClick();
-    QCOMPARE(g.UndoTop, 200);
-    QCOMPARE(g.Punkty, 999);
-    QVERIFY(!g.BtnNextEnabled);
+    QCOMPARE(g.position().UndoTop, 200);
+    QCOMPARE(g.score(), 999);
+    QVERIFY(!g.position().BtnNextEnabled);
 
     for (int i = 0; i < 200; ++i)
         g.BCofnijClick();
-    QCOMPARE(g.UndoTop, 0);
-    QVERIFY(!g.BtnBackEnabled);
-    QCOMPARE(g.Punkty, 5);
-    QCOMPARE(g.Cells[1].Kind, 5 % 7 + 1);
-    QVERIFY(g.ListBoxRuch.empty());
+    QCOMPARE(g.position().UndoTop, 0);
+    QVERIFY(!g.position().BtnBackEnabled);
+    QCOMPARE(g.score(), 5);
+    QCOMPARE(g.position().Cells[1].Kind, 5 % 7 + 1);
+    QVERIFY(g.position().ListBoxRuch.empty());
 
     for (int i = 0; i < 200; ++i)
         g.BtnNextClick();
-    QCOMPARE(g.UndoTop, 200);
-    QCOMPARE(g.Punkty, 999);
-    QCOMPARE(g.ListBoxRuch.back(), label(204));
-    QCOMPARE(int(g.ListBoxRuch.size()), 200);
+    QCOMPARE(g.position().UndoTop, 200);
+    QCOMPARE(g.score(), 999);
+    QCOMPARE(g.position().ListBoxRuch.back(), label(204));
+    QCOMPARE(int(g.position().ListBoxRuch.size()), 200);
 
     // A move on top of the full history still goes ahead.
     g.recordMove(label(205));
-    QCOMPARE(g.UndoTop, 200);
-    QCOMPARE(g.UndoHistory[199].Score, 999);
-    QCOMPARE(g.ListBoxRuch.front(), label(6));
+    QCOMPARE(g.position().UndoTop, 200);
+    QCOMPARE(g.position().UndoHistory[199].Score, 999);
+    QCOMPARE(g.position().ListBoxRuch.front(), label(6));
 }
 
 namespace {
@@ -199,11 +199,11 @@ void saveAndLoad(Game &g)
     g.storeShownPosition();
     Game::SavedHistory h = g.historyForSaving();
     SavedGameData data;
-    data.LevelIndex = g.LevelIndex;
+    data.LevelIndex = g.position().LevelIndex;
     data.UndoTop = h.top;
     data.UndoMark = h.mark;
-    data.ColumnCount = g.ColumnCount;
-    data.RowCount = g.RowCount;
+    data.ColumnCount = g.position().ColumnCount;
+    data.RowCount = g.position().RowCount;
     data.entries = h.entries;
     const SavedGameResult loaded = decodeSavedGame(encodeSavedGame(data));
     QVERIFY2(loaded.ok, qPrintable(QString::number(int(loaded.problem.code))));
@@ -238,30 +238,30 @@ void TestUndo::redoChainSurvivesSavingAtTheBound()
     Rig rig;
     Game &g = rig.game;
     g.applySavedGame(1, 200, 200, 18, 12, entries);
-    QCOMPARE(g.Punkty, 2000);
+    QCOMPARE(g.score(), 2000);
 
     std::vector<std::array<int, 2>> boards; // the position before each undo, newest last
     for (int i = 0; i < undos; ++i) {
-        boards.push_back({g.Cells[1].Kind, g.Cells[2].Kind});
+        boards.push_back({g.position().Cells[1].Kind, g.position().Cells[2].Kind});
         g.BCofnijClick();
     }
     for (int i = 0; i < redos; ++i) {
         g.BtnNextClick();
         boards.pop_back();
     }
-    const int shownScore = g.Punkty;
+    const int shownScore = g.score();
     saveAndLoad(g);
-    QCOMPARE(g.Punkty, shownScore);
+    QCOMPARE(g.score(), shownScore);
     // Every step taken back can be replayed, up to the board shown before the first undo.
     while (!boards.empty()) {
-        QVERIFY(g.BtnNextEnabled);
+        QVERIFY(g.position().BtnNextEnabled);
         g.BtnNextClick();
-        QCOMPARE(g.Cells[1].Kind, boards.back()[0]);
-        QCOMPARE(g.Cells[2].Kind, boards.back()[1]);
+        QCOMPARE(g.position().Cells[1].Kind, boards.back()[0]);
+        QCOMPARE(g.position().Cells[2].Kind, boards.back()[1]);
         boards.pop_back();
     }
-    QCOMPARE(g.Punkty, 2000);
-    QVERIFY(!g.BtnNextEnabled);
+    QCOMPARE(g.score(), 2000);
+    QVERIFY(!g.position().BtnNextEnabled);
 }
 
 } // namespace pomble

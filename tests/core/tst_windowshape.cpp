@@ -49,7 +49,7 @@ private slots:
         w->FormUser.hide();
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
         w->Form1.ZmienGrafTimer();
-        const auto board = w->Form1.game().Cells;
+        const auto board = w->Form1.game().position().Cells;
         w->Form1.BtnFullscreenClick();
         QVERIFY(w->Form1.fullScreenShown());
         QWidget *view = QApplication::activeWindow();
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(w->Form1.size(), QSize(1024, 768));
         QVERIFY(!w->Form1.mask().contains(QPoint(0, 0)));
         for (int i = 1; i <= pomble::CellCount; ++i)
-            QCOMPARE(w->Form1.game().Cells[i].Kind, board[i].Kind);
+            QCOMPARE(w->Form1.game().position().Cells[i].Kind, board[i].Kind);
     }
 
     void draggingMovesTheWindowsTogether()

@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (QWidget *w : {static_cast<QWidget *>(&main), static_cast<QWidget *>(&rig.game->FrmSet),
                        static_cast<QWidget *>(&rig.game->FormUser)})
         requireBounded(w);
-    const pomble::TRect b = main.game().Board;
+    const pomble::TRect b = main.game().drawing().Board;
     fuzz::require(b.Left >= 0 && b.Top >= 0 && b.Left + b.Width <= main.width() &&
                       b.Top + b.Height <= main.height(),
                   "the board lies inside the main window");

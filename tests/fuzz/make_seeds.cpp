@@ -39,20 +39,20 @@ QByteArray readAll(const QString &path)
 bool playOneMove(TForm1 &form)
 {
     pomble::Game &g = form.game();
-    for (int c = 1; c <= g.ColumnCount; ++c)
-        for (int r = 1; r <= g.RowCount; ++r) {
+    for (int c = 1; c <= g.position().ColumnCount; ++c)
+        for (int r = 1; r <= g.position().RowCount; ++r) {
             const int kind = g.cell(c, r).Kind;
             if (kind == pomble::KindEmpty || kind == pomble::KindBomb)
                 continue;
-            const bool pair = (c < g.ColumnCount && g.cell(c + 1, r).Kind == kind) ||
-                              (r < g.RowCount && g.cell(c, r + 1).Kind == kind);
+            const bool pair = (c < g.position().ColumnCount && g.cell(c + 1, r).Kind == kind) ||
+                              (r < g.position().RowCount && g.cell(c, r + 1).Kind == kind);
             if (!pair)
                 continue;
-            g.DXDrawMouseUp(pomble::MouseButton::Left, g.Board.Left + 8 + (c - 1) * 43 + 10,
-                            g.Board.Top + 8 + (r - 1) * 43 + 10);
+            g.DXDrawMouseUp(pomble::MouseButton::Left, g.drawing().Board.Left + 8 + (c - 1) * 43 + 10,
+                            g.drawing().Board.Top + 8 + (r - 1) * 43 + 10);
             QElapsedTimer t;
             t.start();
-            while (g.AnimPhase != 1 && t.elapsed() < 2000)
+            while (g.drawing().AnimPhase != 1 && t.elapsed() < 2000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             form.DXTimerTimer();
             form.DXTimerTimer();

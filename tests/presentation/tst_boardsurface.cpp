@@ -345,8 +345,9 @@ void BoardSurfaceTest::shakingGroupFramesLeaveTheRestingPicture()
     int seed = 0;
     Game g(host, surface, [&seed](int k) { return (seed++ * 7) % k; });
     g.ZrobPlansze(true);
-    const QRect board(0, 0, g.Board.Width, g.Board.Height);
-    surface.initialize(gradientBackground(board.width(), board.height()), board, ballPictures(), g.CellSize);
+    const QRect board(0, 0, g.drawing().Board.Width, g.drawing().Board.Height);
+    surface.initialize(gradientBackground(board.width(), board.height()), board, ballPictures(),
+                       g.drawing().CellSize);
     QImage line(60, 28, QImage::Format_RGB32);
     line.fill(qRgb(200, 150, 90));
     surface.setLinePicture(line);
@@ -356,11 +357,11 @@ void BoardSurfaceTest::shakingGroupFramesLeaveTheRestingPicture()
     g.DXTimerTimer();
     const QImage resting = surface.shownFrame().copy();
 
-    const int x = (3 - 1) * g.CellSize + 8 + g.CellSize / 2;
-    const int y = 11 * g.CellSize + 8 + g.CellSize / 2;
+    const int x = (3 - 1) * g.drawing().CellSize + 8 + g.drawing().CellSize / 2;
+    const int y = 11 * g.drawing().CellSize + 8 + g.drawing().CellSize / 2;
     g.DXDrawMouseMove(x, y);
     g.TimerPodpowiedzTimer();
-    QCOMPARE(g.Kom.Text, std::string("9"));
+    QCOMPARE(g.ui().Kom.Text, std::string("9"));
     for (int i = 0; i < frames; ++i)
         g.DXTimerTimer();
     QVERIFY(surface.shownFrame() != resting);
@@ -368,7 +369,7 @@ void BoardSurfaceTest::shakingGroupFramesLeaveTheRestingPicture()
     g.DXDrawMouseLeave();
     for (int i = 0; i < 20; ++i)
         g.DXTimerTimer();
-    QCOMPARE(g.Kom.Life, 0);
+    QCOMPARE(g.ui().Kom.Life, 0);
     QCOMPARE(surface.shownFrame(), resting);
 }
 

@@ -2,6 +2,7 @@
 // applies, with the creator's changes arriving on the game's windows.
 
 #include "ErrorReportingApplication.h"
+#include "GameFixture.h"
 #include "ReplicaComponents.h"
 #include "SkinComponent.h"
 #include "SkinKind.h"
@@ -73,8 +74,8 @@ QList<QImage> windowsWithSkin(const QString &skinFolder, const QString &skinName
     game.FrmSet.SkinListChange();
     pomble::Game &g = game.Form1.game();
     for (int i = 1; i <= pomble::CellCount; ++i)
-        g.Cells[i].Kind = 1 + i % 5;
-    g.Kom = {};
+        GameFixture::position(g).Cells[i].Kind = 1 + i % 5;
+    GameFixture::ui(g).Kom = {};
     g.CzyJestRuch();
     g.invalidateFrame();
     game.Form1.DXTimerTimer();
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(restart->pos(), QPoint(480, 610));
         QCOMPARE(restart->property("Caption").toString(), QStringLiteral("Zagraj\r\nznowu"));
         // The board keeps 18 x 12 whole cells after the creator's "[Board]".
-        QCOMPARE(game.Form1.game().CellSize * 18 + 4, game.Form1.game().Board.Width);
+        QCOMPARE(game.Form1.game().drawing().CellSize * 18 + 4, game.Form1.game().drawing().Board.Width);
     }
 
     // What belongs to the player stays on the game's windows after a skin from the creator,
@@ -354,8 +355,10 @@ private slots:
             game.FrmSet.skinList()->setCurrentIndex(game.FrmSet.skinList()->findText(skin));
             game.FrmSet.SkinListChange();
             const pomble::Game &g = game.Form1.game();
-            QCOMPARE(QRect(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height), preview);
-            QCOMPARE(g.CellSize * 18 + 4, preview.width());
+            QCOMPARE(QRect(g.drawing().Board.Left, g.drawing().Board.Top, g.drawing().Board.Width,
+                           g.drawing().Board.Height),
+                     preview);
+            QCOMPARE(g.drawing().CellSize * 18 + 4, preview.width());
         }
     }
 

@@ -8,7 +8,7 @@ void Game::editCell(int column, int row, int paletteCode, bool xMark)
         return;
     clearHinted();
     proof_.lose();
-    TBall &c = cell(column, row);
+    TBall &c = cellRef(column, row);
     if (xMark) {
         // Only a plain ball takes the mark: 16 on an empty cell, 26 on a line or a second
         // mark make codes no rule of the game knows.
@@ -46,7 +46,7 @@ void Game::LRowClick(int labelNumber)
     for (int n = 7; n <= 11; ++n)
         RowLabelTag[n] = 0;
     for (int c = 1; c <= ColumnCount; ++c)
-        cell(c, 13 - k).Kind = KindLine;
+        cellRef(c, 13 - k).Kind = KindLine;
     host_.stateChanged();
     TimerCzyscTimer();
 }

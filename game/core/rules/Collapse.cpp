@@ -50,8 +50,8 @@ bool Game::nextFall(FallScan &s) const
 void Game::applyFall(FallScan &s)
 {
     for (int k = s.row; k > s.top; --k)
-        cell(s.column, k).Kind = kindAt(s.column, k - 1);
-    cell(s.column, s.top).Kind = 0;
+        cellRef(s.column, k).Kind = kindAt(s.column, k - 1);
+    cellRef(s.column, s.top).Kind = 0;
     ++s.row;
 }
 
@@ -74,9 +74,9 @@ bool Game::ShiftColumnLeft(int column, int firstRow, int lastRow)
     for (int r = firstRow < 1 ? 1 : firstRow; r <= lastRow && r <= GridRows; ++r) {
         const int e = kindAt(column + 1, r);
         if (e != kindAt(column, r) && e != KindLine)
-            cell(column, r).Kind = e;
+            cellRef(column, r).Kind = e;
         if (e > 0 && e != KindLine) {
-            cell(column + 1, r).Kind = 0;
+            cellRef(column + 1, r).Kind = 0;
             moved = true;
         }
     }

@@ -1,12 +1,17 @@
 #pragma once
 // The board, its rules and the life of a game, without any toolkit. The window feeds it
 // mouse events and timer ticks; it paints through a FramePainter and reaches the rest of
-// the program through a GameHost.
+// the program through a GameHost. Its state is of three kinds, each kept apart: the
+// position (GamePosition), what the player points at or asked to see (GameUi) and what
+// the frame animates and remembers (GameDrawing). Only Game writes them; the program
+// around it reads them through const views and changes them through the operations below.
 
 #include "BoardCodes.h"
-#include "BoardLayout.h"
 #include "FramePainter.h"
+#include "GameDrawing.h"
 #include "GameHost.h"
+#include "GamePosition.h"
+#include "GameUi.h"
 #include "ProofTrail.h"
 
 #include <array>
@@ -15,46 +20,24 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pomble {
-
-struct TBall {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::int32_t DX = 0;
-    std::int32_t DY = 0;
-    std::int32_t Kind = 0;
-    std::uint8_t Selected = 0;
-    std::int32_t Scale = 0;
-    std::uint8_t Hinted = 0;
-};
-
-struct TKom {
-    std::string Text;
-    int Life = 0;
-    int FontSize = 0;
-    int CenterX = 0;
-    int CenterY = 0;
-};
 
 struct THitEntry {
     std::uint8_t Col = 0; // 0 = free
     std::uint8_t Row = 0;
 };
 
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
 enum class MouseButton { Left, Right, Middle };
 
 struct SavedGameData;
 
-class Game {
+// The three kinds of state are private bases so that the rules read their fields by the
+// names the game has always used, while nothing outside can reach them but through the
+// const views position(), ui() and drawing().
+class Game : private GamePosition, private GameUi, private GameDrawing {
 public:
     using RandomFn = std::function<int(int)>; // uniform 0..k-1
     using SeedFn = std::function<std::uint64_t()>;
@@ -64,51 +47,22 @@ public:
     // from `random` instead; such games have no proof.
     Game(GameHost &host, FramePainter &painter, RandomFn random = {}, SeedFn seeds = {});
 
+    // --- the three kinds of state, to read ------------------------------------------
+    const GamePosition &position() const { return *this; }
+    const GameUi &ui() const { return *this; }
+    const GameDrawing &drawing() const { return *this; }
+
     // --- board model ---------------------------------------------------------------
     static int KtorySpeed(int column, int row) { return (row - 1) * GridColumns + column; }
-    TBall &cell(int column, int row) { return Cells[KtorySpeed(column, row)]; }
+    const TBall &cell(int column, int row) const { return Cells[KtorySpeed(column, row)]; }
     int kindAt(int column, int row) const { return Cells[KtorySpeed(column, row)].Kind; }
     void ZrobPlansze(bool resize);
-
-    std::array<TBall, CellCount + 1> Cells{};
-    std::array<TBall, CellCount + 1> FlyingBalls{};
-
-    // The board's rectangle as designed or as the last skin gave it, and the frame laid out
-    // from it, where the board is drawn.
-    TRect BoardRect{DesignedBoardLeft, DesignedBoardTop, DesignedBoardWidth, DesignedBoardHeight};
-    TRect Board = BoardRect;
-    int ColumnCount = 18;
-    int RowCount = 12;
-    int CellSize = 0;
-    int LevelIndex = 1;
-    int ColourCount = 5;
-
-    int TargetCol = 0, TargetRow = 0;
-    int HoverCol = -1;
-    int GroupCount = 0;
-    int AnimPhase = 0;
-    bool ShowFps = false;
-    TKom Kom;
-
-    int Punkty = 0;                       // running score
-    std::string LRuchVal = "???";         // moves label caption
-    std::vector<std::string> ListBoxRuch; // move log, oldest first
-    std::string MemoRuch;
-
-    std::array<TUndoEntry, HistorySize> UndoHistory{};
-    int UndoTop = 0;
-    int UndoMark = 0;
-
-    bool BtnBackEnabled = false;
-    bool BtnNextEnabled = false;
-    int LevelButtonDown = 2; // 1..3: which level button shows down
-    std::array<int, 12> RowLabelTag{0, 0, 0, 0, 0, 0, 0, 7, 8, 9, 10, 11}; // LRow7..LRow11 at [7]..[11]
-    int EKolValue = 18, ERowValue = 12;                                    // the hidden spin edits
-    int LastScore = 0;                                                     // the score handed to Zapisz_Wynik
+    // The board frame as a skin places it, laid out on the next ZrobPlansze(true).
+    void setBoardRect(const TRect &rect) { BoardRect = rect; }
 
     // While the editor palette is shown a release on the board edits the cell instead of playing.
-    bool PanelEditVisible = false;
-    std::function<void(int column, int row)> onEditorRelease;
+    using EditorRelease = std::function<void(int column, int row)>;
+    void setEditorRelease(EditorRelease onRelease) { onEditorRelease_ = std::move(onRelease); }
 
     // --- move resolution -------------------------------------------------------------
     void DXDrawMouseUp(MouseButton button, int x, int y);
@@ -126,14 +80,14 @@ public:
     int removalPoints(std::uint8_t TBall::*mark) const;
 
     // --- keyboard cursor ---------------------------------------------------------------
-    // A cell of the board in play, shown as a ring while the keyboard is in use.
-    bool CursorVisible = false;
-    int CursorCol = 1, CursorRow = GridRows;
     // An arrow key: the first one shows the cursor on the lowest, leftmost ball; the next
     // move it one cell, empty cells included, within the columns and rows in play.
     void moveCursor(int dColumn, int dRow);
     // The cell under the cursor released with this button, as the mouse would.
     void pressAtCursor(MouseButton button);
+    bool cursorVisible() const { return CursorVisible; }
+    // The keyboard left the board: the cursor goes, and with it the preview it showed.
+    void hideCursor();
 
     // --- vanish, collapse, frame -----------------------------------------------------
     void TimerZnikajTimer();
@@ -206,6 +160,9 @@ public:
                         const std::vector<TUndoEntry> &entries);
     // Load without a file: a new game at the medium level.
     void startWithoutSavedGame();
+    // A player without a stored profile: the board emptied cell by cell (afterEachBall runs
+    // once a ball is gone, so the window can show it go), no score, the medium level.
+    void resetForNewPlayer(const std::function<void()> &afterEachBall = {});
     // A release on the board while the editor is shown: the palette's code, or with the "X"
     // button the X mark on a plain ball (empty, line and marked cells keep their code).
     void editCell(int column, int row, int paletteCode, bool xMark);
@@ -233,17 +190,26 @@ public:
     // The tag of row label 7..11; 0 once a line is placed.
     int rowLabelTag(int labelNumber) const { return RowLabelTag[labelNumber]; }
     void setEditorShown(bool shown) { PanelEditVisible = shown; }
+    bool frameRateShown() const { return ShowFps; }
+    void setFrameRateShown(bool shown) { ShowFps = shown; }
     // The proof of the game on the board (GameProof): none after the editor, a placed line,
     // a restored saved game or a level change without a new deal.
     std::optional<GameProof> proof() const { return proof_.proof(); }
 
 private:
-    std::array<THitEntry, 601> HitQueue{};             // entries 1..600
-    std::array<std::uint8_t, CellCount> ScratchGrid{}; // column-major, (c-1)*12 + (r-1)
+    // A pointer position maps to the cell 8 pixels up and left of it, where cells are drawn
+    // 1 pixel in: the offset the game has always been played with.
+    static constexpr int PointerOffset = 8;
+    int cellAtPixel(int pixel) const { return (pixel - PointerOffset) / CellSize + 1; }
+    // The group search queue: entries 1..300 hold the wave being taken, 301..600 the wave
+    // before it. Half of it is room for every cell of the board at once.
+    static constexpr int WaveEntries = 300;
+    static constexpr int HitQueueEntries = 2 * WaveEntries;
+    static_assert(WaveEntries >= CellCount);
+    std::array<THitEntry, HitQueueEntries + 1> HitQueue{}; // entries 1..600
+    std::array<std::uint8_t, CellCount> ScratchGrid{};     // column-major, (c-1)*12 + (r-1)
     static int scratchIndex(int column, int row) { return (column - 1) * GridRows + (row - 1); }
-    int HoverRow = -1;
-    int AnchorCol = 0, AnchorRow = 0;
-    std::string LWspCaption = "Pozycja: ";
+    TBall &cellRef(int column, int row) { return Cells[KtorySpeed(column, row)]; }
 
     void Trafiony(int colour);
     void Trafiony2(int colour);
@@ -322,6 +288,9 @@ private:
     void clearHitQueue();
     bool hitQueueBusy() const;
     void setKomOnAnchor(int points);
+    // The cell a press or a preview acts on; none while the board is in motion, off the grid
+    // or on an empty cell. The group count starts again whenever the target is on the grid.
+    TBall *targetToActOn();
     void dropOldestEntry();
     // Presses and previews wait while the board is in motion.
     bool boardBusy() const;
@@ -331,21 +300,16 @@ private:
     RandomFn random_;
     SeedFn seeds_;
     std::optional<std::uint64_t> givenSeed_; // the next deal's, when one was given
+    // The deal and the presses since, for the proof; it follows the position's moves.
     ProofTrail proof_;
-    bool frameValid_ = false;
-    // The back buffer shows the board at rest but for passingArea_, where the last frame
-    // drew the shaking group and the message: while only those pass, a frame draws their
-    // areas alone.
-    bool restingDrawn_ = false;
-    TRect passingArea_{};
-    TRect drawnMessageArea_{};
+    // The collapse under way and the requests waiting for its end: the board's motion,
+    // which changes the position step by step.
     CollapseRun collapse_;
     std::deque<std::function<void()>> waiting_;
-    // What the last drawn frame showed, for skipping frames that would change nothing.
-    std::array<std::int32_t, CellCount + 1> drawnKinds_{};
-    int drawnCellSize_ = 0, drawnWidth_ = 0, drawnHeight_ = 0;
-    int drawnCursor_ = 0; // cell index of the drawn ring, 0 = none
-    int lastMouseX_ = -1, lastMouseY_ = -1;
+    EditorRelease onEditorRelease_;
+
+    // Tests and benchmarks set up boards and motions through it (GameFixture.h).
+    friend struct GameFixture;
 };
 
 } // namespace pomble

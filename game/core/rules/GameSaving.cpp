@@ -15,18 +15,25 @@ void Game::storeShownPosition()
     UndoMark = mark;
 }
 
-Game::SavedHistory Game::historyForSaving() const
+namespace {
+
+// A saved game is made of the position alone.
+Game::SavedHistory historyOf(const GamePosition &p)
 {
     constexpr int MaxMark = HistorySize - 1;
-    SavedHistory h;
-    const int over = std::max(0, UndoMark - MaxMark);
-    const int first = UndoTop >= over ? over : 0;
-    h.mark = std::min(UndoMark - first, MaxMark);
-    h.top = std::min(UndoTop - first, h.mark);
+    Game::SavedHistory h;
+    const int over = std::max(0, p.UndoMark - MaxMark);
+    const int first = p.UndoTop >= over ? over : 0;
+    h.mark = std::min(p.UndoMark - first, MaxMark);
+    h.top = std::min(p.UndoTop - first, h.mark);
     for (int t = 0; t <= h.mark; ++t)
-        h.entries.push_back(t + first < HistorySize ? UndoHistory[std::size_t(t + first)] : TUndoEntry{});
+        h.entries.push_back(t + first < HistorySize ? p.UndoHistory[std::size_t(t + first)] : TUndoEntry{});
     return h;
 }
+
+} // namespace
+
+Game::SavedHistory Game::historyForSaving() const { return historyOf(position()); }
 
 void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
                           const std::vector<TUndoEntry> &entries)
@@ -67,13 +74,14 @@ void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns
 SavedGameData Game::savedGame()
 {
     storeShownPosition();
-    SavedHistory history = historyForSaving();
+    const GamePosition &p = position();
+    SavedHistory history = historyOf(p);
     SavedGameData data;
-    data.LevelIndex = LevelIndex;
+    data.LevelIndex = p.LevelIndex;
     data.UndoTop = history.top;
     data.UndoMark = history.mark;
-    data.ColumnCount = ColumnCount;
-    data.RowCount = RowCount;
+    data.ColumnCount = p.ColumnCount;
+    data.RowCount = p.RowCount;
     data.entries = std::move(history.entries);
     return data;
 }
@@ -88,6 +96,20 @@ void Game::setNewGameSize(int columns, int rows)
 {
     EKolValue = columns;
     ERowValue = rows;
+}
+
+void Game::resetForNewPlayer(const std::function<void()> &afterEachBall)
+{
+    for (int i = 1; i <= CellCount; ++i) {
+        const bool ball = Cells[i].Kind > 0;
+        Cells[i].Kind = 0;
+        if (ball && afterEachBall)
+            afterEachBall();
+    }
+    Punkty = 0;
+    LevelIndex = 1;
+    ColourCount = 5;
+    invalidateFrame();
 }
 
 void Game::startWithoutSavedGame()

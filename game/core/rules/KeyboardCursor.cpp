@@ -32,12 +32,20 @@ void Game::moveCursor(int dColumn, int dRow)
     CursorRow = std::clamp(CursorRow + dRow, firstRow, GridRows);
 }
 
+void Game::hideCursor()
+{
+    if (!CursorVisible)
+        return;
+    clearHinted();
+    CursorVisible = false;
+}
+
 void Game::pressAtCursor(MouseButton button)
 {
     if (!CursorVisible || CellSize <= 0)
         return;
-    DXDrawMouseUp(button, (CursorCol - 1) * CellSize + 8 + CellSize / 2,
-                  (CursorRow - 1) * CellSize + 8 + CellSize / 2);
+    DXDrawMouseUp(button, (CursorCol - 1) * CellSize + PointerOffset + CellSize / 2,
+                  (CursorRow - 1) * CellSize + PointerOffset + CellSize / 2);
 }
 
 } // namespace pomble

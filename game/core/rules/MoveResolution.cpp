@@ -25,8 +25,8 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
 {
     if (CellSize <= 0)
         return;
-    const int column = (x - 8) / CellSize + 1;
-    const int row = (y - 8) / CellSize + 1;
+    const int column = cellAtPixel(x);
+    const int row = cellAtPixel(y);
     // A release outside the surface (the pointer was captured) maps below column or row 1.
     if (!insideGrid(column, row))
         return;
@@ -38,8 +38,8 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
     if (PanelEditVisible && waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
         return;
     if (PanelEditVisible) {
-        if (onEditorRelease)
-            onEditorRelease(column, row);
+        if (onEditorRelease_)
+            onEditorRelease_(column, row);
         return;
     }
     TargetCol = column;
@@ -55,22 +55,22 @@ void Game::DXDrawMouseMove(int x, int y)
 {
     // A move event with the pointer where it was (a window shown under it) is not the mouse
     // taking over from the keyboard.
-    if (x != lastMouseX_ || y != lastMouseY_)
+    if (x != lastMouseX || y != lastMouseY)
         CursorVisible = false;
-    lastMouseX_ = x;
-    lastMouseY_ = y;
+    lastMouseX = x;
+    lastMouseY = y;
     HoverCol = -1;
     HoverRow = -1;
     if (CellSize <= 0)
         return;
-    const int column = (x - 8) / CellSize + 1;
-    const int row = (y - 8) / CellSize + 1;
+    const int column = cellAtPixel(x);
+    const int row = cellAtPixel(y);
     if (!insideGrid(column, row)) {
         clearHinted();
         host_.stopHintTimer();
         return;
     }
-    const TBall &c = cell(column, row);
+    const TBall &c = cellRef(column, row);
     if (c.Kind == 0) {
         clearHinted();
         host_.stopHintTimer();
@@ -113,7 +113,7 @@ bool Game::boardBusy() const { return AnimPhase > 0 || collapseRunning() || remo
 
 int Game::Kulka_Trafiona(int column, int row)
 {
-    for (int e = 1; e <= 600; ++e) {
+    for (int e = 1; e <= HitQueueEntries; ++e) {
         if (HitQueue[e].Col == 0) {
             HitQueue[e].Col = static_cast<std::uint8_t>(column);
             HitQueue[e].Row = static_cast<std::uint8_t>(row);
@@ -125,13 +125,14 @@ int Game::Kulka_Trafiona(int column, int row)
 
 void Game::clearHitQueue()
 {
-    for (int e = 1; e <= 600; ++e)
+    for (int e = 1; e <= HitQueueEntries; ++e)
         HitQueue[e].Col = 0;
 }
 
 bool Game::hitQueueBusy() const
 {
-    for (int e = 1; e <= 240; ++e)
+    // A search takes each cell once, so a wave fills at most its first CellCount entries.
+    for (int e = 1; e <= CellCount; ++e)
         if (HitQueue[e].Col != 0)
             return true;
     return false;
@@ -140,14 +141,15 @@ bool Game::hitQueueBusy() const
 template <class Take>
 int Game::searchWave(Take take)
 {
-    for (int e = 1; e <= 240; ++e) {
-        HitQueue[300 + e] = HitQueue[e];
+    // The wave just taken becomes the previous one, in the upper half of the queue.
+    for (int e = 1; e <= CellCount; ++e) {
+        HitQueue[WaveEntries + e] = HitQueue[e];
         HitQueue[e].Col = 0;
     }
     int taken = 0;
     static constexpr int dc[4] = {-1, 1, 0, 0}; // left, right, below, above
     static constexpr int dr[4] = {0, 0, 1, -1};
-    for (int e = 301; e <= 600; ++e) {
+    for (int e = WaveEntries + 1; e <= HitQueueEntries; ++e) {
         if (HitQueue[e].Col == 0)
             continue;
         const int col = HitQueue[e].Col;
@@ -168,7 +170,7 @@ int Game::searchWave(Take take)
 void Game::markWave(int colour, std::uint8_t TBall::*mark)
 {
     const int taken = searchWave([&](int c, int r) {
-        TBall &b = cell(c, r);
+        TBall &b = cellRef(c, r);
         if ((b.Kind & 0xF) != colour || b.*mark)
             return false;
         b.*mark = 1;
@@ -194,7 +196,7 @@ void Game::TrafionyRuch(int colour)
 
 void Game::groupSearch(std::uint8_t TBall::*mark)
 {
-    TBall &t = cell(TargetCol, TargetRow);
+    TBall &t = cellRef(TargetCol, TargetRow);
     const int colour = t.Kind & 0xF;
     clearHitQueue();
     HitQueue[1].Col = static_cast<std::uint8_t>(TargetCol);
@@ -238,20 +240,25 @@ void Game::setKomOnAnchor(int points)
     Kom.Text = std::to_string(points);
     Kom.FontSize = 15;
     Kom.Life = 15;
-    Kom.CenterX = (AnchorCol - 1) * CellSize + CellSize / 2 + 8;
-    Kom.CenterY = (AnchorRow - 1) * CellSize + CellSize / 2 + 8;
+    Kom.CenterX = (AnchorCol - 1) * CellSize + CellSize / 2 + PointerOffset;
+    Kom.CenterY = (AnchorRow - 1) * CellSize + CellSize / 2 + PointerOffset;
+}
+
+TBall *Game::targetToActOn()
+{
+    if (boardBusy() || !insideGrid(TargetCol, TargetRow))
+        return nullptr;
+    GroupCount = 0;
+    TBall &t = cellRef(TargetCol, TargetRow);
+    return t.Kind == 0 ? nullptr : &t;
 }
 
 void Game::SpeedButtonClick()
 {
-    if (boardBusy())
+    TBall *target = targetToActOn();
+    if (!target)
         return;
-    if (!insideGrid(TargetCol, TargetRow))
-        return;
-    TBall &t = cell(TargetCol, TargetRow);
-    GroupCount = 0;
-    if (t.Kind == 0)
-        return;
+    TBall &t = *target;
 
     const std::string label =
         LWspCaption.size() > 4 ? LWspCaption.substr(LWspCaption.size() - 4) : LWspCaption;
@@ -261,7 +268,7 @@ void Game::SpeedButtonClick()
         AnchorRow = TargetRow;
         for (int c = std::max(1, TargetCol - 1); c <= std::min(ColumnCount, TargetCol + 1); ++c) {
             for (int r = std::max(1, TargetRow - 1); r <= std::min(GridRows, TargetRow + 1); ++r) {
-                TBall &b = cell(c, r);
+                TBall &b = cellRef(c, r);
                 if (b.Kind > 0 && b.Kind != KindLine) {
                     b.Selected = 1;
                     ++GroupCount;
@@ -272,9 +279,9 @@ void Game::SpeedButtonClick()
         recordMove(label);
         t.Kind = 0;
         if (TargetCol > 1 && kindAt(TargetCol - 1, TargetRow) == KindLine)
-            cell(TargetCol - 1, TargetRow).Kind = 0;
+            cellRef(TargetCol - 1, TargetRow).Kind = 0;
         if (TargetCol < GridColumns && kindAt(TargetCol + 1, TargetRow) == KindLine)
-            cell(TargetCol + 1, TargetRow).Kind = 0;
+            cellRef(TargetCol + 1, TargetRow).Kind = 0;
         TimerCzyscTimer();
     } else {
         AnchorCol = TargetCol;
@@ -302,14 +309,10 @@ void Game::SpeedButtonClick()
 
 void Game::PokazIleBedzie()
 {
-    if (boardBusy())
+    TBall *target = targetToActOn();
+    if (!target)
         return;
-    if (!insideGrid(TargetCol, TargetRow))
-        return;
-    TBall &t = cell(TargetCol, TargetRow);
-    GroupCount = 0;
-    if (t.Kind == 0)
-        return;
+    TBall &t = *target;
     AnchorCol = TargetCol;
     AnchorRow = TargetRow;
     clearHinted();

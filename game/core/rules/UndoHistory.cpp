@@ -4,6 +4,21 @@
 
 namespace pomble {
 
+namespace {
+
+// An undo entry is the shown position: the cells' codes, the score and the last move's label.
+TUndoEntry snapshotOf(const GamePosition &p)
+{
+    TUndoEntry entry;
+    for (int i = 1; i <= CellCount; ++i)
+        entry.BoardCodes[i - 1] = static_cast<std::uint8_t>(p.Cells[i].Kind);
+    entry.Score = p.Punkty;
+    entry.Move = p.ListBoxRuch.empty() ? std::string() : p.ListBoxRuch.back().substr(0, 4);
+    return entry;
+}
+
+} // namespace
+
 void Game::ZapiszCofnij()
 {
     // Only a caller that skipped recordMove can get here with a full history.
@@ -11,11 +26,7 @@ void Game::ZapiszCofnij()
         dropOldestEntry();
     if (UndoTop < 0)
         UndoTop = 0;
-    TUndoEntry &entry = UndoHistory[UndoTop];
-    for (int i = 1; i <= CellCount; ++i)
-        entry.BoardCodes[i - 1] = static_cast<std::uint8_t>(Cells[i].Kind);
-    entry.Score = Punkty;
-    entry.Move = ListBoxRuch.empty() ? std::string() : ListBoxRuch.back().substr(0, 4);
+    UndoHistory[UndoTop] = snapshotOf(position());
     ++UndoTop;
     UndoMark = std::max(UndoMark, UndoTop);
 }

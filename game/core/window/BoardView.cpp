@@ -24,9 +24,10 @@ BoardView::BoardView(QWidget *parent)
 
 void BoardView::restart(pomble::Game &g, const QImage &background)
 {
-    const QRect board(g.Board.Left, g.Board.Top, g.Board.Width, g.Board.Height);
+    const pomble::TRect &frame = g.drawing().Board;
+    const QRect board(frame.Left, frame.Top, frame.Width, frame.Height);
     DXDraw->close();
-    DXDraw->initialize(background, board, BallPictures_, g.CellSize);
+    DXDraw->initialize(background, board, BallPictures_, g.drawing().CellSize);
     g.seedDrift(DXDraw->surfaceWidth(), DXDraw->surfaceHeight(), DXDraw->spriteWidth(0),
                 DXDraw->spriteHeight(0));
     g.invalidateFrame();

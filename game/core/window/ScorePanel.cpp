@@ -47,7 +47,7 @@ void ScorePanel::shutDown()
 ScoreCursorInput ScorePanel::cursorInput()
 {
     ScoreCursorInput in;
-    in.runningScore = game_.Punkty;
+    in.runningScore = game_.score();
     in.grid = &Lista;
     in.registry = &registry_;
     for (int j = 1; j <= 5; ++j)
@@ -104,7 +104,7 @@ void ScorePanel::Zapisz_Wynik(int lastScore, int slot)
 {
     WebScoreInput record;
     record.lastScore = lastScore;
-    record.levelIndex = game_.LevelIndex;
+    record.levelIndex = game_.position().LevelIndex;
     if (FormUser) {
         record.countryName = FormUser->countryName();
         record.countryCode = FormUser->countryCode();
@@ -114,8 +114,7 @@ void ScorePanel::Zapisz_Wynik(int lastScore, int slot)
     }
     if (const auto proof = game_.proof())
         record.proof = QString::fromStdString(pomble::ProofText(*proof));
-    game_.LastScore = lastScore;
-    pomble::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.ColourCount,
+    pomble::Zapisz_Wynik(scoreState_.ScoreQualifies, Lista, registry_, slot, game_.position().ColourCount,
                          QDate::currentDate(), record);
 }
 
@@ -130,7 +129,7 @@ bool ScorePanel::ScoreFromNet()
     if (closed_)
         return false;
     w_.onlineCount->setText(QCoreApplication::translate("TForm1", "Pobieranie listy..."));
-    const int level = game_.LevelIndex;
+    const int level = game_.position().LevelIndex;
     onlineFetch_.start(
         registry_.ScoreServer(), level, ComputerId,
         [this, level](const pomble::FetchedLines &lines) { OnlineReplyArrived(level, lines); });
@@ -142,7 +141,7 @@ void ScorePanel::OnlineReplyArrived(int level, const pomble::FetchedLines &lines
     if (closed_ || scoreState_.view != ScoreView::Online || !scoreState_.fetching)
         return;
     // A new game at another level began meanwhile: those rows are not the ones wanted.
-    if (level != game_.LevelIndex) {
+    if (level != game_.position().LevelIndex) {
         ScoreFromNet();
         return;
     }
@@ -150,7 +149,7 @@ void ScorePanel::OnlineReplyArrived(int level, const pomble::FetchedLines &lines
     if (lines) {
         // Around the running score as it is now, not as it was when the fetch began.
         const auto result =
-            pomble::FillOnlineRows(*lines, game_.Punkty, komunikaty_.text(3), scoreState_.shown.Rows());
+            pomble::FillOnlineRows(*lines, game_.score(), komunikaty_.text(3), scoreState_.shown.Rows());
         if (result.LOnline)
             w_.onlineCount->setText(*result.LOnline);
         refilled = result.refilled;
@@ -166,7 +165,8 @@ void ScorePanel::OnlineReplyArrived(int level, const pomble::FetchedLines &lines
 void ScorePanel::ImageScoreClick()
 {
     const QString code = FormUser ? FormUser->countryCode() : QString();
-    UserDialogs::openInBrowser(pomble::TopListAddress(registry_.ScoreServer(), code, game_.LevelIndex));
+    UserDialogs::openInBrowser(
+        pomble::TopListAddress(registry_.ScoreServer(), code, game_.position().LevelIndex));
 }
 
 void ScorePanel::KasujWszystkieWyniki1Click(int slot)
@@ -246,7 +246,7 @@ void ScorePanel::BtnDailyClick(std::function<void(std::uint64_t)> deal)
     if (closed_ || fetchingDaily_)
         return;
     fetchingDaily_ = true;
-    pomble::FetchDailyBoard(http_, registry_.ScoreServer(), game_.LevelIndex,
+    pomble::FetchDailyBoard(http_, registry_.ScoreServer(), game_.position().LevelIndex,
                             [this, deal = std::move(deal)](std::optional<std::uint64_t> seed) {
                                 fetchingDaily_ = false;
                                 if (closed_)

@@ -84,10 +84,10 @@ TForm1::TForm1(QWidget *parent)
                         QStringLiteral(":/sounds/%1.wav").arg(QLatin1String(clip)));
     buildComponents();
     game_ = std::make_unique<pomble::Game>(*this, *board_->surface());
-    game_->onEditorRelease = [this](int column, int row) {
+    game_->setEditorRelease([this](int column, int row) {
         const int b = paletteDown();
         game_->editCell(column, row, b, b == 9);
-    };
+    });
     FormCreate();
     // The keyboard starts on the board, not on the first button.
     setFocus();
@@ -329,7 +329,7 @@ void TForm1::setUpTimers()
     // Repeats while the pointer rests on a ball; the shaking group costs only its own area.
     TimerPodpowiedz.setInterval(1500);
     connect(&TimerPodpowiedz, &QTimer::timeout, this, [this] {
-        if (game_->HoverCol >= 0)
+        if (game_->ui().HoverCol >= 0)
             wakeFrameTimer();
         game_->TimerPodpowiedzTimer();
     });
@@ -472,7 +472,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::SpeedButtonMouseDown()
 {
-    if (game_->AnimPhase <= 0)
+    if (game_->drawing().AnimPhase <= 0)
         KPlaySound("SoundClick");
 }
 

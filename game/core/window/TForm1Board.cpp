@@ -109,7 +109,7 @@ void TForm1::stateChanged()
     BtnLevel3->setProperty("Down", level == 3);
     if (FormUser)
         FormUser->showLevel(level);
-    board_->placeFrame(g.Board);
+    board_->placeFrame(g.drawing().Board);
     if (EKol->value() != g.newGameColumns())
         EKol->setValue(g.newGameColumns());
     if (ERow->value() != g.newGameRows())

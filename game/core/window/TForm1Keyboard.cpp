@@ -57,15 +57,15 @@ void TForm1::keyPressEvent(QKeyEvent *event)
             g.pressAtCursor(pomble::MouseButton::Right);
         wakeFrameTimer();
     } else if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !ctrl &&
-               g.CursorVisible) {
+               g.cursorVisible()) {
         wakeFrameTimer();
         SpeedButtonMouseDown();
         g.pressAtCursor(pomble::MouseButton::Left);
-    } else if (key == Qt::Key_Shift && !event->isAutoRepeat() && g.CursorVisible) {
+    } else if (key == Qt::Key_Shift && !event->isAutoRepeat() && g.cursorVisible()) {
         wakeFrameTimer();
         g.pressAtCursor(pomble::MouseButton::Right);
     } else if (!ctrl && event->text().toUpper() == QStringLiteral("F")) {
-        g.ShowFps = !g.ShowFps;
+        g.setFrameRateShown(!g.frameRateShown());
         wakeFrameTimer();
     } else {
         QWidget::keyPressEvent(event);
@@ -75,7 +75,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 void TForm1::keyReleaseEvent(QKeyEvent *event)
 {
     // The preview lasts while Shift is held.
-    if (event->key() == Qt::Key_Shift && !event->isAutoRepeat() && game_->CursorVisible) {
+    if (event->key() == Qt::Key_Shift && !event->isAutoRepeat() && game_->cursorVisible()) {
         game_->clearHinted();
         wakeFrameTimer();
         return;
@@ -120,9 +120,8 @@ void TForm1::focusOutEvent(QFocusEvent *event)
     // On a button Space presses the button: the board's cursor goes until the board has the
     // keyboard again, and with it the preview Shift+Tab began.
     if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
-        game_->CursorVisible) {
-        game_->clearHinted();
-        game_->CursorVisible = false;
+        game_->cursorVisible()) {
+        game_->hideCursor();
         wakeFrameTimer();
     }
 }

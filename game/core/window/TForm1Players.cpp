@@ -81,17 +81,8 @@ void TForm1::WczytajUsera(int slot)
         scores_->table().SetDefault();
         KulkaAnim->hide();
         PokazListe();
-        for (int i = 1; i <= pomble::CellCount; ++i) {
-            const bool ball = game_->Cells[i].Kind > 0;
-            game_->Cells[i].Kind = 0;
-            if (ball)
-                QCoreApplication::processEvents();
-        }
-        game_->Punkty = 0;
-        game_->LevelIndex = 1;
-        game_->ColourCount = 5;
+        game_->resetForNewPlayer([] { QCoreApplication::processEvents(); });
         setEnabled(true);
-        game_->invalidateFrame();
         stateChanged();
         reg.Update([&] {
             // Another copy of the game may have made this player meanwhile: keep its table.
@@ -206,7 +197,7 @@ void TForm1::ZapiszUsera()
         reg.WriteString(QStringLiteral("UserSkinName"),
                         FrmSet ? FrmSet->skinList()->currentText() : QString());
         if (isEnabled())
-            reg.WriteInteger(QStringLiteral("Punkty"), game_->Punkty);
+            reg.WriteInteger(QStringLiteral("Punkty"), game_->score());
         reg.CloseKey();
     });
     failures.attempt([this] { BtnSaveClick(); });

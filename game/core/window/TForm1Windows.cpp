@@ -112,7 +112,7 @@ void TForm1::applySkin(const QString &skinName)
     skinContext_.Messages = &komunikaty_;
     // A skin moves the board's rectangle, not the frame laid out from it: the frame widget
     // holds the rectangle while the skin is read.
-    board_->placeFrame(game_->BoardRect);
+    board_->placeFrame(game_->drawing().BoardRect);
     skinContext_.SetBoardBound = [this](pomble::skin::TBoardBound bound, int value) {
         board_->setFrameBound(bound, value);
     };
@@ -148,7 +148,7 @@ void TForm1::applySkin(const QString &skinName)
 
     // The rectangle may have come as "[Board]" or as the frame's own section.
     const QRect given = board_->frame();
-    game_->BoardRect = {given.left(), given.top(), given.width(), given.height()};
+    game_->setBoardRect({given.left(), given.top(), given.width(), given.height()});
     try {
         game_->ZrobPlansze(true);
         if (clock_.surfaceUp()) {
