@@ -916,6 +916,9 @@ private slots:
     {
         writeSkin("Ogromna", "[Board]\r\nWidth=40000");
         start();
+        // The only skin, so the first start applies it and says so once it is up.
+        QTRY_COMPARE(asked.size(), 1);
+        asked.clear();
         const pomble::TRect before = g().Board;
         const QSize surface = w->Form1.surface()->size();
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Ogromna"));
