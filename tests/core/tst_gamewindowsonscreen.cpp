@@ -258,6 +258,18 @@ private slots:
             shownInFront(&w->FrmSet, QRect(40, 600, 60, 60))); // below the info window, over the main one
     }
 
+    // "Zmień Gracza" brings the player window back over the main window, with the keyboard.
+    void changingPlayerBringsThePlayerWindowInFront()
+    {
+        startAndPlay();
+        QVERIFY(!w->FormUser.isVisible());
+        w->Form1.findChild<TVqPngButton *>("BtnUserChange")->OnClick();
+        QVERIFY(w->FormUser.isVisible());
+        QTRY_VERIFY(w->FormUser.isActiveWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(&w->FormUser));
+        QTRY_VERIFY(shownInFront(&w->FormUser, QRect(300, 300, 100, 100)));
+    }
+
     void hideFromThePlayerWindowTakesItAlong()
     {
         w = startedGame();
