@@ -14,7 +14,8 @@ bool deliversWaitingEvents(Call &&call)
 {
     bool delivered = false;
     QObject probe;
-    QMetaObject::invokeMethod(&probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &probe, [&delivered] { delivered = true; }, Qt::QueuedConnection);
     std::forward<Call>(call)();
     return delivered;
 }

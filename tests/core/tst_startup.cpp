@@ -44,7 +44,8 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched == splash()) {
             ++paints;
-            QMetaObject::invokeMethod(this, [this] { afterPaint = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { afterPaint = true; }, Qt::QueuedConnection);
             return swallow;
         }
         return false;
@@ -85,7 +86,8 @@ private slots:
     {
         QDir().mkpath(qEnvironmentVariable("XDG_DATA_HOME") + "/Pomble");
         ErrorReportingApplication::setReporter([](const QString &text) { QFAIL(qPrintable(text)); });
-        UserDialogs::setAskHandler([](const QString &, const QString &, UserDialogs::Buttons) { return false; });
+        UserDialogs::setAskHandler(
+            [](const QString &, const QString &, UserDialogs::Buttons) { return false; });
     }
     void init()
     {
@@ -94,6 +96,9 @@ private slots:
     }
     void cleanup()
     {
+        // The start's own steps may hold on to what they saw a little longer.
+        if (seen)
+            seen->windows.reset();
         seen.reset();
         QTRY_VERIFY(!splash());
         watch.reset();
@@ -114,6 +119,20 @@ private slots:
         QVERIFY(seen->windows->FormUser.isVisible());
         // The first drawing comes on its timer as before.
         QTRY_VERIFY(seen->windows->Form1.surface()->isVisibleTo(&seen->windows->Form1));
+    }
+
+    // A start that fails says why, and leaves no window behind (the program then ends).
+    void aFailedStartSaysWhy()
+    {
+        const QString registry = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pomble/registry.reg";
+        QFile::remove(registry);
+        QVERIFY(QDir().mkpath(registry + "/inside")); // a folder where the file should be
+        start();
+        QTRY_VERIFY(seen->windows || !seen->fault.isEmpty());
+        QDir(registry).removeRecursively();
+        QVERIFY(!seen->windows);
+        QVERIFY2(seen->fault.contains("registry.reg"), qPrintable(seen->fault));
+        QVERIFY(!mainWindowMade());
     }
 
     // A window system that never shows the splash does not keep the game from starting.
