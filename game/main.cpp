@@ -19,11 +19,10 @@ int main(int argc, char **argv)
     // and a heap of its own; for pictures of this size two threads are as quick.
     QThreadPool::globalInstance()->setMaxThreadCount(std::min(2, QThread::idealThreadCount()));
     std::unique_ptr<GameWindows> windows;
-    try {
-        windows = startGame();
-    } catch (const std::exception &e) {
-        ErrorReportingApplication::reportError(QString::fromUtf8(e.what()));
-        return 1;
-    }
+    startGame([&windows](std::unique_ptr<GameWindows> started) { windows = std::move(started); },
+              [](const QString &fault) {
+                  ErrorReportingApplication::reportError(fault);
+                  QCoreApplication::exit(1);
+              });
     return app.exec();
 }

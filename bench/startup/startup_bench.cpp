@@ -79,7 +79,17 @@ int main(int argc, char **argv)
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
 
-    const auto windows = startGame();
+    std::unique_ptr<GameWindows> windows;
+    bool failed = false;
+    startGame([&](std::unique_ptr<GameWindows> started) { windows = std::move(started); },
+              [&](const QString &fault) {
+                  std::fprintf(stderr, "%s\n", qPrintable(fault));
+                  failed = true;
+              });
+    while (!windows && !failed)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (failed)
+        return 1;
     TForm1 &form = windows->Form1;
     QCoreApplication::processEvents();
     std::printf("window_visible_ms %.1f\n", nowMs() - start);

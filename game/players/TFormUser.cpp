@@ -465,7 +465,6 @@ void TFormUser::showEvent(QShowEvent *event)
     setAttribute(Qt::WA_KeyboardFocusChange);
     applyWindowShape();
     host_.PokazListe();
-    QCoreApplication::processEvents();
 }
 
 void TFormUser::keyPressEvent(QKeyEvent *event)

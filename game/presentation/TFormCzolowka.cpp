@@ -25,4 +25,10 @@ TFormCzolowka::TFormCzolowka(QWidget *parent)
         polish ? QStringLiteral(":/splash/ImageBgn.png") : QStringLiteral(":/splash/ImageEn.png"), *picture));
 }
 
+void TFormCzolowka::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    emit painted();
+}
+
 } // namespace pomble

@@ -4,6 +4,7 @@
 #include "../players/TestHome.h"
 #include "BoardSurface.h"
 #include "ErrorReportingApplication.h"
+#include "NestedLoopProbe.h"
 #include "StartUp.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
@@ -193,14 +194,16 @@ private slots:
         QVERIFY(background);
         QCOMPARE(restart->GlyphUp().devicePixelRatio(), 1.0);
 
-        w->Form1.BtnFullscreenClick();
+        // The board is made anew at the finer ratio before the press returns, with nothing
+        // else run inside it.
+        QVERIFY(!deliversWaitingEvents([&] { w->Form1.BtnFullscreenClick(); }));
         QCOMPARE(restart->GlyphUp().devicePixelRatio(), ratio);
         QCOMPARE(background->pixmap().devicePixelRatio(), ratio);
         QCOMPARE(w->Form1.surface()->shownFrame().devicePixelRatio(), ratio);
         QCOMPARE(w->Form1.surface()->shownFrame().width(), int(w->Form1.surface()->width() * ratio));
 
         // Back in its window, the window is drawn from the ordinary pictures again.
-        w->Form1.BtnFullscreenClick();
+        QVERIFY(!deliversWaitingEvents([&] { w->Form1.BtnFullscreenClick(); }));
         QCOMPARE(restart->GlyphUp().devicePixelRatio(), 1.0);
         QCOMPARE(w->Form1.surface()->shownFrame().devicePixelRatio(), 1.0);
     }

@@ -5,6 +5,7 @@
 #include "BoardSurface.h"
 #include "ErrorReportingApplication.h"
 #include "GameFixture.h"
+#include "NestedLoopProbe.h"
 #include "ProofReplay.h"
 #include "Registry.h"
 #include "SavedGame.h"
@@ -914,10 +915,65 @@ private slots:
         QVERIFY(reported.isEmpty());
     }
 
+    // Each step does its whole job before it returns and runs no other handler inside.
+    void stepsRunNothingInside_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("the board's first drawing") << "first drawing";
+        QTest::newRow("showing the player window") << "show players";
+        QTest::newRow("a new player's board") << "new player";
+        QTest::newRow("\"Zmień Gracza\"") << "change player";
+    }
+    void stepsRunNothingInside()
+    {
+        QFETCH(QString, step);
+        w = std::make_unique<GameWindows>(programDir());
+        w->FrmSet.FormCreate();
+        w->FormUser.FormCreate();
+        w->Form1.show();
+        BoardSurface *surface = w->Form1.surface();
+        if (step == "first drawing") {
+            QVERIFY(!surface->isVisibleTo(&w->Form1));
+            QVERIFY(!deliversWaitingEvents([&] { w->Form1.ZmienGrafTimer(); }));
+            QVERIFY(surface->isVisibleTo(&w->Form1));
+            QCOMPARE(surface->geometry().topLeft(),
+                     QPoint(g().drawing().Board.Left, g().drawing().Board.Top));
+            return;
+        }
+        w->Form1.ZmienGrafTimer();
+        if (step == "show players") {
+            w->FormUser.hide();
+            QVERIFY(!deliversWaitingEvents([&] { w->FormUser.show(); }));
+            QVERIFY(w->FormUser.isVisible());
+        } else if (step == "new player") {
+            pairBoard();
+            GameFixture::position(g()).Punkty = 120;
+            QVERIFY(!Registry().KeyExists(Registry::PlayerKey(3)));
+            QVERIFY(!deliversWaitingEvents([&] { w->Form1.WczytajUsera(3); }));
+            // The old balls are gone and a new board of five colours is dealt.
+            QCOMPARE(g().position().Punkty, 0);
+            QCOMPARE(g().position().ColourCount, 5);
+            const QList<int> kinds = boardKinds();
+            QCOMPARE(kinds.count(0), pomble::CellCount - g().newGameColumns() * g().newGameRows());
+            QVERIFY(Registry().KeyExists(Registry::PlayerKey(3)));
+            QVERIFY(w->Form1.isEnabled());
+        } else {
+            w->FormUser.hide();
+            QVERIFY(!deliversWaitingEvents([&] { w->Form1.BtnUserChangeClick(); }));
+            QVERIFY(w->FormUser.isVisible());
+            QCOMPARE(w->FormUser.pos(), w->Form1.pos());
+            QTest::qWait(20); // the raise waiting for its turn comes and goes
+            QVERIFY(w->FormUser.isVisible());
+        }
+    }
+
     void boardThatDoesNotFitIsRefusedOnceAtEveryStart()
     {
         writeSkin("Ogromna", "[Board]\r\nWidth=40000");
         start();
+        // The only skin, so the first start applies it and says so once it is up.
+        QTRY_COMPARE(asked.size(), 1);
+        asked.clear();
         const pomble::TRect before = g().drawing().Board;
         const QSize surface = w->Form1.surface()->size();
         w->FrmSet.skinList()->setCurrentIndex(w->FrmSet.skinList()->findText("Ogromna"));

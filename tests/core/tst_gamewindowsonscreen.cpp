@@ -5,7 +5,7 @@
 #include "../players/TestHome.h"
 #include "ErrorReportingApplication.h"
 #include "GameMessageBox.h"
-#include "StartUp.h"
+#include "StartedGame.h"
 #include "TVqPngButton.h"
 #include "UserDialogs.h"
 #include "WindowManager.h"
@@ -116,7 +116,8 @@ class GameWindowsOnScreenTest : public QObject {
     // The game as the player sees it after "Graj!": the main window in front.
     void startAndPlay()
     {
-        w = startGame();
+        w = startedGame();
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w->FormUser));
         w->FormUser.BtnUPlayClick();
         QTRY_VERIFY(w->Form1.isActiveWindow());
@@ -158,7 +159,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, opens);
-        w = startGame();
+        w = startedGame();
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w->FormUser));
         QWidget *owner = &w->FormUser;
         if (window != "FormUser") {
@@ -256,9 +258,22 @@ private slots:
             shownInFront(&w->FrmSet, QRect(40, 600, 60, 60))); // below the info window, over the main one
     }
 
+    // "Zmień Gracza" brings the player window back over the main window, with the keyboard.
+    void changingPlayerBringsThePlayerWindowInFront()
+    {
+        startAndPlay();
+        QVERIFY(!w->FormUser.isVisible());
+        w->Form1.findChild<TVqPngButton *>("BtnUserChange")->OnClick();
+        QVERIFY(w->FormUser.isVisible());
+        QTRY_VERIFY(w->FormUser.isActiveWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(&w->FormUser));
+        QTRY_VERIFY(shownInFront(&w->FormUser, QRect(300, 300, 100, 100)));
+    }
+
     void hideFromThePlayerWindowTakesItAlong()
     {
-        w = startGame();
+        w = startedGame();
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w->FormUser));
         w->Form1.BtnHide2Click();
         QTRY_VERIFY(w->Form1.isMinimized());

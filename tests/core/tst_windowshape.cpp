@@ -2,7 +2,7 @@
 // and dragging one background moves the main and the player window together.
 
 #include "ErrorReportingApplication.h"
-#include "StartUp.h"
+#include "StartedGame.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,7 +25,8 @@ private slots:
 
     void outlineFollowsTheBackground()
     {
-        const auto w = startGame();
+        const auto w = startedGame();
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
         const QRegion mask = w->Form1.mask();
         QVERIFY(!mask.isEmpty());
@@ -36,7 +37,8 @@ private slots:
 
     void playGivesTheKeyboardToTheBoard()
     {
-        const auto w = startGame();
+        const auto w = startedGame();
+        QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w->FormUser));
         w->FormUser.BtnUPlayClick();
         QTRY_COMPARE(QGuiApplication::focusWindow(), w->Form1.windowHandle());
@@ -45,7 +47,8 @@ private slots:
 
     void fullScreenShowsTheGameOverTheScreenAndComesBack()
     {
-        const auto w = startGame();
+        const auto w = startedGame();
+        QVERIFY(w);
         w->FormUser.hide();
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
         w->Form1.ZmienGrafTimer();
@@ -68,7 +71,8 @@ private slots:
 
     void draggingMovesTheWindowsTogether()
     {
-        const auto w = startGame();
+        const auto w = startedGame();
+        QVERIFY(w);
         w->FormUser.hide();
         QVERIFY(QTest::qWaitForWindowExposed(&w->Form1));
         const QPoint before = w->Form1.pos();

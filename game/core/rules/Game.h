@@ -160,9 +160,8 @@ public:
                         const std::vector<TUndoEntry> &entries);
     // Load without a file: a new game at the medium level.
     void startWithoutSavedGame();
-    // A player without a stored profile: the board emptied cell by cell (afterEachBall runs
-    // once a ball is gone, so the window can show it go), no score, the medium level.
-    void resetForNewPlayer(const std::function<void()> &afterEachBall = {});
+    // A player without a stored profile: the board emptied, no score, the medium level.
+    void resetForNewPlayer();
     // A release on the board while the editor is shown: the palette's code, or with the "X"
     // button the X mark on a plain ball (empty, line and marked cells keep their code).
     void editCell(int column, int row, int paletteCode, bool xMark);

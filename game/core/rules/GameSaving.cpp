@@ -98,14 +98,10 @@ void Game::setNewGameSize(int columns, int rows)
     ERowValue = rows;
 }
 
-void Game::resetForNewPlayer(const std::function<void()> &afterEachBall)
+void Game::resetForNewPlayer()
 {
-    for (int i = 1; i <= CellCount; ++i) {
-        const bool ball = Cells[i].Kind > 0;
+    for (int i = 1; i <= CellCount; ++i)
         Cells[i].Kind = 0;
-        if (ball && afterEachBall)
-            afterEachBall();
-    }
     Punkty = 0;
     LevelIndex = 1;
     ColourCount = 5;

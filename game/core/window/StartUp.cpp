@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace pomble {
 
 namespace {
@@ -42,15 +44,10 @@ GameWindows::~GameWindows()
     Form1.setSettingsWindow(nullptr);
 }
 
-std::unique_ptr<GameWindows> startGame()
+namespace {
+
+std::unique_ptr<GameWindows> openWindows()
 {
-    {
-        TFormCzolowka splash;
-        centreOnScreen(splash);
-        splash.show();
-        splash.repaint();
-        QCoreApplication::processEvents();
-    }
     auto w = std::make_unique<GameWindows>();
     for (QWidget *window : {static_cast<QWidget *>(&w->Form1), static_cast<QWidget *>(&w->FrmSet),
                             static_cast<QWidget *>(&w->FormUser)})
@@ -67,6 +64,37 @@ std::unique_ptr<GameWindows> startGame()
     w->Form1.activateWindow();
     QTimer::singleShot(0, &w->Form1, &TForm1::showPendingNotices);
     return w;
+}
+
+// A window system that never shows the splash does not hold the game up for longer.
+constexpr int SplashUnseenMs = 1000;
+
+} // namespace
+
+void startGame(GameStarted started, GameStartFailed failed)
+{
+    auto *splash = new TFormCzolowka;
+    centreOnScreen(*splash);
+    auto done = std::make_shared<bool>(false);
+    auto next = [splash, done, started = std::move(started), failed = std::move(failed)] {
+        if (std::exchange(*done, true))
+            return;
+        splash->hide();
+        splash->deleteLater();
+        std::unique_ptr<GameWindows> w;
+        try {
+            w = openWindows();
+        } catch (const std::exception &e) {
+            failed(QString::fromUtf8(e.what()));
+            return;
+        }
+        started(std::move(w));
+    };
+    // Queued, so the windows are made after the drawn splash has gone to the screen, not
+    // inside its paint.
+    QObject::connect(splash, &TFormCzolowka::painted, splash, next, Qt::QueuedConnection);
+    QTimer::singleShot(SplashUnseenMs, splash, next);
+    splash->show();
 }
 
 } // namespace pomble

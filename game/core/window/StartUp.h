@@ -6,6 +6,7 @@
 #include "TFormUser.h"
 #include "TFrmSet.h"
 
+#include <functional>
 #include <memory>
 
 namespace pomble {
@@ -23,7 +24,12 @@ struct GameWindows {
     TFormUser FormUser;
 };
 
-// Shows the splash, creates the windows, chooses the last player and shows the game.
-std::unique_ptr<GameWindows> startGame();
+using GameStarted = std::function<void(std::unique_ptr<GameWindows>)>;
+using GameStartFailed = std::function<void(const QString &fault)>;
+
+// Shows the splash and returns. Once the event loop has drawn the splash, the splash goes and
+// the windows are created, the last player chosen and the game shown; `started` gets the
+// windows, or `failed` the text of what went wrong while making them.
+void startGame(GameStarted started, GameStartFailed failed);
 
 } // namespace pomble

@@ -45,11 +45,8 @@ QImage TForm1::shownBackground() const
 
 void TForm1::ZmienGrafTimer()
 {
-    QCoreApplication::processEvents();
     ZmienGraf.stop();
-    QCoreApplication::processEvents();
     PokazListe();
-    QCoreApplication::processEvents();
     restartSurface();
     clock_.setSurfaceUp(true);
     updateFrameTimer();

@@ -57,7 +57,6 @@ void TForm1::setFullScreenView(bool on)
     }
     // Pictures already read are read again at the ratio now wanted when next drawn.
     update();
-    QCoreApplication::processEvents();
     if (clock_.surfaceUp())
         restartSurface();
     updateFrameTimer();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 namespace pomble {
 
@@ -61,8 +62,8 @@ void TForm1::BtnUserChangeClick()
     FormUser->show();
     FormUser->lower();
     FormUser->activateWindow();
-    QCoreApplication::processEvents();
-    FormUser->raise();
+    // In front once the window system has taken the showing in, on the next turn of the loop.
+    QTimer::singleShot(0, FormUser, [window = FormUser] { window->raise(); });
 }
 
 void TForm1::WczytajUsera(int slot)
@@ -81,7 +82,7 @@ void TForm1::WczytajUsera(int slot)
         scores_->table().SetDefault();
         KulkaAnim->hide();
         PokazListe();
-        game_->resetForNewPlayer([] { QCoreApplication::processEvents(); });
+        game_->resetForNewPlayer();
         setEnabled(true);
         stateChanged();
         reg.Update([&] {
