@@ -184,10 +184,15 @@ void BoardSurface::drawBackground()
 {
     if (!open_)
         return;
-    // Opaque: put in place, never blended over the frame before.
+    // Opaque: put in place, never blended over the frame before. A frame cut to an area
+    // copies only that: the clip alone would still hand the whole picture to the paint
+    // engine, which splits so large a copy over its worker threads, each frame.
     QPainter &p = painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), background_);
+    if (clip_.isEmpty())
+        p.drawImage(QPoint(0, 0), background_);
+    else
+        p.drawImage(clip_, background_, QRect(clip_.topLeft() * dpr_, clip_.size() * dpr_));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
