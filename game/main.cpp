@@ -9,6 +9,11 @@ using namespace pomble;
 
 int main(int argc, char **argv)
 {
+    // A resting pointer redraws a few cells of the board fifty times a second. Through shared
+    // memory Qt waits for a round trip to the X server before each such paint; sending the
+    // small area over the connection costs less. A user's own setting is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     ErrorReportingApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Pomble"));
     app.setDesktopFileName(QStringLiteral("pl.pomble.Pomble"));

@@ -6,6 +6,8 @@
 #
 #   bench/hint/hint_cpu.sh [SECONDS] [PROGRAM]
 #
+# The deal is new each start, so the group under the pointer is chosen by its size
+# (POMBLE_HINT_GROUP, 3 unless told): figures of groups of one size compare.
 # Screenshots of the board are left in /tmp/pomble-hint-*.png.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -50,18 +52,30 @@ measure() { # label
 xdotool mousemove $((X + 5)) $((Y + 5))
 measure "pointer off the board"
 import -window root /tmp/pomble-hint-rest.png
-# On a ball of a group: the board is designed at (225, 105) in the window, 18 x 12 cells of
-# 43 pixels. One pixel below and right of each ball's middle (off its highlight) tells its colour; the first cell from the bottom
-# whose right or upper neighbour shows the same is in a group.
+# On a ball of a group of POMBLE_HINT_GROUP balls (3 unless told; the figure grows with the
+# group's area): the board is designed at (225, 105) in the window, 18 x 12 cells of 43
+# pixels. One pixel below and right of each ball's middle (off its highlight) tells its
+# colour; the first cell from the bottom whose group of that colour has that size is taken.
 import -window root "$work/dealt.png"
 cell=$(convert "$work/dealt.png" -crop 774x516+$((X + 237))+$((Y + 117)) +repage -sample 18x12\! txt:- |
-  awk -F'[,: ]+' 'NR > 1 { k[$1, $2] = $0; sub(/.*#/, "", k[$1, $2]); sub(/ .*/, "", k[$1, $2]) }
-    END { for (r = 11; r >= 1; --r) for (c = 0; c < 18; ++c)
-            if ((c < 17 && k[c, r] == k[c + 1, r]) || k[c, r] == k[c, r - 1]) { print c, r; exit } }')
-[ -n "$cell" ] || { echo "no group found on the dealt board" >&2; exit 1; }
+  awk -F'[,: ]+' -v want="${POMBLE_HINT_GROUP:-3}" '
+    NR > 1 { k[$1, $2] = $0; sub(/.*#/, "", k[$1, $2]); sub(/ .*/, "", k[$1, $2]) }
+    function size(sc, sr,   n, i, d, x, y, nx, ny, p, q, seen) {
+      n = 0; q[n++] = sc SUBSEP sr; seen[sc, sr] = 1
+      for (i = 0; i < n; ++i) {
+        split(q[i], p, SUBSEP); x = p[1] + 0; y = p[2] + 0
+        for (d = 0; d < 4; ++d) {
+          nx = x + (d == 0) - (d == 1); ny = y + (d == 2) - (d == 3)
+          if (((nx, ny) in k) && !((nx, ny) in seen) && k[nx, ny] == k[sc, sr]) { seen[nx, ny] = 1; q[n++] = nx SUBSEP ny }
+        }
+      }
+      return n
+    }
+    END { for (r = 11; r >= 0; --r) for (c = 0; c < 18; ++c) if (size(c, r) == want) { print c, r; exit } }')
+[ -n "$cell" ] || { echo "no group of ${POMBLE_HINT_GROUP:-3} on the dealt board; start again" >&2; kill $pid; exit 1; }
 read -r column row <<<"$cell"
 xdotool mousemove $((X + 225 + column * 43 + 22)) $((Y + 105 + row * 43 + 22))
-echo "pointer on the ball of column $((column + 1)), row $((row + 1))"
+echo "pointer on the ball of column $((column + 1)), row $((row + 1)), a group of ${POMBLE_HINT_GROUP:-3}"
 sleep 2
 import -window root /tmp/pomble-hint-on-ball.png
 import -window root "$work/later.png"

@@ -84,6 +84,7 @@ void BoardSurface::initialize(const QImage &windowBackground, QRect boardRect,
 
     back_ = makeBuffer(size);
     fonts_.reset(back_.isNull() ? nullptr : &back_);
+    measured_ = {};
 
     const int side = cellSize + 2;
     for (int i = 1; i <= 8; ++i) {
@@ -129,6 +130,7 @@ void BoardSurface::close()
     for (int i = 1; i <= 8; ++i)
         sprites_[i] = QImage();
     fonts_.reset(nullptr);
+    measured_ = {};
     update();
 }
 
@@ -184,10 +186,15 @@ void BoardSurface::drawBackground()
 {
     if (!open_)
         return;
-    // Opaque: put in place, never blended over the frame before.
+    // Opaque: put in place, never blended over the frame before. A frame cut to an area
+    // copies only that: the clip alone would still hand the whole picture to the paint
+    // engine, which splits so large a copy over its worker threads, each frame.
     QPainter &p = painter();
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), background_);
+    if (clip_.isEmpty())
+        p.drawImage(QPoint(0, 0), background_);
+    else
+        p.drawImage(clip_, background_, QRect(clip_.topLeft() * dpr_, clip_.size() * dpr_));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -253,8 +260,13 @@ void BoardSurface::drawText(const std::string &utf8, int x, int y, const FrameFo
 
 std::pair<int, int> BoardSurface::textExtent(const std::string &utf8, const FrameFont &font)
 {
+    const FrameFont &last = measured_.font;
+    if (measured_.extent.first >= 0 && measured_.text == utf8 && last.family == font.family &&
+        last.size == font.size && last.sizeInPixels == font.sizeInPixels && last.bold == font.bold)
+        return measured_.extent;
     const FrameFontCache::Entry &entry = fonts_.lookup(font);
-    return {entry.metrics.horizontalAdvance(fromUtf8(utf8)), entry.metrics.height()};
+    measured_ = {utf8, font, {entry.metrics.horizontalAdvance(fromUtf8(utf8)), entry.metrics.height()}};
+    return measured_.extent;
 }
 
 void BoardSurface::clipTo(int left, int top, int width, int height)

@@ -13,6 +13,8 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace pomble {
 
@@ -91,6 +93,12 @@ private:
     QPainter painter_;
     QRect clip_; // of the frame being drawn; empty = the whole surface
     FrameFontCache fonts_;
+    // The last text measured: a message is measured twice a frame, at one size.
+    struct Measured {
+        std::string text;
+        FrameFont font;
+        std::pair<int, int> extent{-1, -1};
+    } measured_;
 };
 
 } // namespace pomble

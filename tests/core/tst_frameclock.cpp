@@ -15,11 +15,9 @@ class FrameClockTest : public QObject {
     struct Board {
         int frames = 0;
         bool idle = true;
-        bool slow = false;
         FrameClock::Board hooks()
         {
-            return {[this] { ++frames; }, [this] { return idle; }, [] { return true; },
-                    [this] { return slow; }};
+            return {[this] { ++frames; }, [this] { return idle; }, [] { return true; }};
         }
     };
 
@@ -59,29 +57,11 @@ private slots:
         for (bool idle : idleFrames) {
             board.idle = idle;
             clock.tick();
+            // Whatever the board shows, it is stepped at the full rate.
+            QCOMPARE(clock.pace(), 20);
         }
         QCOMPARE(board.frames, int(idleFrames.size()));
         QCOMPARE(clock.running(), running);
-    }
-
-    void halfPaceWhileTheBoardAsksForIt()
-    {
-        Board board;
-        board.idle = false;
-        FrameClock clock(board.hooks());
-        clock.setSurfaceUp(true);
-        clock.update();
-        QCOMPARE(clock.pace(), 20);
-        board.slow = true;
-        clock.tick();
-        QCOMPARE(clock.pace(), 40);
-        QVERIFY(clock.running());
-        // Whatever may change the board brings the full rate back at once.
-        clock.wake();
-        QCOMPARE(clock.pace(), 20);
-        board.slow = false;
-        clock.tick();
-        QCOMPARE(clock.pace(), 20);
     }
 
     void wakingRunsAParkedClockAgain()

@@ -80,12 +80,13 @@ void TestHint::shakingGroupRedrawsItsAreaAlone()
     g.DXTimerTimer();
     restOn(rig, 1, 12);
 
-    // Each frame of the preview draws only around the group and its text, and each flip
-    // shows that area alone. Once its points are gone, the group shakes alone.
+    // Every frame of the preview, with its points and after them, moves the group and draws
+    // only around it and its text, and each flip shows that area alone.
     for (int frame = 0; frame < 40; ++frame) {
-        QCOMPARE(g.shakingAlone(), frame > 15);
         p.calls.clear();
+        rig.rnd.asked.clear();
         g.DXTimerTimer();
+        QCOMPARE(int(rig.rnd.asked.size()), 2 * 3);
         const std::vector<PaintCall> clips = p.of("clip");
         QCOMPARE(int(clips.size()), 1);
         QCOMPARE(p.calls.front().op, std::string("clip"));

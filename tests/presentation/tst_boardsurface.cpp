@@ -71,6 +71,7 @@ private slots:
     void linePictureBlackIsTransparent();
     void textIsDrawnInsideItsExtent_data();
     void textIsDrawnInsideItsExtent();
+    void extentsFollowTheirTextAndFont();
     void flippedFrameIsShown();
     void closedSurfaceDrawsNothing();
     void shakingGroupFramesLeaveTheRestingPicture_data();
@@ -284,6 +285,42 @@ void BoardSurfaceTest::textIsDrawnInsideItsExtent()
     // The extent is the text's own, not a generous guess.
     QVERIFY(inked.width() * 10 >= w * 7);
     QVERIFY(inked.height() * 2 >= h);
+}
+
+void BoardSurfaceTest::extentsFollowTheirTextAndFont()
+{
+    // One surface measures a run of texts and fonts that differ from the one before in one
+    // thing each; every extent is what a surface measuring that alone finds.
+    const auto fontOf = [](FrameFont::Family family, int size, bool inPixels, bool bold) {
+        FrameFont f;
+        f.family = family;
+        f.size = size;
+        f.sizeInPixels = inPixels;
+        f.bold = bold;
+        return f;
+    };
+    const std::vector<std::pair<std::string, FrameFont>> run = {
+        {"9", fontOf(FrameFont::TimesNewRoman, 20, false, true)},
+        {"9", fontOf(FrameFont::TimesNewRoman, 20, false, true)},
+        {"9", fontOf(FrameFont::TimesNewRoman, 22, false, true)},
+        {"99", fontOf(FrameFont::TimesNewRoman, 22, false, true)},
+        {"99", fontOf(FrameFont::TimesNewRoman, 22, true, true)},
+        {"99", fontOf(FrameFont::TimesNewRoman, 22, true, false)},
+        {"GAME OVER", fontOf(FrameFont::TimesNewRoman, 22, true, false)},
+        {"GAME OVER", fontOf(FrameFont::TimesNewRoman, 22, true, true)},
+        {"99", fontOf(FrameFont::Default, 22, true, false)},
+        {"9", fontOf(FrameFont::TimesNewRoman, 20, false, true)},
+    };
+    QImage black(200, 100, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    BoardSurface surface;
+    surface.initialize(black, QRect(0, 0, 200, 100), ballPictures(), 43);
+    for (const auto &[text, font] : run) {
+        BoardSurface alone;
+        alone.initialize(black, QRect(0, 0, 200, 100), ballPictures(), 43);
+        QCOMPARE(surface.textExtent(text, font), alone.textExtent(text, font));
+    }
+    QVERIFY(surface.textExtent("99", run[3].second).first > surface.textExtent("9", run[2].second).first);
 }
 
 void BoardSurfaceTest::flippedFrameIsShown()

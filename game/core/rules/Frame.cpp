@@ -24,11 +24,6 @@ TRect unite(const TRect &a, const TRect &b)
     return {left, top, right - left, bottom - top};
 }
 
-bool sameRect(const TRect &a, const TRect &b)
-{
-    return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height;
-}
-
 bool intersects(const TRect &a, const TRect &b)
 {
     return !isEmpty(a) && !isEmpty(b) && a.Left < b.Left + b.Width && b.Left < a.Left + a.Width &&
@@ -141,12 +136,6 @@ void Game::drawFrame()
         AnimPhase = 2;
         TimerCzyscTimer();
     }
-}
-
-bool Game::shakingAlone() const
-{
-    return onlyHintPasses() && (Kom.Text.empty() || Kom.Life <= 0) && isEmpty(drawnMessageArea_) &&
-           sameRect(hintArea(), passingArea_);
 }
 
 bool Game::onlyHintPasses() const

@@ -112,8 +112,6 @@ public:
     }
     // True when the next frame would draw nothing because nothing on the board changes.
     bool frameIsIdle() const;
-    // Nothing but a preview's group shakes on the board, without its points.
-    bool shakingAlone() const;
 
     // --- game flow -------------------------------------------------------------------
     // New game, undo, redo and the editor's changes asked for while the collapse runs

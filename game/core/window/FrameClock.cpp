@@ -46,8 +46,6 @@ void FrameClock::update()
 void FrameClock::wake()
 {
     idleTicks_ = 0;
-    if (timer_.interval() != FrameMs)
-        timer_.setInterval(FrameMs);
     if (!parked_)
         return;
     parked_ = false;
@@ -63,11 +61,6 @@ void FrameClock::tick()
         fpsClock_.restart();
     }
     board_.tick();
-    // Each frame shown costs a round trip to the window system, the most of what a shaking
-    // preview costs; at half the rate it shakes alike.
-    const int pace = board_.slowPace && board_.slowPace() ? 2 * FrameMs : FrameMs;
-    if (timer_.isActive() && timer_.interval() != pace)
-        timer_.setInterval(pace);
     // Even an empty tick wakes the process, which alone costs more than the idle budget, so
     // a board at rest parks the timer; the measured rate keeps its value meanwhile.
     constexpr int ticksBeforeParking = 10;

@@ -14,10 +14,9 @@ namespace pomble {
 class FrameClock : public QObject {
 public:
     struct Board {
-        std::function<void()> tick;          // one frame of the board
-        std::function<bool()> idle;          // the last frame had nothing to draw
-        std::function<bool()> keepsPace;     // runs on while the game is in the background
-        std::function<bool()> slowPace = {}; // half the rate does for what the board shows
+        std::function<void()> tick;      // one frame of the board
+        std::function<bool()> idle;      // the last frame had nothing to draw
+        std::function<bool()> keepsPace; // runs on while the game is in the background
     };
 
     explicit FrameClock(Board board, QObject *parent = nullptr);
@@ -31,7 +30,7 @@ public:
     void stop() { timer_.stop(); }
     // Starts or stops the timer as the surface, the application state and parking allow.
     void update();
-    // Something may change the board: a parked clock runs again, at the full rate.
+    // Something may change the board: a parked clock runs again.
     void wake();
     // One timeout of the timer, callable directly.
     void tick();

@@ -71,7 +71,7 @@ PictureLabel *makePicture(QWidget *parent, const char *name)
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint),
       clock_({[this] { game_->DXTimerTimer(); }, [this] { return game_->frameIsIdle(); },
-              [this] { return game_->collapseRunning(); }, [this] { return game_->shakingAlone(); }})
+              [this] { return game_->collapseRunning(); }})
 {
     setObjectName(QStringLiteral("Form1"));
     setMinimumSize(640, 480);
