@@ -41,7 +41,9 @@ QString withField(int i, const QString &value, qint32 score = 1234)
 // A store whose database has gone away.
 class BrokenStore final : public ScoreStore {
 public:
-    std::int64_t noteFetch(const std::string &, const std::string &, std::int64_t) override { fail(); }
+    bool presenceDue(const std::string &, const std::string &, std::int64_t) override { fail(); }
+    void notePresence(const std::string &, const std::string &, std::int64_t) override { fail(); }
+    std::int64_t onlineCount(std::int64_t) override { fail(); }
     SendCounts noteSend(const std::string &, const std::string &, std::int64_t, std::int64_t) override
     {
         fail();
