@@ -24,7 +24,6 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -148,7 +147,7 @@ std::string dailySecret(ScoreStore &store, const std::string &given)
 
 } // namespace
 
-int pageWorkers(int threads) { return std::max(2, threads / 4); }
+int pageWorkers(int threads) { return std::max(4, threads / 2); }
 
 // Besides the workers: the fetch cache's thread and the presence thread.
 int storeConnections(int threads) { return std::max(1, threads) + pageWorkers(threads) + 2; }
@@ -195,8 +194,8 @@ private:
         return std::min(MostConnections, fds > 256 ? fds - 128 : fds / 2);
     }
 
-    // Each io thread accepts from the listening socket itself, so a new connection starts on the
-    // thread that will serve it.
+    // Each io thread accepts from a listening socket of its own, so a new connection starts on
+    // the thread that will serve it.
     struct Listener {
         explicit Listener(net::io_context &c) : acceptor(c), retry(c) {}
         tcp::acceptor acceptor;
@@ -516,21 +515,41 @@ int ScoreHttpServer::Engine::bind()
                                         tcp::resolver::passive | tcp::resolver::numeric_service, ec);
     if (ec || found.empty())
         return -1;
-    const tcp::endpoint where = found.begin()->endpoint();
-    tcp::acceptor &first = listeners_.front()->acceptor;
-    first.open(where.protocol(), ec);
-    if (!ec)
-        first.set_option(tcp::acceptor::reuse_address(true), ec);
-    if (!ec)
-        first.bind(where, ec);
-    // A burst of new connections, one per request as the game makes them, must not see SYNs
-    // dropped and retried a second later.
-    if (!ec)
-        first.listen(SOMAXCONN, ec);
-    const tcp::endpoint bound = ec ? tcp::endpoint() : first.local_endpoint(ec);
-    for (std::size_t i = 1; i < listeners_.size() && !ec; ++i)
-        listeners_[i]->acceptor.assign(where.protocol(), ::dup(first.native_handle()), ec);
-    return ec ? -1 : int(bound.port());
+    tcp::endpoint where = found.begin()->endpoint();
+    // A plain bind first, so a port that another process holds (a second server included) is
+    // refused as it always was; it also picks the free port for port 0.
+    {
+        tcp::acceptor probe(*contexts_.front());
+        probe.open(where.protocol(), ec);
+        if (!ec)
+            probe.set_option(tcp::acceptor::reuse_address(true), ec);
+        if (!ec)
+            probe.bind(where, ec);
+        if (!ec)
+            where.port(probe.local_endpoint(ec).port());
+        if (ec)
+            return -1;
+    }
+    // A listening socket per io thread on the one port: the kernel deals the new connections out
+    // among them. Threads accepting from one shared socket would queue on its lock.
+    using ReusePort = net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
+    for (const auto &l : listeners_) {
+        tcp::acceptor &a = l->acceptor;
+        a.open(where.protocol(), ec);
+        if (!ec)
+            a.set_option(tcp::acceptor::reuse_address(true), ec);
+        if (!ec)
+            a.set_option(ReusePort(true), ec);
+        if (!ec)
+            a.bind(where, ec);
+        // A burst of new connections, one per request as the game makes them, must not see
+        // SYNs dropped and retried a second later.
+        if (!ec)
+            a.listen(SOMAXCONN, ec);
+        if (ec)
+            return -1;
+    }
+    return int(where.port());
 }
 
 void ScoreHttpServer::Engine::turnAway(tcp::socket &s)
