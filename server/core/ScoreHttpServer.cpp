@@ -503,7 +503,7 @@ HttpReply ScoreHttpServer::Engine::metrics(const std::string &peer)
     HttpReply r = status(200, "metrics");
     r.contentType = "text/plain; version=0.0.4; charset=utf-8";
     r.headers.emplace_back("Cache-Control", "no-store");
-    r.body = metrics_.text(cache_.rebuilds());
+    r.body = metrics_.text(cache_.rebuilds(), presence_.dropped());
     return r;
 }
 
