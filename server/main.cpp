@@ -81,7 +81,7 @@ int main(int argc, char **argv)
             std::filesystem::create_directories(folder);
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         }
-        store = openStore(db, options.threads + 1);
+        store = openStore(db, storeConnections(options.threads));
     } catch (const std::exception &e) {
         std::cerr << "PombleScoreServer: " << (where.empty() ? std::string("the store") : where) << ": "
                   << e.what() << "\n";

@@ -33,7 +33,9 @@ function request()
   local b = bit.bnot(score * 8)
   local record = score .. "|0|3.0|Poland|pl|Bench " .. run .. "-" .. tid .. "-" .. counter .. "|1990|" .. a .. "|" .. b .. "||" .. photo
   local body = "WWWScore7=" .. record .. "&mac=" .. string.format("%06X%02X%08X", run, tid, counter)
-  local n = tid * 16777216 + counter
+  -- A block of addresses per thread, each run starting elsewhere in it, so no address sends
+  -- twice within the flood limit's minute, however many runs follow each other.
+  local n = tid * 4194304 + (run * 40009 + counter) % 4194304
   local address = string.format("10.%d.%d.%d", n / 65536 % 256, n / 256 % 256, n % 256)
   return wrk.format("POST", "/Score/setScorePomble.php",
     {["Content-Type"] = "application/x-www-form-urlencoded", ["Connection"] = "close",

@@ -92,19 +92,19 @@ FetchCache::~FetchCache()
         thread_.join();
 }
 
+std::shared_ptr<const std::string> FetchCache::built(int level)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return entries_[level].lines;
+}
+
 std::shared_ptr<const std::string> FetchCache::lines(int level)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (entries_[level].lines)
-            return entries_[level].lines;
-    }
+    if (auto kept = built(level))
+        return kept;
     std::lock_guard<std::mutex> building(buildMutex_);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (entries_[level].lines)
-            return entries_[level].lines;
-    }
+    if (auto kept = built(level))
+        return kept;
     // The version is read before the rows: a change between the two is built again later.
     const auto checkedAt = clock_();
     const std::int64_t version = store_.listVersion(level);

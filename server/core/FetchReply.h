@@ -46,6 +46,8 @@ public:
 
     // Built at once only on a level's first fetch, when there is nothing older to give.
     std::shared_ptr<const std::string> lines(int level);
+    // The lines kept, never built here: null before the level's first fetch.
+    std::shared_ptr<const std::string> built(int level);
 
     // Builds again each level fetched before whose list changed, when its last look at the
     // store is MaxAge old.

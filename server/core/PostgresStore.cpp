@@ -242,43 +242,32 @@ PgConnection *PostgresStore::connect()
     return pc;
 }
 
-std::int64_t PostgresStore::noteFetch(const std::string &computer, const std::string &address,
-                                      std::int64_t now)
+void PostgresStore::notePresence(const std::string &computer, const std::string &address, std::int64_t now)
 {
-    const bool keep = isKeepableComputerId(computer);
     Lease lease(pool_);
     cleanPresence(lease.get(), now);
-    if (!keep || fullAddresses_.refuses(address, computer, now) || !presence_.shouldWrite(computer, now)) {
-        const Result r = run(lease.get(), "SELECT count(*) FROM online WHERE seen > $1::bigint",
-                             Params().add(now - OnlineWindowSeconds));
-        return r.integer(0, 0) + (keep ? 0 : 1);
-    }
     // An address's row lists the computers it brought in this window; taking one more waits
-    // on the row's lock, so processes sharing the store never take more than the share. The
-    // snapshot does not see this statement's own writes, hence the sums.
-    const Result r = run(
-        lease.get(),
-        "WITH member AS (SELECT 1 FROM address_computers WHERE address = $1::text AND win = $2::bigint "
-        "AND $3::text = ANY(computers)), "
-        "admit AS (INSERT INTO address_computers AS a(address, win, computers) "
-        "SELECT $1::text, $2::bigint, ARRAY[$3::text] WHERE NOT EXISTS (SELECT 1 FROM member) "
-        "ON CONFLICT (address, win) DO UPDATE SET computers = a.computers || $3::text "
-        "WHERE NOT ($3::text = ANY(a.computers)) AND cardinality(a.computers) < $6::int RETURNING 1), "
-        "up AS (INSERT INTO online(computer, seen) SELECT $3::text, $4::bigint "
-        "WHERE EXISTS (SELECT 1 FROM member) OR EXISTS (SELECT 1 FROM admit) "
-        "ON CONFLICT (computer) DO UPDATE SET seen = EXCLUDED.seen RETURNING 1) "
-        "SELECT (SELECT count(*) FROM online WHERE seen > $5::bigint AND computer <> $3::text) + "
-        "(SELECT count(*) FROM up), "
-        "(SELECT array_to_string(computers, ',') FROM address_computers WHERE address = $1::text AND win = $2::bigint "
-        "AND NOT EXISTS (SELECT 1 FROM up))",
-        Params()
-            .add(address)
-            .add(FullAddresses::windowOf(now))
-            .add(computer)
-            .add(now)
-            .add(now - OnlineWindowSeconds)
-            .add(MaxComputersPerAddress));
-    const std::string taken = r.text(0, 1);
+    // on the row's lock, so processes sharing the store never take more than the share.
+    const Result r =
+        run(lease.get(),
+            "WITH member AS (SELECT 1 FROM address_computers WHERE address = $1::text AND win = $2::bigint "
+            "AND $3::text = ANY(computers)), "
+            "admit AS (INSERT INTO address_computers AS a(address, win, computers) "
+            "SELECT $1::text, $2::bigint, ARRAY[$3::text] WHERE NOT EXISTS (SELECT 1 FROM member) "
+            "ON CONFLICT (address, win) DO UPDATE SET computers = a.computers || $3::text "
+            "WHERE NOT ($3::text = ANY(a.computers)) AND cardinality(a.computers) < $5::int RETURNING 1), "
+            "up AS (INSERT INTO online(computer, seen) SELECT $3::text, $4::bigint "
+            "WHERE EXISTS (SELECT 1 FROM member) OR EXISTS (SELECT 1 FROM admit) "
+            "ON CONFLICT (computer) DO UPDATE SET seen = EXCLUDED.seen RETURNING 1) "
+            "SELECT (SELECT array_to_string(computers, ',') FROM address_computers WHERE address = $1::text "
+            "AND win = $2::bigint AND NOT EXISTS (SELECT 1 FROM up))",
+            Params()
+                .add(address)
+                .add(FullAddresses::windowOf(now))
+                .add(computer)
+                .add(now)
+                .add(MaxComputersPerAddress));
+    const std::string taken = r.text(0, 0);
     if (!taken.empty()) {
         std::unordered_set<std::string> set;
         for (std::size_t start = 0; start <= taken.size();) {
@@ -287,8 +276,16 @@ std::int64_t PostgresStore::noteFetch(const std::string &computer, const std::st
             start = comma + 1;
         }
         if (std::int64_t(set.size()) >= MaxComputersPerAddress)
-            fullAddresses_.noteFull(address, std::move(set), now);
+            presence_.full.noteFull(address, std::move(set), now);
     }
+}
+
+std::int64_t PostgresStore::onlineCount(std::int64_t now)
+{
+    Lease lease(pool_);
+    cleanPresence(lease.get(), now);
+    const Result r = run(lease.get(), "SELECT count(*) FROM online WHERE seen > $1::bigint",
+                         Params().add(now - OnlineWindowSeconds));
     return r.integer(0, 0);
 }
 

@@ -18,8 +18,12 @@ public:
     PostgresStore(const std::string &conninfo, int poolSize);
     ~PostgresStore() override;
 
-    std::int64_t noteFetch(const std::string &computer, const std::string &address,
-                           std::int64_t now) override;
+    bool presenceDue(const std::string &computer, const std::string &address, std::int64_t now) override
+    {
+        return presence_.due(computer, address, now);
+    }
+    void notePresence(const std::string &computer, const std::string &address, std::int64_t now) override;
+    std::int64_t onlineCount(std::int64_t now) override;
     SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
                         std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
@@ -39,8 +43,7 @@ private:
 
     std::string conninfo_;
     ConnectionPool<PgConnection> pool_;
-    PresenceThrottle presence_;
-    FullAddresses fullAddresses_;
+    PresenceGate presence_;
     std::atomic<std::int64_t> clearedMinute_{-1};
     std::atomic<std::int64_t> nextPresenceCleanup_{0};
 };

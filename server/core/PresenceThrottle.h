@@ -78,4 +78,17 @@ private:
     std::unordered_map<std::string, std::unordered_set<std::string>> full_;
 };
 
+// Whether a fetch is worth a write at all, answered from memory.
+class PresenceGate {
+public:
+    bool due(const std::string &computer, const std::string &address, std::int64_t now)
+    {
+        return isKeepableComputerId(computer) && !full.refuses(address, computer, now) &&
+               written.shouldWrite(computer, now);
+    }
+
+    PresenceThrottle written;
+    FullAddresses full;
+};
+
 } // namespace pomble::server

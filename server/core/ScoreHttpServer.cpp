@@ -6,6 +6,7 @@
 #include "EmbeddedFiles.h"
 #include "FetchReply.h"
 #include "GameProof.h"
+#include "OnlinePresence.h"
 #include "ReplayReply.h"
 #include "SendScores.h"
 #include "Text.h"
@@ -23,7 +24,6 @@
 
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -147,11 +147,18 @@ std::string dailySecret(ScoreStore &store, const std::string &given)
 
 } // namespace
 
+int pageWorkers(int threads) { return std::max(4, threads / 2); }
+
+// Besides the workers: the fetch cache's thread and the presence thread.
+int storeConnections(int threads) { return std::max(1, threads) + pageWorkers(threads) + 2; }
+
 class ScoreHttpServer::Engine final : public HttpRoutes {
 public:
     Engine(ScoreStore &store, HttpSettings settings)
         : store_(store), settings_(std::move(settings)), daily_(dailySecret(store, settings_.dailySecret)),
-          cache_(store), pool_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
+          cache_(store), presence_(store, &now),
+          sends_(std::size_t(std::max(1, settings_.threads)), MaxQueuedStoreCalls),
+          pages_(std::size_t(pageWorkers(settings_.threads)), MaxQueuedStoreCalls),
           hub_(*this, metrics_, connectionCap(), settings_.trustedProxy), contexts_(ioContexts()),
           listeners_(listenersOn(contexts_))
     {
@@ -187,8 +194,8 @@ private:
         return std::min(MostConnections, fds > 256 ? fds - 128 : fds / 2);
     }
 
-    // Each io thread accepts from the listening socket itself, so a new connection starts on the
-    // thread that will serve it.
+    // Each io thread accepts from a listening socket of its own, so a new connection starts on
+    // the thread that will serve it.
     struct Listener {
         explicit Listener(net::io_context &c) : acceptor(c), retry(c) {}
         tcp::acceptor acceptor;
@@ -204,8 +211,8 @@ private:
     }
     void accept(Listener &l);
     void turnAway(tcp::socket &s);
-    // Runs work on a store worker, which the io threads never wait for.
-    void onStore(const char *route, std::function<void(HttpReply &)> work,
+    // Runs work on a worker of pool, which the io threads never wait for.
+    void onStore(BoundedPool &pool, const char *route, std::function<void(HttpReply &)> work,
                  std::function<void(HttpReply)> done);
     void fetch(const RequestTarget &t, const std::string &peer, const std::string &forwardedFor,
                std::function<void(HttpReply)> done);
@@ -222,8 +229,10 @@ private:
     HttpSettings settings_;
     DailyBoard daily_;
     FetchCache cache_;
+    OnlinePresence presence_;
     HttpMetrics metrics_;
-    BoundedPool pool_;
+    BoundedPool sends_;
+    BoundedPool pages_;
     ConnectionHub hub_; // outlives the io context, whose handlers hold the connections
     std::vector<std::unique_ptr<net::io_context>> contexts_;
     std::vector<net::executor_work_guard<net::io_context::executor_type>> running_; // until stop()
@@ -246,10 +255,11 @@ std::string ScoreHttpServer::Engine::clientAddress(const std::string &peer,
     return last.empty() || last.size() > 64 ? peer : last;
 }
 
-void ScoreHttpServer::Engine::onStore(const char *route, std::function<void(HttpReply &)> work,
+void ScoreHttpServer::Engine::onStore(BoundedPool &pool, const char *route,
+                                      std::function<void(HttpReply &)> work,
                                       std::function<void(HttpReply)> done)
 {
-    const bool queued = pool_.tryEnqueue([this, route, work = std::move(work), done] {
+    const bool queued = pool.tryEnqueue([this, route, work = std::move(work), done] {
         const auto start = std::chrono::steady_clock::now();
         HttpReply reply;
         try {
@@ -300,7 +310,7 @@ void ScoreHttpServer::Engine::handle(const HttpRequest &req, const std::string &
     static const std::string StaticPrefix = "/Score/static/";
     if (get && path == "/healthz") {
         onStore(
-            "healthz",
+            pages_, "healthz",
             [this](HttpReply &r) {
                 store_.check();
                 r.body = "ok\n";
@@ -336,15 +346,25 @@ void ScoreHttpServer::Engine::fetch(const RequestTarget &t, const std::string &p
         r.body = "level must be 0, 1 or 2\n";
         return done(std::move(r));
     }
+    const std::string computer = t.value("m");
+    presence_.note(computer, clientAddress(peer, forwardedFor));
+    const auto answer = [](HttpReply &r, std::shared_ptr<const std::string> lines, std::int64_t online) {
+        r.headers.emplace_back("Cache-Control", "no-store");
+        // The reply is the level's lines followed by the count: the lines go out as they are
+        // kept, without a copy per request.
+        r.shared = std::move(lines);
+        r.body = fetchReply(std::string(), online);
+    };
+    // Answered here from what is kept; only a level's very first list is built by a worker.
+    if (auto lines = cache_.built(level)) {
+        HttpReply r = status(200, "fetch");
+        answer(r, std::move(lines), presence_.shown(computer));
+        return done(std::move(r));
+    }
     onStore(
-        "fetch",
-        [this, level, computer = t.value("m"), client = clientAddress(peer, forwardedFor)](HttpReply &r) {
-            const std::int64_t online = store_.noteFetch(computer, client, now());
-            r.headers.emplace_back("Cache-Control", "no-store");
-            // The reply is the level's lines followed by the count: the lines go out as they
-            // are kept, without a copy per request.
-            r.shared = cache_.lines(level);
-            r.body = fetchReply(std::string(), online);
+        pages_, "fetch",
+        [this, level, computer, answer](HttpReply &r) {
+            answer(r, cache_.lines(level), presence_.shown(computer));
         },
         std::move(done));
 }
@@ -353,7 +373,7 @@ void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &pe
                                    std::function<void(HttpReply)> done)
 {
     onStore(
-        "send",
+        sends_, "send",
         [this, body = req.body(), contentType = header(req, http::field::content_type),
          language = languageFor(header(req, http::field::accept_language)),
          client = clientAddress(peer, header(req, "X-Forwarded-For"))](HttpReply &r) {
@@ -376,7 +396,7 @@ void ScoreHttpServer::Engine::topList(const HttpRequest &req, const RequestTarge
     const TopListQuery q = topListQuery(t.value("country"), t.value("level"), t.value("filter"),
                                         t.has("filter"), t.value("proven"));
     onStore(
-        "toplist",
+        pages_, "toplist",
         [this, q, acceptLanguage = header(req, http::field::accept_language)](HttpReply &r) {
             const PageLanguage language = pageLanguage(acceptLanguage);
             const std::int64_t today = dayOf(now());
@@ -399,7 +419,7 @@ void ScoreHttpServer::Engine::photo(const RequestTarget &t, std::function<void(H
     if (!isDigits(id) || id.size() > 18)
         return done(status(404, "photo"));
     onStore(
-        "photo",
+        pages_, "photo",
         [this, entry = std::stoll(id)](HttpReply &r) {
             const auto jpeg = store_.photo(entry);
             if (!jpeg) {
@@ -425,7 +445,7 @@ void ScoreHttpServer::Engine::replay(const RequestTarget &t, std::function<void(
     if (!isDigits(id) || id.empty() || id.size() > 18)
         return done(status(404, "replay"));
     onStore(
-        "replay",
+        pages_, "replay",
         [this, entry = std::stoll(id), daily](HttpReply &r) {
             const auto stored = store_.proofOf(entry, daily);
             // A game on a board of the day that still takes scores stays hidden: its presses
@@ -483,7 +503,7 @@ HttpReply ScoreHttpServer::Engine::metrics(const std::string &peer)
     HttpReply r = status(200, "metrics");
     r.contentType = "text/plain; version=0.0.4; charset=utf-8";
     r.headers.emplace_back("Cache-Control", "no-store");
-    r.body = metrics_.text(cache_.rebuilds());
+    r.body = metrics_.text(cache_.rebuilds(), presence_.dropped());
     return r;
 }
 
@@ -495,21 +515,41 @@ int ScoreHttpServer::Engine::bind()
                                         tcp::resolver::passive | tcp::resolver::numeric_service, ec);
     if (ec || found.empty())
         return -1;
-    const tcp::endpoint where = found.begin()->endpoint();
-    tcp::acceptor &first = listeners_.front()->acceptor;
-    first.open(where.protocol(), ec);
-    if (!ec)
-        first.set_option(tcp::acceptor::reuse_address(true), ec);
-    if (!ec)
-        first.bind(where, ec);
-    // A burst of new connections, one per request as the game makes them, must not see SYNs
-    // dropped and retried a second later.
-    if (!ec)
-        first.listen(SOMAXCONN, ec);
-    const tcp::endpoint bound = ec ? tcp::endpoint() : first.local_endpoint(ec);
-    for (std::size_t i = 1; i < listeners_.size() && !ec; ++i)
-        listeners_[i]->acceptor.assign(where.protocol(), ::dup(first.native_handle()), ec);
-    return ec ? -1 : int(bound.port());
+    tcp::endpoint where = found.begin()->endpoint();
+    // A plain bind first, so a port that another process holds (a second server included) is
+    // refused as it always was; it also picks the free port for port 0.
+    {
+        tcp::acceptor probe(*contexts_.front());
+        probe.open(where.protocol(), ec);
+        if (!ec)
+            probe.set_option(tcp::acceptor::reuse_address(true), ec);
+        if (!ec)
+            probe.bind(where, ec);
+        if (!ec)
+            where.port(probe.local_endpoint(ec).port());
+        if (ec)
+            return -1;
+    }
+    // A listening socket per io thread on the one port: the kernel deals the new connections out
+    // among them. Threads accepting from one shared socket would queue on its lock.
+    using ReusePort = net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
+    for (const auto &l : listeners_) {
+        tcp::acceptor &a = l->acceptor;
+        a.open(where.protocol(), ec);
+        if (!ec)
+            a.set_option(tcp::acceptor::reuse_address(true), ec);
+        if (!ec)
+            a.set_option(ReusePort(true), ec);
+        if (!ec)
+            a.bind(where, ec);
+        // A burst of new connections, one per request as the game makes them, must not see
+        // SYNs dropped and retried a second later.
+        if (!ec)
+            a.listen(SOMAXCONN, ec);
+        if (ec)
+            return -1;
+    }
+    return int(where.port());
 }
 
 void ScoreHttpServer::Engine::turnAway(tcp::socket &s)
@@ -558,7 +598,8 @@ void ScoreHttpServer::Engine::run()
     contexts_.front()->run();
     for (std::thread &t : threads)
         t.join();
-    pool_.shutdown();
+    sends_.shutdown();
+    pages_.shutdown();
 }
 
 void ScoreHttpServer::Engine::stop()

@@ -13,13 +13,19 @@ namespace pomble::server {
 struct HttpSettings {
     std::string host = "127.0.0.1";
     int port = 8642; // 0 picks a free one
-    int threads = 8; // the workers that call the store
+    int threads = 8; // the workers that call the store for sends
     int sendsPerMinute = 10;
     std::string trustedProxy;
     std::vector<std::string> metricsFrom{"127.0.0.1", "::1"};
     bool provenOnly = false;
     std::string dailySecret; // empty: the one kept in the store, made on first use
 };
+
+// The workers for the pages, photos, replays and /healthz, beside the ones for sends, so a
+// flood of sends waiting on the disk does not hold them up.
+int pageWorkers(int threads);
+// The store connections a server with this many threads may hold at once.
+int storeConnections(int threads);
 
 class ScoreHttpServer {
 public:

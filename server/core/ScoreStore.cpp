@@ -17,6 +17,13 @@ bool isKeepableComputerId(const std::string &id)
     return true;
 }
 
+std::int64_t ScoreStore::noteFetch(const std::string &computer, const std::string &address, std::int64_t now)
+{
+    if (presenceDue(computer, address, now))
+        notePresence(computer, address, now);
+    return onlineCount(now) + (isKeepableComputerId(computer) ? 0 : 1);
+}
+
 std::string sendTable(int slot)
 {
     return "sends_" + std::to_string((slot % SendSlots + SendSlots) % SendSlots);

@@ -54,11 +54,22 @@ class ScoreStore {
 public:
     virtual ~ScoreStore() = default;
 
-    // Notes that computer fetched from address at now and reports the online count: distinct
-    // computers seen in the window, this one included. An empty or unusable id is only
-    // counted, not kept; a computer beyond an address's share is not counted.
-    virtual std::int64_t noteFetch(const std::string &computer, const std::string &address,
-                                   std::int64_t now) = 0;
+    // Whether computer's fetch from address at now is to be noted (notePresence): not when
+    // the id is unusable, the address's share is known to be taken or the computer was noted
+    // a few seconds ago. Answered from the process's memory; a true answer is remembered as
+    // the write.
+    virtual bool presenceDue(const std::string &computer, const std::string &address, std::int64_t now) = 0;
+
+    // Notes that computer fetched from address at now, unless it is beyond the address's share.
+    virtual void notePresence(const std::string &computer, const std::string &address, std::int64_t now) = 0;
+
+    // Distinct computers seen in the window before now.
+    virtual std::int64_t onlineCount(std::int64_t now) = 0;
+
+    // The three in turn, for a fetch answered at once: the online count with computer in it.
+    // An empty or unusable id is only counted, not kept; a computer beyond an address's share
+    // is not counted.
+    std::int64_t noteFetch(const std::string &computer, const std::string &address, std::int64_t now);
 
     // Notes a send and counts the sends in the window from its address and its computer, each
     // count stopping at cap (a flood is a flood however large); cap 0 counts nothing.

@@ -262,55 +262,55 @@ SqliteConnection *SqliteStore::openFile(const std::string &file)
     return c;
 }
 
-std::int64_t SqliteStore::noteFetch(const std::string &computer, const std::string &address, std::int64_t now)
+void SqliteStore::notePresence(const std::string &computer, const std::string &address, std::int64_t now)
 {
-    const bool keep = isKeepableComputerId(computer);
-    if (keep && !fullAddresses_.refuses(address, computer, now) && presence_.shouldWrite(computer, now)) {
-        std::lock_guard<std::mutex> lock(recentMutex_);
-        Transaction tx(recent_);
-        const std::int64_t window = FullAddresses::windowOf(now);
-        bool taken = false;
-        {
-            Statement known(
-                recent_, "SELECT 1 FROM address_computers WHERE address = ?1 AND win = ?2 AND computer = ?3");
-            taken = known.bind(1, address).bind(2, window).bind(3, computer).step();
-        }
-        if (!taken) {
-            Statement others(recent_,
-                             "SELECT computer FROM address_computers WHERE address = ?1 AND win = ?2");
-            others.bind(1, address).bind(2, window);
-            std::unordered_set<std::string> seen;
-            while (others.step())
-                seen.insert(others.text(0));
-            if (std::int64_t(seen.size()) < MaxComputersPerAddress) {
-                Statement add(recent_,
-                              "INSERT INTO address_computers(address, win, computer) VALUES(?1, ?2, ?3)");
-                add.bind(1, address).bind(2, window).bind(3, computer).step();
-                taken = true;
-            } else {
-                fullAddresses_.noteFull(address, std::move(seen), now);
-            }
-        }
-        if (taken) {
-            Statement up(recent_, "INSERT INTO online(computer, seen) VALUES(?1, ?2) "
-                                  "ON CONFLICT(computer) DO UPDATE SET seen = excluded.seen");
-            up.bind(1, computer).bind(2, now).step();
-        }
-        // Old rows go once a minute, not on every fetch.
-        if (now >= nextPresenceCleanup_ || now < nextPresenceCleanup_ - 60) {
-            nextPresenceCleanup_ = now + 60;
-            Statement old(recent_, "DELETE FROM online WHERE seen <= ?1");
-            old.bind(1, now - OnlineWindowSeconds).step();
-            Statement oldWindows(recent_, "DELETE FROM address_computers WHERE win < ?1");
-            oldWindows.bind(1, window).step();
-        }
-        tx.commit();
+    std::lock_guard<std::mutex> lock(recentMutex_);
+    Transaction tx(recent_);
+    const std::int64_t window = FullAddresses::windowOf(now);
+    bool taken = false;
+    {
+        Statement known(recent_,
+                        "SELECT 1 FROM address_computers WHERE address = ?1 AND win = ?2 AND computer = ?3");
+        taken = known.bind(1, address).bind(2, window).bind(3, computer).step();
     }
+    if (!taken) {
+        Statement others(recent_, "SELECT computer FROM address_computers WHERE address = ?1 AND win = ?2");
+        others.bind(1, address).bind(2, window);
+        std::unordered_set<std::string> seen;
+        while (others.step())
+            seen.insert(others.text(0));
+        if (std::int64_t(seen.size()) < MaxComputersPerAddress) {
+            Statement add(recent_,
+                          "INSERT INTO address_computers(address, win, computer) VALUES(?1, ?2, ?3)");
+            add.bind(1, address).bind(2, window).bind(3, computer).step();
+            taken = true;
+        } else {
+            presence_.full.noteFull(address, std::move(seen), now);
+        }
+    }
+    if (taken) {
+        Statement up(recent_, "INSERT INTO online(computer, seen) VALUES(?1, ?2) "
+                              "ON CONFLICT(computer) DO UPDATE SET seen = excluded.seen");
+        up.bind(1, computer).bind(2, now).step();
+    }
+    // Old rows go once a minute, not on every fetch.
+    if (now >= nextPresenceCleanup_ || now < nextPresenceCleanup_ - 60) {
+        nextPresenceCleanup_ = now + 60;
+        Statement old(recent_, "DELETE FROM online WHERE seen <= ?1");
+        old.bind(1, now - OnlineWindowSeconds).step();
+        Statement oldWindows(recent_, "DELETE FROM address_computers WHERE win < ?1");
+        oldWindows.bind(1, window).step();
+    }
+    tx.commit();
+}
+
+std::int64_t SqliteStore::onlineCount(std::int64_t now)
+{
     Reader reader(readers_);
     Statement q(reader.get(), "SELECT count(*) FROM recent.online WHERE seen > ?1");
     q.bind(1, now - OnlineWindowSeconds);
     q.step();
-    return q.integer(0) + (keep ? 0 : 1);
+    return q.integer(0);
 }
 
 SendCounts SqliteStore::noteSend(const std::string &address, const std::string &computer, std::int64_t now,

@@ -21,8 +21,12 @@ public:
     SqliteStore(const std::string &path, int readers);
     ~SqliteStore() override;
 
-    std::int64_t noteFetch(const std::string &computer, const std::string &address,
-                           std::int64_t now) override;
+    bool presenceDue(const std::string &computer, const std::string &address, std::int64_t now) override
+    {
+        return presence_.due(computer, address, now);
+    }
+    void notePresence(const std::string &computer, const std::string &address, std::int64_t now) override;
+    std::int64_t onlineCount(std::int64_t now) override;
     SendCounts noteSend(const std::string &address, const std::string &computer, std::int64_t now,
                         std::int64_t cap) override;
     void submit(const std::vector<ScoreEntry> &entries) override;
@@ -70,8 +74,7 @@ private:
     bool committing_ = false;
 
     ConnectionPool<SqliteConnection> readers_;
-    PresenceThrottle presence_;
-    FullAddresses fullAddresses_;
+    PresenceGate presence_;
 };
 
 } // namespace pomble::server

@@ -8,6 +8,7 @@
 #include "WebScoreRecord.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -15,11 +16,27 @@
 #include <QString>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace pomble {
 
 namespace kit {
+
+// The online count a fetch shows is looked up in the background and lags a moment behind the
+// fetches: asked again until it is wanted, for at most five seconds.
+inline QString askUntil(const std::function<QString()> &ask, const QString &wanted)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString got = ask();
+    while (got != wanted && clock.elapsed() < 5000) {
+        QTest::qWait(20);
+        got = ask();
+    }
+    return got;
+}
 
 inline QByteArray jpeg(int width, int height, QColor colour = QColor(40, 160, 220))
 {
@@ -143,6 +160,30 @@ inline void checkPresenceLimits(server::ScoreStore &one, server::ScoreStore &two
     QCOMPARE(two.noteFetch("CAFE", "10.0.0.3", t + 2005), std::int64_t(1));
     QCOMPARE(two.noteFetch("BEEF", "10.0.0.4", t + 2000 + OnlineWindowSeconds + 1), std::int64_t(1));
 }
+
+// A store whose database has gone away; a test's own store takes from it what it needs.
+class BrokenStore : public server::ScoreStore {
+public:
+    bool presenceDue(const std::string &, const std::string &, std::int64_t) override { fail(); }
+    void notePresence(const std::string &, const std::string &, std::int64_t) override { fail(); }
+    std::int64_t onlineCount(std::int64_t) override { fail(); }
+    server::SendCounts noteSend(const std::string &, const std::string &, std::int64_t, std::int64_t) override
+    {
+        fail();
+    }
+    void submit(const std::vector<server::ScoreEntry> &) override { fail(); }
+    std::int64_t listVersion(int) override { fail(); }
+    std::vector<server::ListedScore> top(int, int, const std::string &, bool) override { fail(); }
+    std::vector<server::ListedScore> dailyTop(int, std::int64_t, int) override { fail(); }
+    std::optional<server::StoredProof> proofOf(std::int64_t, bool) override { fail(); }
+    std::string sharedSecret(const std::string &, const std::string &) override { fail(); }
+    std::optional<std::string> photo(std::int64_t) override { fail(); }
+    bool remove(std::int64_t) override { fail(); }
+    void check() override { fail(); }
+
+protected:
+    [[noreturn]] static void fail() { throw std::runtime_error("connection refused"); }
+};
 
 } // namespace kit
 

@@ -3,13 +3,19 @@
 #include "ServerTestKit.h"
 
 #include "FetchReply.h"
+#include "OnlinePresence.h"
 #include "ReplyText.h"
 #include "ScoreFetch.h"
 #include "SendScores.h"
 #include "SqliteStore.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
 
 using namespace pomble::server;
 
@@ -44,6 +50,35 @@ ListedScore row(std::int64_t id, std::int64_t score, const std::string &name, co
     return {id, score, name, cc, 1'766'534'400 /* 24-12-2025 */, 0};
 }
 
+// Presence writes that wait until the test lets them through; the count is of those written.
+class HeldPresence final : public kit::BrokenStore {
+public:
+    bool presenceDue(const std::string &, const std::string &, std::int64_t) override { return true; }
+    void notePresence(const std::string &computer, const std::string &, std::int64_t) override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        open_.wait(lock, [this] { return released_; });
+        written_.insert(computer);
+    }
+    std::int64_t onlineCount(std::int64_t) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::int64_t(written_.size());
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        open_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable open_;
+    bool released_ = false;
+    std::set<std::string> written_;
+};
+
 } // namespace
 
 class TestScoreFetch : public QObject {
@@ -55,6 +90,7 @@ private slots:
     void theGameFindsItsRows();
     void onlineCountsComputersOfTheLastFiveMinutes();
     void onlineCountTakesAtMostSixteenComputersPerAddress();
+    void aFetchNeverWaitsForItsPresenceNote();
     void theCachedListIsBuiltAgainAtMostEveryTenthOfASecond();
     void theCacheSeesAnotherProcesssRemoval();
     void theCachesOwnThreadPicksUpASend();
@@ -145,6 +181,34 @@ void TestScoreFetch::onlineCountTakesAtMostSixteenComputersPerAddress()
     // Two stores on one file stand for two server processes: the share lives in the file.
     SqliteStore one(file, 2), two(file, 2);
     kit::checkPresenceLimits(one, two);
+}
+
+void TestScoreFetch::aFetchNeverWaitsForItsPresenceNote()
+{
+    HeldPresence store;
+    OnlinePresence presence(store, [] { return T0; });
+    // Before any note has landed a fetch still shows its own computer; an unusable id is one
+    // more on top of the count.
+    QCOMPARE(presence.shown("AAAA"), std::int64_t(1));
+    QCOMPARE(presence.shown("not hex!"), std::int64_t(1));
+
+    // The store holds every write: the notes are queued, then dropped, and none waits. More
+    // than two queues' worth, as the writer may hold one it took.
+    const int notes = int(2 * OnlinePresence::MaxQueued) + 10;
+    for (int i = 0; i < notes; ++i)
+        presence.note(QString::number(i, 16).toUpper().toStdString(), "10.0.0.1");
+    QVERIFY(presence.dropped() >= 10);
+    QCOMPARE(presence.shown("AAAA"), std::int64_t(1));
+
+    // Let through, what was kept lands and the count follows it.
+    store.release();
+    const std::int64_t kept = notes - std::int64_t(presence.dropped());
+    QElapsedTimer clock;
+    clock.start();
+    while (presence.shown("AAAA") != kept && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    QCOMPARE(presence.shown("AAAA"), kept);
+    QCOMPARE(presence.shown("not hex!"), kept + 1);
 }
 
 void TestScoreFetch::theCachedListIsBuiltAgainAtMostEveryTenthOfASecond()

@@ -38,28 +38,6 @@ QString withField(int i, const QString &value, qint32 score = 1234)
     return f.join(u'|');
 }
 
-// A store whose database has gone away.
-class BrokenStore final : public ScoreStore {
-public:
-    std::int64_t noteFetch(const std::string &, const std::string &, std::int64_t) override { fail(); }
-    SendCounts noteSend(const std::string &, const std::string &, std::int64_t, std::int64_t) override
-    {
-        fail();
-    }
-    void submit(const std::vector<ScoreEntry> &) override { fail(); }
-    std::int64_t listVersion(int) override { fail(); }
-    std::vector<ListedScore> top(int, int, const std::string &, bool) override { fail(); }
-    std::vector<ListedScore> dailyTop(int, std::int64_t, int) override { fail(); }
-    std::optional<StoredProof> proofOf(std::int64_t, bool) override { fail(); }
-    std::string sharedSecret(const std::string &, const std::string &) override { fail(); }
-    std::optional<std::string> photo(std::int64_t) override { fail(); }
-    bool remove(std::int64_t) override { fail(); }
-    void check() override { fail(); }
-
-private:
-    [[noreturn]] static void fail() { throw std::runtime_error("connection refused"); }
-};
-
 } // namespace
 
 class TestScoreSend : public QObject {
@@ -430,7 +408,7 @@ void TestScoreSend::refusalsSpeakTheClientsLanguage()
     }
     std::string got;
     if (what == "store down") {
-        BrokenStore broken;
+        kit::BrokenStore broken;
         const SendOutcome outcome = handleSend(broken, bytes(body), "application/x-www-form-urlencoded",
                                                "10.0.0.9", T0, 10, language);
         QCOMPARE(outcome.storeError, std::string("connection refused"));

@@ -329,10 +329,11 @@ void TestServerLimits::metricsOnlyForTheGivenAddresses()
     const auto metrics = client.Get("/metrics");
     QVERIFY(metrics);
     QCOMPARE(metrics->status, 200);
-    for (const char *line : {"pomble_http_requests_total{route=\"fetch\",status=\"200\"} 1\n",
-                             "pomble_sends_total{result=\"refused\",reason=\"body\"} 1\n",
-                             "pomble_fetch_list_rebuilds_total 1\n", "pomble_open_connections 1\n",
-                             "pomble_store_seconds_count 2\n"})
+    for (const char *line :
+         {"pomble_http_requests_total{route=\"fetch\",status=\"200\"} 1\n",
+          "pomble_sends_total{result=\"refused\",reason=\"body\"} 1\n",
+          "pomble_fetch_list_rebuilds_total 1\n", "pomble_presence_notes_dropped_total 0\n",
+          "pomble_open_connections 1\n", "pomble_store_seconds_count 2\n"})
         QVERIFY2(metrics->body.find(line) != std::string::npos, metrics->body.c_str());
 
     kit::RawConnection elsewhere(port(server), "127.0.0.2");

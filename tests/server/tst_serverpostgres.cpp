@@ -204,10 +204,15 @@ void TestServerPostgres::twoServersShareOneStore()
     QCOMPARE(rows[1].score, QStringLiteral("0")); // a placeholder, not the lower score
     QCOMPARE(*result.LOnline, Message3 + " 1");
 
-    result = pomble::ScoreFromNet(client, one.url(), 0, "AAAA", 1, Message3, busy, rows);
-    QCOMPARE(*result.LOnline, Message3 + " 2");
-    result = pomble::ScoreFromNet(client, two.url(), 0, "BBBB", 1, Message3, busy, rows);
-    QCOMPARE(*result.LOnline, Message3 + " 2");
+    // Each process counts what both noted, a moment after the fetches.
+    const auto online = [&](const QString &url, const char *computer) {
+        return [&, url, computer] {
+            return pomble::ScoreFromNet(client, url, 0, computer, 1, Message3, busy, rows)
+                .LOnline.value_or("");
+        };
+    };
+    QCOMPARE(kit::askUntil(online(one.url(), "AAAA"), Message3 + " 2"), Message3 + " 2");
+    QCOMPARE(kit::askUntil(online(two.url(), "BBBB"), Message3 + " 2"), Message3 + " 2");
 
     // The flood limit is shared as well: ten sends across both, the eleventh refused.
     records.WWWScore7 = kit::record(20, 0, QStringLiteral("Ola"));

@@ -119,8 +119,9 @@ void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
     QCOMPARE(view.rows[0].country, QStringLiteral("pl"));
     QCOMPARE(view.label, Message3 + " 1");
 
-    // Ala looks too: two people online, for either of them.
-    QCOMPARE(fetchAs(server.url(), ala, 0).label, Message3 + " 2");
+    // Ala looks too: two people online, for either of them, once her fetch is counted.
+    const auto alaSees = [&] { return fetchAs(server.url(), ala, 0).label; };
+    QCOMPARE(kit::askUntil(alaSees, Message3 + " 2"), Message3 + " 2");
     QCOMPARE(sendAs(server.url(), bob, 7000).kind, pomble::SendScoreOutcome::Sent);
     view = fetchUntilFirst(server.url(), bob, 6000, "Bob");
     QCOMPARE(view.label, Message3 + " 2");
@@ -383,7 +384,11 @@ void TestServerProcess::oneAddressBringsAtMostSixteenComputersOnline()
     for (int i = 0; i < 20; ++i)
         view = fetchAs(server.url(), {"Bob", QString::number(0xC000 + i, 16).toUpper()}, 1);
     QVERIFY(view.refilled); // answered all the same
-    QCOMPARE(view.label, Message3 + " 16");
+    const auto looks = [&] { return fetchAs(server.url(), {"Bob", "C000"}, 1).label; };
+    QCOMPARE(kit::askUntil(looks, Message3 + " 16"), Message3 + " 16");
+    // Still 16 once every note has landed and the count has been looked up again.
+    QTest::qWait(1500);
+    QCOMPARE(looks(), Message3 + " 16");
 }
 
 } // namespace pomble

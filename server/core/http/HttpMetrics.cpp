@@ -26,7 +26,7 @@ void HttpMetrics::storeCall(double seconds)
     storeSeconds_ += seconds;
 }
 
-std::string HttpMetrics::text(std::uint64_t fetchRebuilds) const
+std::string HttpMetrics::text(std::uint64_t fetchRebuilds, std::uint64_t presenceDropped) const
 {
     std::string out;
     const auto line = [&out](const std::string &name, const std::string &labels, const std::string &value) {
@@ -53,6 +53,9 @@ std::string HttpMetrics::text(std::uint64_t fetchRebuilds) const
              std::to_string(n));
     type("pomble_fetch_list_rebuilds_total", "counter", "Score lists built again after a change.");
     line("pomble_fetch_list_rebuilds_total", "", std::to_string(fetchRebuilds));
+    type("pomble_presence_notes_dropped_total", "counter",
+         "Fetches left out of the online count because its writer was behind.");
+    line("pomble_presence_notes_dropped_total", "", std::to_string(presenceDropped));
     type("pomble_open_connections", "gauge", "Client connections open now.");
     line("pomble_open_connections", "", std::to_string(open_.load()));
     type("pomble_refused_connections_total", "counter", "Connections refused over a connection limit.");

@@ -1,6 +1,7 @@
 #pragma once
 // What /metrics reports, in the Prometheus text format: requests by route and status, sends
-// accepted or refused and why, fetch list rebuilds, open connections and store latency.
+// accepted or refused and why, fetch list rebuilds, presence notes dropped, open connections
+// and store latency.
 
 #include <array>
 #include <atomic>
@@ -23,7 +24,7 @@ public:
     void connectionRefused() { ++refused_; }
     std::int64_t openConnections() const { return open_; }
 
-    std::string text(std::uint64_t fetchRebuilds) const;
+    std::string text(std::uint64_t fetchRebuilds, std::uint64_t presenceDropped) const;
 
 private:
     static constexpr std::array<double, 9> Bounds{0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025, 0.1, 0.5, 2.5};
