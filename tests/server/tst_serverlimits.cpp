@@ -9,6 +9,7 @@
 #include "HttpTestClient.h"
 #include "ScoreSend.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -239,11 +240,24 @@ void TestServerLimits::oneAddressCannotTakeEveryConnection()
 {
     kit::ServerProcess server({"--db", data_->filePath("s.sqlite")});
     QVERIFY(server.ok());
+    // Each io thread accepts from a socket of its own, so which of the 65 is taken last is not
+    // the order they were made in: exactly one of them is turned away.
     std::vector<std::unique_ptr<kit::RawConnection>> held;
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < 65; ++i)
         held.push_back(std::make_unique<kit::RawConnection>(port(server), "127.0.0.6"));
-    kit::RawConnection extra(port(server), "127.0.0.6");
-    QCOMPARE(statusOf(extra.receive(5000)), 503);
+    int turnedAway = 0;
+    const QDeadlineTimer patience(10000);
+    while (turnedAway == 0 && !patience.hasExpired()) {
+        for (const auto &c : held) {
+            if (!c->closedByServer() && statusOf(c->receive(5)) == 503)
+                ++turnedAway;
+        }
+    }
+    QCOMPARE(turnedAway, 1);
+    for (const auto &c : held) {
+        if (!c->closedByServer())
+            QCOMPARE(statusOf(c->receive(5)), 0);
+    }
     kit::RawConnection other(port(server), "127.0.0.7");
     QVERIFY(other.send("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n"));
     QCOMPARE(statusOf(other.receive(5000, 1)), 200);
