@@ -47,17 +47,27 @@ bool nextCodePoint(std::string_view s, std::size_t &i, char32_t &cp)
     return true;
 }
 
+// True when found holds for a code point of utf8; badUtf8 is the answer for text that is no
+// UTF-8 before such a code point.
+template <typename Found>
+bool anyCodePoint(std::string_view utf8, bool badUtf8, Found found)
+{
+    std::size_t i = 0;
+    char32_t cp = 0;
+    while (i < utf8.size()) {
+        if (!nextCodePoint(utf8, i, cp))
+            return badUtf8;
+        if (found(cp))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isValidUtf8(std::string_view bytes)
 {
-    std::size_t i = 0;
-    char32_t cp = 0;
-    while (i < bytes.size()) {
-        if (!nextCodePoint(bytes, i, cp))
-            return false;
-    }
-    return true;
+    return !anyCodePoint(bytes, true, [](char32_t) { return false; });
 }
 
 bool isAscii(std::string_view bytes)
@@ -94,42 +104,24 @@ std::size_t utf8Length(std::string_view text)
 
 bool hasControlCharacter(std::string_view utf8)
 {
-    std::size_t i = 0;
-    char32_t cp = 0;
-    while (i < utf8.size()) {
-        if (!nextCodePoint(utf8, i, cp))
-            return true;
-        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029)
-            return true;
-    }
-    return false;
+    return anyCodePoint(utf8, true, [](char32_t cp) {
+        return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
+    });
 }
 
 bool isAllInvisible(std::string_view utf8)
 {
-    std::size_t i = 0;
-    char32_t cp = 0;
-    while (i < utf8.size()) {
-        if (!nextCodePoint(utf8, i, cp))
-            return false;
+    return !anyCodePoint(utf8, true, [](char32_t cp) {
         const auto type = u_charType(UChar32(cp));
-        if (type != U_FORMAT_CHAR && type != U_SPACE_SEPARATOR && type != U_NON_SPACING_MARK)
-            return false;
-    }
-    return true;
+        return type != U_FORMAT_CHAR && type != U_SPACE_SEPARATOR && type != U_NON_SPACING_MARK;
+    });
 }
 
 bool hasBidiControl(std::string_view utf8)
 {
-    std::size_t i = 0;
-    char32_t cp = 0;
-    while (i < utf8.size()) {
-        if (!nextCodePoint(utf8, i, cp))
-            return false;
-        if ((cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069))
-            return true;
-    }
-    return false;
+    return anyCodePoint(utf8, false, [](char32_t cp) {
+        return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+    });
 }
 
 std::string htmlEscape(std::string_view text)
