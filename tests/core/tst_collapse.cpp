@@ -208,10 +208,12 @@ void TestCollapse::pressDuringCollapseIsIgnored_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("editor");
     // Cell (2, 12) is empty while the 2 falls; on the settled board it holds the first 4.
-    QTest::newRow("left on a cell the fall fills") << 2 << 12 << true;
-    QTest::newRow("left on a group") << 3 << 12 << true;
-    QTest::newRow("right on a group") << 3 << 12 << false;
+    QTest::newRow("left on a cell the fall fills") << 2 << 12 << true << false;
+    QTest::newRow("left on a group") << 3 << 12 << true << false;
+    QTest::newRow("right on a group") << 3 << 12 << false << false;
+    QTest::newRow("editor release") << 2 << 12 << true << true;
 }
 
 void TestCollapse::pressDuringCollapseIsIgnored()
@@ -219,12 +221,16 @@ void TestCollapse::pressDuringCollapseIsIgnored()
     QFETCH(int, column);
     QFETCH(int, row);
     QFETCH(bool, left);
+    QFETCH(bool, editor);
     Rig rig;
     Game &g = rig.game;
     startMoveCollapse(rig);
     g.DXTimerTimer();
     GameFixture::ui(g).Kom = TKom{};
+    g.setEditorRelease([&g](int column, int row) { g.editCell(column, row, 5, false); });
+    g.setEditorShown(editor);
     rig.press(column, row, left ? MouseButton::Left : MouseButton::Right);
+    g.setEditorShown(false);
     QVERIFY(g.collapseRunning());
     QVERIFY(g.ui().Kom.Text.empty());
 
@@ -251,7 +257,7 @@ void TestCollapse::requestsDuringCollapseWait_data()
     QTest::newRow("redo") << "redo";
     QTest::newRow("new game") << "new game";
     QTest::newRow("level button") << "level";
-    QTest::newRow("editor edit") << "edit";
+    QTest::newRow("clear board") << "clear";
 }
 
 void TestCollapse::requestsDuringCollapseWait()
@@ -282,11 +288,8 @@ void TestCollapse::requestsDuringCollapseWait()
         g.BtnRestartClick();
     else if (request == "level")
         g.BtnLevelClick(3, true);
-    else {
-        g.setEditorRelease([&g](int column, int row) { g.editCell(column, row, 5, false); });
-        g.setEditorShown(true);
-        rig.press(2, 12);
-    }
+    else
+        g.VqButton1Click();
     QCOMPARE(boardText(g), moving);
     QCOMPARE(g.score(), score);
     QCOMPARE(g.position().UndoTop, top);
@@ -303,9 +306,9 @@ void TestCollapse::requestsDuringCollapseWait()
         QCOMPARE(boardText(g), expectBottom(SettledBoard));
         QCOMPARE(g.score(), 9);
         QCOMPARE(g.position().UndoTop, 1);
-    } else if (request == "edit") {
-        // The edit lands on the settled board, on the cell the fall filled.
-        QCOMPARE(boardText(g), expectBottom({".3", ".3", "254"}));
+    } else if (request == "clear") {
+        QCOMPARE(boardText(g), expectBottom({}));
+        QCOMPARE(g.score(), 9);
     } else {
         QCOMPARE(g.ui().Kom.Text, std::string("New Game"));
         QCOMPARE(g.score(), 0);

@@ -153,10 +153,8 @@ void TestGameFlow::restartRecordsQualifyingScore()
     Game &g = rig.game;
     RecordingHost &h = rig.host;
     h.qualifies = qualifies;
-    setBottom(g, {"11"});
-    rig.press(1, 12);
-    GameFixture::cell(g, 1, 12).Scale = 38; // the vanish was under way
-    GameFixture::drawing(g).FlyingBalls[7].Kind = 3;
+    setBottom(g, {"1"});
+    GameFixture::drawing(g).FlyingBalls[7].Kind = 3; // a vanished ball's copy still drifting
     GameFixture::position(g).Punkty = 120;
     GameFixture::position(g).BtnNextEnabled = true;
     GameFixture::position(g).RowLabelTag[9] = 0;

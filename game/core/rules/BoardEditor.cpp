@@ -6,6 +6,8 @@ void Game::editCell(int column, int row, int paletteCode, bool xMark)
 {
     if (column < 1 || column > GridColumns || row < 1 || row > GridRows)
         return;
+    if (waitWhileSettling([=] { editCell(column, row, paletteCode, xMark); }))
+        return;
     clearHinted();
     proof_.lose();
     TBall &c = cellRef(column, row);
@@ -23,7 +25,7 @@ void Game::editCell(int column, int row, int paletteCode, bool xMark)
 
 void Game::VqButton1Click()
 {
-    if (waitForCollapse([this] { VqButton1Click(); }))
+    if (waitWhileSettling([this] { VqButton1Click(); }))
         return;
     clearHinted();
     proof_.lose();
@@ -36,7 +38,7 @@ void Game::LRowClick(int labelNumber)
 {
     if (labelNumber < 7 || labelNumber > 11)
         return;
-    if (waitForCollapse([this, labelNumber] { LRowClick(labelNumber); }))
+    if (waitWhileSettling([this, labelNumber] { LRowClick(labelNumber); }))
         return;
     const int k = RowLabelTag[labelNumber];
     if (k == 0)

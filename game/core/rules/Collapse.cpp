@@ -207,21 +207,68 @@ void Game::endCollapse()
     AnimPhase = 0;
 }
 
-bool Game::waitForCollapse(std::function<void()> request)
+bool Game::settling() const { return boardBusy() || !waiting_.empty(); }
+
+bool Game::waitWhileSettling(std::function<void()> request)
 {
-    if (!collapseRunning())
+    if (carryingOut_ || !settling())
         return false;
     waiting_.push_back(std::move(request));
     return true;
 }
 
-void Game::runWaiting()
+void Game::carryOutNext()
 {
-    // One at a time: an accepted press starts a new motion, and the rest wait for its end.
-    while (!waiting_.empty() && !boardBusy()) {
-        auto request = std::move(waiting_.front());
-        waiting_.pop_front();
-        request();
+    auto request = std::move(waiting_.front());
+    waiting_.pop_front();
+    // Cleared even when the request throws, or nothing would ever wait again.
+    struct Carrying {
+        bool &flag;
+        explicit Carrying(bool &f) : flag(f) { flag = true; }
+        ~Carrying() { flag = false; }
+    } carrying(carryingOut_);
+    request();
+}
+
+void Game::carryOutWaiting()
+{
+    // One at a time: a placed line starts a new collapse, and the rest wait for its end.
+    while (!waiting_.empty() && !boardBusy() && !carryingOut_)
+        carryOutNext();
+}
+
+void Game::vanishAtOnce()
+{
+    for (int i = 1; i <= CellCount; ++i) {
+        TBall &c = Cells[i];
+        if (c.Scale > 0 || c.Selected) {
+            c.Scale = 0;
+            c.Kind = 0;
+            c.Selected = 0;
+            c.Hinted = 0;
+        }
+    }
+}
+
+void Game::settleNow()
+{
+    // A request being carried out is itself in the order: what waits behind it stays there.
+    if (carryingOut_) {
+        finishCollapse();
+        return;
+    }
+    for (;;) {
+        if (removalPending() && AnimPhase == 0)
+            TimerZnikajTimer();
+        if (AnimPhase == 1) {
+            vanishAtOnce();
+            AnimPhase = 2;
+            TimerCzyscTimer();
+        }
+        finishCollapse();
+        if (waiting_.empty())
+            return;
+        carryOutNext();
     }
 }
 

@@ -34,6 +34,9 @@ bool intersects(const TRect &a, const TRect &b)
 
 void Game::TimerZnikajTimer()
 {
+    // A save or a load may have settled the removal before its timer fired.
+    if (!removalPending() || AnimPhase != 0)
+        return;
     AnimPhase = 1;
     // A preview drawn over the removed group would hide its vanish.
     clearHinted();
@@ -88,7 +91,7 @@ void Game::DXTimerTimer()
     drawFrame();
     if (collapsing)
         advanceCollapse();
-    runWaiting();
+    carryOutWaiting();
 }
 
 void Game::drawFrame()

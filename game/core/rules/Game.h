@@ -76,6 +76,10 @@ public:
     void clearHinted();
     // A removal was accepted and its balls have not vanished yet.
     bool removalPending() const;
+    // From an accepted press (or a placed line, or a line cell taken) to the end of its
+    // collapse, and while anything asked meanwhile still waits: presses and editor releases
+    // are ignored, every other request waits its turn.
+    bool settling() const;
     // Points of a removal over the cells whose mark (Selected or Hinted) is set.
     int removalPoints(std::uint8_t TBall::*mark) const;
 
@@ -114,9 +118,12 @@ public:
     bool frameIsIdle() const;
 
     // --- game flow -------------------------------------------------------------------
-    // New game, undo, redo and the editor's changes asked for while the collapse runs
-    // wait until it ends.
+    // New game, level, undo, redo, a placed line and the editor's changes asked for while
+    // the board settles wait, in the order asked, and do then what they meant when asked
+    // (the size and the seed of a new game are taken at the asking). Save and load come
+    // after everything waiting: they settle the board at once first.
     void Restart();
+    // A new game of the size set by setNewGameSize.
     void BtnRestartClick();
     // A new game dealt from seed (the board of the day) rather than from `seeds`; its proof
     // carries that seed.
@@ -249,13 +256,20 @@ private:
     // One tick of the frame clock: ends the pause under way when its time is up.
     void advanceCollapse();
     void endCollapse();
-    // A request made while the collapse runs is kept and carried out, in order, once the
-    // board rests; true when it was kept.
-    bool waitForCollapse(std::function<void()> request);
-    void runWaiting();
+    // A request made while the board settles is kept and carried out, in order, once the
+    // board rests; true when it was kept. A request being carried out does its own steps
+    // at once.
+    bool waitWhileSettling(std::function<void()> request);
+    // What waits, up to the next request that sets the board moving.
+    void carryOutWaiting();
+    void carryOutNext();
+    // The vanish, the collapse and every waiting request at once, as the frames would.
+    void settleNow();
+    void vanishAtOnce();
 
-    // Restart without waiting.
-    void newGame();
+    // Restart without waiting; dealt from `seed` when one is given.
+    void newGame(std::optional<std::uint64_t> seed = {});
+    void restartAtSize(int columns, int rows, std::optional<std::uint64_t> seed);
     void drawFrame();
     // Nothing but the shaking group and the message passes on a board drawn at rest.
     bool onlyHintPasses() const;
@@ -289,20 +303,20 @@ private:
     // or on an empty cell. The group count starts again whenever the target is on the grid.
     TBall *targetToActOn();
     void dropOldestEntry();
-    // Presses and previews wait while the board is in motion.
+    // The board is in motion: a removal accepted, vanishing or collapsing.
     bool boardBusy() const;
 
     GameHost &host_;
     FramePainter &painter_;
     RandomFn random_;
     SeedFn seeds_;
-    std::optional<std::uint64_t> givenSeed_; // the next deal's, when one was given
     // The deal and the presses since, for the proof; it follows the position's moves.
     ProofTrail proof_;
     // The collapse under way and the requests waiting for its end: the board's motion,
     // which changes the position step by step.
     CollapseRun collapse_;
     std::deque<std::function<void()>> waiting_;
+    bool carryingOut_ = false;
     EditorRelease onEditorRelease_;
 
     // Tests and benchmarks set up boards and motions through it (GameFixture.h).

@@ -7,12 +7,12 @@ namespace pomble {
 
 void Game::Restart()
 {
-    if (waitForCollapse([this] { Restart(); }))
+    if (waitWhileSettling([this] { Restart(); }))
         return;
     newGame();
 }
 
-void Game::newGame()
+void Game::newGame(std::optional<std::uint64_t> givenSeed)
 {
     UndoTop = 0;
     UndoMark = 0;
@@ -49,10 +49,9 @@ void Game::newGame()
     const bool cursorShown = CursorVisible;
     CursorVisible = false;
     std::array<std::uint8_t, CellCount> dealt{};
-    const bool seeded = seeds_ || givenSeed_;
+    const bool seeded = seeds_ || givenSeed;
     if (seeded) {
-        const std::uint64_t seed = givenSeed_ ? *givenSeed_ : seeds_();
-        givenSeed_.reset();
+        const std::uint64_t seed = givenSeed ? *givenSeed : seeds_();
         dealt = DealFromSeed(seed, ColourCount, ColumnCount, RowCount);
         proof_.start(seed, LevelIndex, ColumnCount, RowCount);
     } else {
@@ -94,27 +93,25 @@ void Game::newGame()
     host_.stateChanged();
 }
 
-void Game::newGameFromSeed(std::uint64_t seed)
-{
-    givenSeed_ = seed;
-    BtnRestartClick();
-}
+void Game::newGameFromSeed(std::uint64_t seed) { restartAtSize(EKolValue, ERowValue, seed); }
 
-void Game::BtnRestartClick()
+void Game::BtnRestartClick() { restartAtSize(EKolValue, ERowValue, std::nullopt); }
+
+void Game::restartAtSize(int columns, int rows, std::optional<std::uint64_t> seed)
 {
-    if (waitForCollapse([this] { BtnRestartClick(); }))
+    if (waitWhileSettling([this, columns, rows, seed] { restartAtSize(columns, rows, seed); }))
         return;
     // The spin edits never hold a value outside their ranges.
-    ColumnCount = std::clamp(EKolValue, 3, GridColumns);
-    RowCount = std::clamp(ERowValue, 3, GridRows);
-    Restart();
+    ColumnCount = std::clamp(columns, 3, GridColumns);
+    RowCount = std::clamp(rows, 3, GridRows);
+    newGame(seed);
 }
 
 void Game::BtnLevelClick(int k, bool withSender)
 {
     if (k < 1 || k > 3)
         return;
-    if (withSender && waitForCollapse([this, k] { BtnLevelClick(k, true); }))
+    if (withSender && waitWhileSettling([this, k] { BtnLevelClick(k, true); }))
         return;
     static constexpr int colours[3] = {7, 5, 3};
     // The board was dealt for the other level: its score is not that level's.

@@ -7,8 +7,8 @@ namespace pomble {
 
 void Game::storeShownPosition()
 {
-    // The position kept is the settled one.
-    finishCollapse();
+    // The position kept is the settled one, after everything asked before the save.
+    settleNow();
     const int mark = UndoMark;
     ZapiszCofnij();
     UndoTop -= 1;
@@ -38,9 +38,9 @@ Game::SavedHistory Game::historyForSaving() const { return historyOf(position())
 void Game::applySavedGame(int levelIndex, int undoTop, int undoMark, int columns, int rows,
                           const std::vector<TUndoEntry> &entries)
 {
-    // The board is replaced: nothing of the old one may go on moving or wait to be pressed.
-    finishCollapse();
-    waiting_.clear();
+    // The board is replaced, after everything asked before the load: nothing of the old
+    // one may go on moving.
+    settleNow();
     // The file holds no deal.
     proof_.lose();
     LevelIndex = levelIndex;
@@ -100,6 +100,7 @@ void Game::setNewGameSize(int columns, int rows)
 
 void Game::resetForNewPlayer()
 {
+    settleNow();
     for (int i = 1; i <= CellCount; ++i)
         Cells[i].Kind = 0;
     Punkty = 0;
@@ -110,8 +111,7 @@ void Game::resetForNewPlayer()
 
 void Game::startWithoutSavedGame()
 {
-    finishCollapse();
-    waiting_.clear();
+    settleNow();
     LevelIndex = 1;
     ColourCount = 5;
     newGame();

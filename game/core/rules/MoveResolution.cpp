@@ -32,12 +32,11 @@ void Game::DXDrawMouseUp(MouseButton button, int x, int y)
         return;
     // A release ends the rest the hint timer waits for.
     host_.stopHintTimer();
-    // An edit made while the balls fall is carried out on the settled board; a press or a
-    // preview of a board in motion is refused below, as the cell pressed may hold another
-    // ball by the time the board settles.
-    if (PanelEditVisible && waitForCollapse([this, button, x, y] { DXDrawMouseUp(button, x, y); }))
-        return;
+    // The cell pressed may hold another ball by the time the board settles, so a press, a
+    // preview or an edit of a settling board is refused (presses and previews below).
     if (PanelEditVisible) {
+        if (settling())
+            return;
         if (onEditorRelease_)
             onEditorRelease_(column, row);
         return;
@@ -246,7 +245,7 @@ void Game::setKomOnAnchor(int points)
 
 TBall *Game::targetToActOn()
 {
-    if (boardBusy() || !insideGrid(TargetCol, TargetRow))
+    if (settling() || !insideGrid(TargetCol, TargetRow))
         return nullptr;
     GroupCount = 0;
     TBall &t = cellRef(TargetCol, TargetRow);

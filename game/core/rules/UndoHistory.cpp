@@ -80,7 +80,7 @@ bool Game::restoreEntry(int t)
 
 void Game::BCofnijClick()
 {
-    if (waitForCollapse([this] { BCofnijClick(); }))
+    if (waitWhileSettling([this] { BCofnijClick(); }))
         return;
     // The disabled button is the guard; a stray call must not walk below entry 0.
     if (UndoTop <= 0)
@@ -106,7 +106,7 @@ void Game::BCofnijClick()
 
 void Game::BtnNextClick()
 {
-    if (waitForCollapse([this] { BtnNextClick(); }))
+    if (waitWhileSettling([this] { BtnNextClick(); }))
         return;
     // Likewise: nothing to replay beyond UndoMark - 1.
     if (UndoTop + 1 > UndoMark - 1 || UndoTop + 1 >= HistorySize)
