@@ -241,13 +241,17 @@ void Game::vanishAtOnce()
 {
     for (int i = 1; i <= CellCount; ++i) {
         TBall &c = Cells[i];
-        if (c.Scale > 0 || c.Selected) {
-            c.Scale = 0;
-            c.Kind = 0;
-            c.Selected = 0;
-            c.Hinted = 0;
-        }
+        if (c.Scale > 0 || c.Selected)
+            emptyVanished(c);
     }
+}
+
+void Game::emptyVanished(TBall &c)
+{
+    c.Scale = 0;
+    c.Kind = 0;
+    c.Selected = 0;
+    c.Hinted = 0;
 }
 
 void Game::settleNow()
@@ -258,8 +262,7 @@ void Game::settleNow()
         return;
     }
     for (;;) {
-        if (removalPending() && AnimPhase == 0)
-            TimerZnikajTimer();
+        TimerZnikajTimer(); // a removal still waiting for its timer vanishes now
         if (AnimPhase == 1) {
             vanishAtOnce();
             AnimPhase = 2;

@@ -263,10 +263,7 @@ bool Game::drawCells(bool &vanished, const TRect *area)
             transient = true;
             painter_.drawSpriteStretched(c.Kind & 0xF, gx + CellSize - c.Scale, gy + CellSize - c.Scale,
                                          gx + c.Scale, gy + c.Scale);
-            c.Scale = 0;
-            c.Kind = 0;
-            c.Selected = 0;
-            c.Hinted = 0;
+            emptyVanished(c);
         } else if (c.Hinted && c.Kind > 0) {
             transient = true;
             const int x = gx + random(3);

@@ -266,6 +266,8 @@ private:
     // The vanish, the collapse and every waiting request at once, as the frames would.
     void settleNow();
     void vanishAtOnce();
+    // A vanishing ball's cell, emptied.
+    static void emptyVanished(TBall &c);
 
     // Restart without waiting; dealt from `seed` when one is given.
     void newGame(std::optional<std::uint64_t> seed = {});
