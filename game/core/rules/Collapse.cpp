@@ -258,8 +258,8 @@ void Game::settleNow()
         return;
     }
     for (;;) {
-        if (removalPending() && AnimPhase == 0)
-            TimerZnikajTimer();
+        // What the vanish timer of a pending removal would start; without one, nothing.
+        TimerZnikajTimer();
         if (AnimPhase == 1) {
             vanishAtOnce();
             AnimPhase = 2;
