@@ -285,6 +285,13 @@ inline std::string expectBottom(const std::vector<std::string> &bottomRows)
     return expectBoard(rows);
 }
 
+// The mouse position in the middle of cell n of a column or a row, through the 8-pixel
+// offset of the mouse mapping.
+inline int cellMiddle(const Game &g, int n)
+{
+    return (n - 1) * g.drawing().CellSize + 8 + g.drawing().CellSize / 2;
+}
+
 // A whole game in one object, wired the way the window wires it.
 struct Rig {
     RecordingHost host;
@@ -298,12 +305,8 @@ struct Rig {
         host.game = &game;
     }
 
-    // Mouse position in the middle of a cell, through the 8-pixel offset of the mouse mapping.
-    int px(int column) const
-    {
-        return (column - 1) * game.drawing().CellSize + 8 + game.drawing().CellSize / 2;
-    }
-    int py(int row) const { return (row - 1) * game.drawing().CellSize + 8 + game.drawing().CellSize / 2; }
+    int px(int column) const { return cellMiddle(game, column); }
+    int py(int row) const { return cellMiddle(game, row); }
 
     void press(int column, int row, MouseButton b = MouseButton::Left)
     {

@@ -76,12 +76,11 @@ struct Player {
         game.BtnRestartClick();
     }
 
-    int px(int column) const
+    void press(int column, int row)
     {
-        return (column - 1) * game.drawing().CellSize + 8 + game.drawing().CellSize / 2;
+        game.DXDrawMouseUp(MouseButton::Left, testing::cellMiddle(game, column),
+                           testing::cellMiddle(game, row));
     }
-
-    void press(int column, int row) { game.DXDrawMouseUp(MouseButton::Left, px(column), px(row)); }
 
     // One turn of the window's timers: the vanish timer when it is due, else a frame.
     void step()

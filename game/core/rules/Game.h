@@ -314,8 +314,8 @@ private:
     SeedFn seeds_;
     // The deal and the presses since, for the proof; it follows the position's moves.
     ProofTrail proof_;
-    // The collapse under way and the requests waiting for its end: the board's motion,
-    // which changes the position step by step.
+    // The collapse under way and the requests waiting for the board to rest (carryingOut_
+    // while one of them runs): the board's motion, which changes the position step by step.
     CollapseRun collapse_;
     std::deque<std::function<void()>> waiting_;
     bool carryingOut_ = false;
