@@ -47,24 +47,6 @@ bool isPercentEncoded(std::string_view body)
     return true;
 }
 
-std::string percentDecode(std::string_view value)
-{
-    std::string out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size() && hexDigitValue(value[i + 1]) >= 0 &&
-            hexDigitValue(value[i + 2]) >= 0) {
-            out += char(hexDigitValue(value[i + 1]) * 16 + hexDigitValue(value[i + 2]));
-            i += 2;
-        } else if (value[i] == '+') {
-            out += ' ';
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
-}
-
 bool namesUtf8(std::string_view contentType)
 {
     const std::string lower = toLowerAscii(contentType);

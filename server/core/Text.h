@@ -47,4 +47,8 @@ bool isDigits(std::string_view text);
 // 0..15 for a hex digit of either case, -1 otherwise.
 int hexDigitValue(char c);
 
+// "%" and two hex digits become their byte, "+" a space when plusIsSpace; a "%" without two
+// hex digits after it stays as it is.
+std::string percentDecode(std::string_view text, bool plusIsSpace = true);
+
 } // namespace pomble::server
