@@ -282,8 +282,7 @@ void HttpConnection::respond(HttpReply reply)
     head_ += "\r\nContent-Type: ";
     head_ += reply_.contentType;
     head_ += "\r\nContent-Length: ";
-    const std::size_t length = (reply_.shared ? reply_.shared->size() : 0) + reply_.body.size();
-    head_ += std::to_string(length);
+    head_ += std::to_string(reply_.length());
     for (const auto &[name, value] : reply_.headers) {
         head_ += "\r\n";
         head_ += name;
@@ -303,8 +302,7 @@ void HttpConnection::respond(HttpReply reply)
 void HttpConnection::onWritten(error_code ec, bool keepAlive)
 {
     writeLogLine(accessLogLine(peer_, std::int64_t(std::time(nullptr)), logMethod_, logTarget_, logVersion_,
-                               reply_.status,
-                               (reply_.shared ? reply_.shared->size() : 0) + reply_.body.size()));
+                               reply_.status, reply_.length()));
     hub_.metrics.request(reply_.route, reply_.status);
     reply_ = HttpReply();
     head_.clear();

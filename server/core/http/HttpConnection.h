@@ -47,6 +47,8 @@ struct HttpReply {
     std::string body;
     std::string route = "other"; // for the metrics
     bool close = false;
+
+    std::size_t length() const { return (shared ? shared->size() : 0) + body.size(); }
 };
 
 // The routes: calls done exactly once, on any thread.
