@@ -66,4 +66,9 @@ void writeLogLine(const std::string &line)
     }
 }
 
+void logStoreError(const std::string &what)
+{
+    writeLogLine("PombleScoreServer: store error: " + what + "\n");
+}
+
 } // namespace pomble::server

@@ -157,7 +157,7 @@ void FetchCache::run()
         } catch (const std::exception &e) {
             // The store is away: the lines built before are served meanwhile.
             if (!failing)
-                writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
+                logStoreError(e.what());
             failing = true;
         }
         lock.lock();

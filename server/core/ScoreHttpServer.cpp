@@ -77,7 +77,7 @@ HttpReply status(int code, const char *route)
 
 HttpReply unavailable(const std::exception &e)
 {
-    writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
+    logStoreError(e.what());
     HttpReply r = status(503, "");
     r.body = UnavailableText;
     return r;
@@ -381,7 +381,7 @@ void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &pe
                 handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute, language,
                            ProofRules{settings_.provenOnly, &daily_});
             if (!outcome.storeError.empty())
-                writeLogLine("PombleScoreServer: store error: " + outcome.storeError + "\n");
+                logStoreError(outcome.storeError);
             metrics_.send(outcome.stored ? "accepted" : outcome.refusal.c_str());
             r.headers.emplace_back("Cache-Control", "no-store");
             r.body = Bom + outcome.reply;
