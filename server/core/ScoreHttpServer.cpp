@@ -107,18 +107,6 @@ net::ip::address plainAddress(const net::ip::address &a)
     return a;
 }
 
-std::string header(const HttpRequest &req, http::field f)
-{
-    const auto it = req.find(f);
-    return it == req.end() ? std::string() : std::string(it->value());
-}
-
-std::string header(const HttpRequest &req, const char *name)
-{
-    const auto it = req.find(name);
-    return it == req.end() ? std::string() : std::string(it->value());
-}
-
 // A client over a connection limit gets this and the connection closes.
 const std::string TurnedAway =
     "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\n"
@@ -317,7 +305,7 @@ void ScoreHttpServer::Engine::handle(const HttpRequest &req, const std::string &
             },
             finish);
     } else if (get && path == "/Score/getScorePomble.php") {
-        fetch(t, peer, header(req, "X-Forwarded-For"), finish);
+        fetch(t, peer, std::string(req["X-Forwarded-For"]), finish);
     } else if (post && path == "/Score/setScorePomble.php") {
         send(req, peer, finish);
     } else if (get && path == "/Score/toplistPomble.php") {
@@ -374,9 +362,9 @@ void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &pe
 {
     onStore(
         sends_, "send",
-        [this, body = req.body(), contentType = header(req, http::field::content_type),
-         language = languageFor(header(req, http::field::accept_language)),
-         client = clientAddress(peer, header(req, "X-Forwarded-For"))](HttpReply &r) {
+        [this, body = req.body(), contentType = std::string(req[http::field::content_type]),
+         language = languageFor(std::string(req[http::field::accept_language])),
+         client = clientAddress(peer, std::string(req["X-Forwarded-For"]))](HttpReply &r) {
             const SendOutcome outcome =
                 handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute, language,
                            ProofRules{settings_.provenOnly, &daily_});
@@ -397,7 +385,7 @@ void ScoreHttpServer::Engine::topList(const HttpRequest &req, const RequestTarge
                                         t.has("filter"), t.value("proven"));
     onStore(
         pages_, "toplist",
-        [this, q, acceptLanguage = header(req, http::field::accept_language)](HttpReply &r) {
+        [this, q, acceptLanguage = std::string(req[http::field::accept_language])](HttpReply &r) {
             const PageLanguage language = pageLanguage(acceptLanguage);
             const std::int64_t today = dayOf(now());
             const DailyRows daily{dayText(today), store_.dailyTop(q.level, today, TopListRows)};

@@ -259,10 +259,8 @@ void HttpConnection::refuse(error_code ec)
     logMethod_ = started ? std::string(req.method_string()) : std::string("-");
     logTarget_ = started ? std::string(req.target()) : std::string("-");
     logVersion_ = started && req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
-    const auto language = req.find(http::field::accept_language);
-    HttpReply reply =
-        hub_.routes.refusal(status, started ? logMethod_ : std::string(),
-                            language == req.end() ? std::string() : std::string(language->value()));
+    HttpReply reply = hub_.routes.refusal(status, started ? logMethod_ : std::string(),
+                                          std::string(req[http::field::accept_language]));
     reply.close = true;
     respond(std::move(reply));
 }
