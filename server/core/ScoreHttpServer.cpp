@@ -75,10 +75,9 @@ HttpReply status(int code, const char *route)
     return r;
 }
 
-HttpReply unavailable(const std::exception &e)
+HttpReply unavailable(const char *route)
 {
-    logStoreError(e.what());
-    HttpReply r = status(503, "");
+    HttpReply r = status(503, route);
     r.body = UnavailableText;
     return r;
 }
@@ -253,17 +252,15 @@ void ScoreHttpServer::Engine::onStore(BoundedPool &pool, const char *route,
         try {
             work(reply);
         } catch (const std::exception &e) {
-            reply = unavailable(e);
+            logStoreError(e.what());
+            reply = unavailable(route);
         }
         reply.route = route;
         metrics_.storeCall(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         done(std::move(reply));
     });
-    if (!queued) {
-        HttpReply reply = status(503, route);
-        reply.body = UnavailableText;
-        done(std::move(reply));
-    }
+    if (!queued)
+        done(unavailable(route));
 }
 
 HttpReply ScoreHttpServer::Engine::refusal(int code, const std::string &method,
