@@ -92,6 +92,11 @@ FetchCache::~FetchCache()
         thread_.join();
 }
 
+std::shared_ptr<const std::string> FetchCache::build(int level)
+{
+    return std::make_shared<const std::string>(scoreLines(store_.top(level, FetchScoreLines, std::string())));
+}
+
 std::shared_ptr<const std::string> FetchCache::built(int level)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -108,8 +113,7 @@ std::shared_ptr<const std::string> FetchCache::lines(int level)
     // The version is read before the rows: a change between the two is built again later.
     const auto checkedAt = clock_();
     const std::int64_t version = store_.listVersion(level);
-    auto built =
-        std::make_shared<const std::string>(scoreLines(store_.top(level, FetchScoreLines, std::string())));
+    auto built = build(level);
     std::lock_guard<std::mutex> lock(mutex_);
     entries_[level] = {built, version, checkedAt};
     rebuilds_.fetch_add(1, std::memory_order_relaxed);
@@ -132,8 +136,7 @@ void FetchCache::refresh()
         const std::int64_t version = store_.listVersion(level);
         std::shared_ptr<const std::string> built;
         if (version != known)
-            built = std::make_shared<const std::string>(
-                scoreLines(store_.top(level, FetchScoreLines, std::string())));
+            built = build(level);
         std::lock_guard<std::mutex> lock(mutex_);
         Entry &e = entries_[level];
         e.checkedAt = checkedAt;
