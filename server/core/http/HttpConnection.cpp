@@ -230,16 +230,24 @@ void HttpConnection::onBody(error_code ec)
 void HttpConnection::respondTo()
 {
     disarm();
+    noteRequestLine();
     const HttpRequest &req = parser_->get();
-    logMethod_ = std::string(req.method_string());
-    logTarget_ = std::string(req.target());
-    logVersion_ = req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
     auto self = shared_from_this();
     // The thread stays up while the answer is being made elsewhere.
     auto here = net::prefer(socket_.get_executor(), net::execution::outstanding_work.tracked);
     hub_.routes.handle(req, peer_, [self, here](HttpReply reply) {
         net::dispatch(here, [self, reply = std::move(reply)]() mutable { self->respond(std::move(reply)); });
     });
+}
+
+bool HttpConnection::noteRequestLine()
+{
+    const HttpRequest &req = parser_->get();
+    const bool started = !req.method_string().empty();
+    logMethod_ = started ? std::string(req.method_string()) : std::string("-");
+    logTarget_ = started ? std::string(req.target()) : std::string("-");
+    logVersion_ = started && req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
+    return started;
 }
 
 // A request that cannot be read: a closed or silent client gets nothing, a bad one its status.
@@ -254,11 +262,8 @@ void HttpConnection::refuse(error_code ec)
              ec == net::error::eof || ec == net::error::operation_aborted ||
              ec == net::error::connection_reset || ec == net::error::bad_descriptor)
         return close();
+    const bool started = noteRequestLine();
     const HttpRequest &req = parser_->get();
-    const bool started = !req.method_string().empty(); // the request line was read
-    logMethod_ = started ? std::string(req.method_string()) : std::string("-");
-    logTarget_ = started ? std::string(req.target()) : std::string("-");
-    logVersion_ = started && req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
     HttpReply reply = hub_.routes.refusal(status, started ? logMethod_ : std::string(),
                                           std::string(req[http::field::accept_language]));
     reply.close = true;

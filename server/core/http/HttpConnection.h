@@ -109,6 +109,8 @@ private:
     void readBody();
     void onBody(boost::system::error_code ec);
     void respondTo();
+    // The request line for the access log, "-" for its parts not read; false when none was.
+    bool noteRequestLine();
     void refuse(boost::system::error_code ec);
     void respond(HttpReply reply);
     void onWritten(boost::system::error_code ec, bool keepAlive);
