@@ -2,6 +2,7 @@
 
 #include "Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pomble::server {
@@ -104,13 +105,11 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
         if (key->proof) {
             parsed.proofs.push_back({key->colours, std::move(text)});
         } else if (key->colours == 0) {
-            if (text.size() > 16)
+            if (text.size() > 16 ||
+                !std::all_of(text.begin(), text.end(), [](char c) { return hexDigitValue(c) >= 0; }))
                 return BodyError{inLanguage(language, "Nieprawidłowe dane: zły identyfikator komputera.",
                                             "Invalid data: bad computer identifier.")};
             for (char &c : text) {
-                if (hexDigitValue(c) < 0)
-                    return BodyError{inLanguage(language, "Nieprawidłowe dane: zły identyfikator komputera.",
-                                                "Invalid data: bad computer identifier.")};
                 if (c >= 'a' && c <= 'f')
                     c = char(c - 'a' + 'A');
             }
