@@ -2,8 +2,8 @@
 
 #include "AccessLog.h"
 #include "Places.h"
+#include "Text.h"
 
-#include <ctime>
 #include <exception>
 
 namespace pomble::server {
@@ -22,16 +22,6 @@ void appendName(std::string &out, const std::string &name)
     }
 }
 
-std::string dayOf(std::int64_t at)
-{
-    const std::time_t t = std::time_t(at);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[16];
-    std::strftime(text, sizeof text, "%d-%m-%Y", &tm);
-    return text;
-}
-
 } // namespace
 
 std::string scoreLines(const std::vector<ListedScore> &given)
@@ -48,7 +38,7 @@ std::string scoreLines(const std::vector<ListedScore> &given)
         out += ',';
         appendName(out, r.name);
         out += ',';
-        out += dayOf(r.at);
+        out += utcText(r.at, "%d-%m-%Y");
         out += ',';
         out += r.country;
         out += ',';

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 
 #include <vector>
 
@@ -160,6 +161,15 @@ bool isDigits(std::string_view text)
             return false;
     }
     return true;
+}
+
+std::string utcText(std::int64_t seconds, const char *format)
+{
+    const std::time_t t = std::time_t(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &tm));
 }
 
 int hexDigitValue(char c)
