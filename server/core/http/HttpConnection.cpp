@@ -49,11 +49,8 @@ bool ConnectionHub::admit(const std::string &address)
     if (stopping_ || total_ >= maxConnections_)
         return false;
     int &n = perAddress_[address];
-    if (n >= MaxConnectionsPerAddress && address != unlimited_) {
-        if (n == 0)
-            perAddress_.erase(address);
+    if (n >= MaxConnectionsPerAddress && address != unlimited_)
         return false;
-    }
     ++n;
     ++total_;
     return true;
