@@ -89,6 +89,12 @@ int levelParam(const RequestTarget &t)
     return v.size() == 1 && v[0] >= '0' && v[0] <= '2' ? v[0] - '0' : -1;
 }
 
+// An entry's number as an address gives it; -1 for anything but 1 to 18 digits.
+std::int64_t entryNumber(const std::string &id)
+{
+    return isDigits(id) && id.size() <= 18 ? std::stoll(id) : -1;
+}
+
 // Page files come from the program itself: a request names an entry, never a path.
 bool isStaticName(const std::string &name)
 {
@@ -400,12 +406,12 @@ void ScoreHttpServer::Engine::topList(const HttpRequest &req, const RequestTarge
 
 void ScoreHttpServer::Engine::photo(const RequestTarget &t, std::function<void(HttpReply)> done)
 {
-    const std::string id = t.value("id");
-    if (!isDigits(id) || id.size() > 18)
+    const std::int64_t entry = entryNumber(t.value("id"));
+    if (entry < 0)
         return done(status(404, "photo"));
     onStore(
         pages_, "photo",
-        [this, entry = std::stoll(id)](HttpReply &r) {
+        [this, entry](HttpReply &r) {
             const auto jpeg = store_.photo(entry);
             if (!jpeg) {
                 r.status = 404;
@@ -427,11 +433,12 @@ void ScoreHttpServer::Engine::replay(const RequestTarget &t, std::function<void(
         id.erase(0, 1);
     if (!id.empty() && id.back() == ProvenMark)
         id.pop_back();
-    if (!isDigits(id) || id.empty() || id.size() > 18)
+    const std::int64_t entry = entryNumber(id);
+    if (entry < 0)
         return done(status(404, "replay"));
     onStore(
         pages_, "replay",
-        [this, entry = std::stoll(id), daily](HttpReply &r) {
+        [this, entry, daily](HttpReply &r) {
             const auto stored = store_.proofOf(entry, daily);
             // A game on a board of the day that still takes scores stays hidden: its presses
             // would be anyone's best game on that board.
