@@ -1,6 +1,7 @@
 #include "AccessLog.h"
 
-#include <ctime>
+#include "Text.h"
+
 #include <unistd.h>
 
 namespace pomble::server {
@@ -30,11 +31,7 @@ std::string accessLogLine(const std::string &client, long long when, const std::
                           const std::string &target, const std::string &version, int status,
                           std::size_t bytes)
 {
-    const std::time_t t = std::time_t(when);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char date[40];
-    std::strftime(date, sizeof date, "[%d/%b/%Y:%H:%M:%S +0000]", &tm);
+    const std::string date = utcText(when, "[%d/%b/%Y:%H:%M:%S +0000]");
     std::string line;
     line.reserve(96 + target.size());
     appendQuoted(line, client);
@@ -64,6 +61,11 @@ void writeLogLine(const std::string &line)
             return;
         done += std::size_t(n);
     }
+}
+
+void logStoreError(const std::string &what)
+{
+    writeLogLine("PombleScoreServer: store error: " + what + "\n");
 }
 
 } // namespace pomble::server

@@ -1,5 +1,5 @@
 #pragma once
-// One line per request in the Common Log Format, on standard error.
+// The log, on standard error: one line per request in the Common Log Format, and store errors.
 
 #include <cstddef>
 #include <string>
@@ -11,5 +11,8 @@ std::string accessLogLine(const std::string &client, long long when, const std::
                           std::size_t bytes);
 
 void writeLogLine(const std::string &line);
+
+// A store call that failed; the client is told only that the store is away.
+void logStoreError(const std::string &what);
 
 } // namespace pomble::server

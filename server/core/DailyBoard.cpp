@@ -1,23 +1,16 @@
 #include "DailyBoard.h"
 
+#include "Text.h"
+
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
-#include <ctime>
 #include <stdexcept>
 
 namespace pomble::server {
 
-std::string dayText(std::int64_t day)
-{
-    const std::time_t t = std::time_t(day * SecondsPerDay);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
-    return text;
-}
+std::string dayText(std::int64_t day) { return utcText(day * SecondsPerDay, "%Y-%m-%d"); }
 
 DailyBoard::DailyBoard(std::string secret) : secret_(std::move(secret)) {}
 

@@ -2,8 +2,8 @@
 
 #include "AccessLog.h"
 #include "Places.h"
+#include "Text.h"
 
-#include <ctime>
 #include <exception>
 
 namespace pomble::server {
@@ -22,16 +22,6 @@ void appendName(std::string &out, const std::string &name)
     }
 }
 
-std::string dayOf(std::int64_t at)
-{
-    const std::time_t t = std::time_t(at);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[16];
-    std::strftime(text, sizeof text, "%d-%m-%Y", &tm);
-    return text;
-}
-
 } // namespace
 
 std::string scoreLines(const std::vector<ListedScore> &given)
@@ -48,7 +38,7 @@ std::string scoreLines(const std::vector<ListedScore> &given)
         out += ',';
         appendName(out, r.name);
         out += ',';
-        out += dayOf(r.at);
+        out += utcText(r.at, "%d-%m-%Y");
         out += ',';
         out += r.country;
         out += ',';
@@ -92,6 +82,11 @@ FetchCache::~FetchCache()
         thread_.join();
 }
 
+std::shared_ptr<const std::string> FetchCache::build(int level)
+{
+    return std::make_shared<const std::string>(scoreLines(store_.top(level, FetchScoreLines, std::string())));
+}
+
 std::shared_ptr<const std::string> FetchCache::built(int level)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -108,8 +103,7 @@ std::shared_ptr<const std::string> FetchCache::lines(int level)
     // The version is read before the rows: a change between the two is built again later.
     const auto checkedAt = clock_();
     const std::int64_t version = store_.listVersion(level);
-    auto built =
-        std::make_shared<const std::string>(scoreLines(store_.top(level, FetchScoreLines, std::string())));
+    auto built = build(level);
     std::lock_guard<std::mutex> lock(mutex_);
     entries_[level] = {built, version, checkedAt};
     rebuilds_.fetch_add(1, std::memory_order_relaxed);
@@ -132,8 +126,7 @@ void FetchCache::refresh()
         const std::int64_t version = store_.listVersion(level);
         std::shared_ptr<const std::string> built;
         if (version != known)
-            built = std::make_shared<const std::string>(
-                scoreLines(store_.top(level, FetchScoreLines, std::string())));
+            built = build(level);
         std::lock_guard<std::mutex> lock(mutex_);
         Entry &e = entries_[level];
         e.checkedAt = checkedAt;
@@ -157,7 +150,7 @@ void FetchCache::run()
         } catch (const std::exception &e) {
             // The store is away: the lines built before are served meanwhile.
             if (!failing)
-                writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
+                logStoreError(e.what());
             failing = true;
         }
         lock.lock();

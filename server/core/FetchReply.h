@@ -63,6 +63,7 @@ private:
         std::chrono::steady_clock::time_point checkedAt;
     };
     void run();
+    std::shared_ptr<const std::string> build(int level); // from the store, now
 
     ScoreStore &store_;
     Clock clock_;

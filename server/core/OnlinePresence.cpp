@@ -54,7 +54,7 @@ void OnlinePresence::count()
     } catch (const std::exception &e) {
         // The store is away: the last count is shown meanwhile.
         if (!failing_)
-            writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
+            logStoreError(e.what());
         failing_ = true;
     }
 }
@@ -79,7 +79,7 @@ void OnlinePresence::run()
                 wrote = true;
             } catch (const std::exception &e) {
                 if (!failing_)
-                    writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
+                    logStoreError(e.what());
                 failing_ = true;
             }
         }

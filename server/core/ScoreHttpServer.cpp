@@ -75,10 +75,9 @@ HttpReply status(int code, const char *route)
     return r;
 }
 
-HttpReply unavailable(const std::exception &e)
+HttpReply unavailable(const char *route)
 {
-    writeLogLine(std::string("PombleScoreServer: store error: ") + e.what() + "\n");
-    HttpReply r = status(503, "");
+    HttpReply r = status(503, route);
     r.body = UnavailableText;
     return r;
 }
@@ -88,6 +87,12 @@ int levelParam(const RequestTarget &t)
 {
     const std::string v = t.value("level");
     return v.size() == 1 && v[0] >= '0' && v[0] <= '2' ? v[0] - '0' : -1;
+}
+
+// An entry's number as an address gives it; -1 for anything but 1 to 18 digits.
+std::int64_t entryNumber(const std::string &id)
+{
+    return isDigits(id) && id.size() <= 18 ? std::stoll(id) : -1;
 }
 
 // Page files come from the program itself: a request names an entry, never a path.
@@ -105,18 +110,6 @@ net::ip::address plainAddress(const net::ip::address &a)
     if (a.is_v6() && a.to_v6().is_v4_mapped())
         return net::ip::make_address_v4(net::ip::v4_mapped, a.to_v6());
     return a;
-}
-
-std::string header(const HttpRequest &req, http::field f)
-{
-    const auto it = req.find(f);
-    return it == req.end() ? std::string() : std::string(it->value());
-}
-
-std::string header(const HttpRequest &req, const char *name)
-{
-    const auto it = req.find(name);
-    return it == req.end() ? std::string() : std::string(it->value());
 }
 
 // A client over a connection limit gets this and the connection closes.
@@ -265,17 +258,15 @@ void ScoreHttpServer::Engine::onStore(BoundedPool &pool, const char *route,
         try {
             work(reply);
         } catch (const std::exception &e) {
-            reply = unavailable(e);
+            logStoreError(e.what());
+            reply = unavailable(route);
         }
         reply.route = route;
         metrics_.storeCall(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         done(std::move(reply));
     });
-    if (!queued) {
-        HttpReply reply = status(503, route);
-        reply.body = UnavailableText;
-        done(std::move(reply));
-    }
+    if (!queued)
+        done(unavailable(route));
 }
 
 HttpReply ScoreHttpServer::Engine::refusal(int code, const std::string &method,
@@ -317,7 +308,7 @@ void ScoreHttpServer::Engine::handle(const HttpRequest &req, const std::string &
             },
             finish);
     } else if (get && path == "/Score/getScorePomble.php") {
-        fetch(t, peer, header(req, "X-Forwarded-For"), finish);
+        fetch(t, peer, std::string(req["X-Forwarded-For"]), finish);
     } else if (post && path == "/Score/setScorePomble.php") {
         send(req, peer, finish);
     } else if (get && path == "/Score/toplistPomble.php") {
@@ -374,14 +365,14 @@ void ScoreHttpServer::Engine::send(const HttpRequest &req, const std::string &pe
 {
     onStore(
         sends_, "send",
-        [this, body = req.body(), contentType = header(req, http::field::content_type),
-         language = languageFor(header(req, http::field::accept_language)),
-         client = clientAddress(peer, header(req, "X-Forwarded-For"))](HttpReply &r) {
+        [this, body = req.body(), contentType = std::string(req[http::field::content_type]),
+         language = languageFor(std::string(req[http::field::accept_language])),
+         client = clientAddress(peer, std::string(req["X-Forwarded-For"]))](HttpReply &r) {
             const SendOutcome outcome =
                 handleSend(store_, body, contentType, client, now(), settings_.sendsPerMinute, language,
                            ProofRules{settings_.provenOnly, &daily_});
             if (!outcome.storeError.empty())
-                writeLogLine("PombleScoreServer: store error: " + outcome.storeError + "\n");
+                logStoreError(outcome.storeError);
             metrics_.send(outcome.stored ? "accepted" : outcome.refusal.c_str());
             r.headers.emplace_back("Cache-Control", "no-store");
             r.body = Bom + outcome.reply;
@@ -397,7 +388,7 @@ void ScoreHttpServer::Engine::topList(const HttpRequest &req, const RequestTarge
                                         t.has("filter"), t.value("proven"));
     onStore(
         pages_, "toplist",
-        [this, q, acceptLanguage = header(req, http::field::accept_language)](HttpReply &r) {
+        [this, q, acceptLanguage = std::string(req[http::field::accept_language])](HttpReply &r) {
             const PageLanguage language = pageLanguage(acceptLanguage);
             const std::int64_t today = dayOf(now());
             const DailyRows daily{dayText(today), store_.dailyTop(q.level, today, TopListRows)};
@@ -415,12 +406,12 @@ void ScoreHttpServer::Engine::topList(const HttpRequest &req, const RequestTarge
 
 void ScoreHttpServer::Engine::photo(const RequestTarget &t, std::function<void(HttpReply)> done)
 {
-    const std::string id = t.value("id");
-    if (!isDigits(id) || id.size() > 18)
+    const std::int64_t entry = entryNumber(t.value("id"));
+    if (entry < 0)
         return done(status(404, "photo"));
     onStore(
         pages_, "photo",
-        [this, entry = std::stoll(id)](HttpReply &r) {
+        [this, entry](HttpReply &r) {
             const auto jpeg = store_.photo(entry);
             if (!jpeg) {
                 r.status = 404;
@@ -442,11 +433,12 @@ void ScoreHttpServer::Engine::replay(const RequestTarget &t, std::function<void(
         id.erase(0, 1);
     if (!id.empty() && id.back() == ProvenMark)
         id.pop_back();
-    if (!isDigits(id) || id.empty() || id.size() > 18)
+    const std::int64_t entry = entryNumber(id);
+    if (entry < 0)
         return done(status(404, "replay"));
     onStore(
         pages_, "replay",
-        [this, entry = std::stoll(id), daily](HttpReply &r) {
+        [this, entry, daily](HttpReply &r) {
             const auto stored = store_.proofOf(entry, daily);
             // A game on a board of the day that still takes scores stays hidden: its presses
             // would be anyone's best game on that board.

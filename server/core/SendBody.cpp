@@ -2,6 +2,7 @@
 
 #include "Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pomble::server {
@@ -45,24 +46,6 @@ bool isPercentEncoded(std::string_view body)
             return false;
     }
     return true;
-}
-
-std::string percentDecode(std::string_view value)
-{
-    std::string out;
-    out.reserve(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size() && hexDigitValue(value[i + 1]) >= 0 &&
-            hexDigitValue(value[i + 2]) >= 0) {
-            out += char(hexDigitValue(value[i + 1]) * 16 + hexDigitValue(value[i + 2]));
-            i += 2;
-        } else if (value[i] == '+') {
-            out += ' ';
-        } else {
-            out += value[i];
-        }
-    }
-    return out;
 }
 
 bool namesUtf8(std::string_view contentType)
@@ -122,13 +105,11 @@ std::variant<SendBody, BodyError> parseSendBody(std::string_view body, std::stri
         if (key->proof) {
             parsed.proofs.push_back({key->colours, std::move(text)});
         } else if (key->colours == 0) {
-            if (text.size() > 16)
+            if (text.size() > 16 ||
+                !std::all_of(text.begin(), text.end(), [](char c) { return hexDigitValue(c) >= 0; }))
                 return BodyError{inLanguage(language, "Nieprawidłowe dane: zły identyfikator komputera.",
                                             "Invalid data: bad computer identifier.")};
             for (char &c : text) {
-                if (hexDigitValue(c) < 0)
-                    return BodyError{inLanguage(language, "Nieprawidłowe dane: zły identyfikator komputera.",
-                                                "Invalid data: bad computer identifier.")};
                 if (c >= 'a' && c <= 'f')
                     c = char(c - 'a' + 'A');
             }

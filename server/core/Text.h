@@ -2,6 +2,7 @@
 // Text helpers: checking and converting what players send, escaping what the page shows.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,14 @@ std::string htmlEscape(std::string_view text);
 std::string toLowerAscii(std::string_view text);
 bool isDigits(std::string_view text);
 
+// A moment (seconds since the epoch) in UTC as strftime writes it with format.
+std::string utcText(std::int64_t seconds, const char *format);
+
 // 0..15 for a hex digit of either case, -1 otherwise.
 int hexDigitValue(char c);
+
+// "%" and two hex digits become their byte, "+" a space when plusIsSpace; a "%" without two
+// hex digits after it stays as it is.
+std::string percentDecode(std::string_view text, bool plusIsSpace = true);
 
 } // namespace pomble::server

@@ -5,8 +5,6 @@
 #include "Text.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 namespace pomble::server {
 

@@ -49,11 +49,8 @@ bool ConnectionHub::admit(const std::string &address)
     if (stopping_ || total_ >= maxConnections_)
         return false;
     int &n = perAddress_[address];
-    if (n >= MaxConnectionsPerAddress && address != unlimited_) {
-        if (n == 0)
-            perAddress_.erase(address);
+    if (n >= MaxConnectionsPerAddress && address != unlimited_)
         return false;
-    }
     ++n;
     ++total_;
     return true;
@@ -230,16 +227,24 @@ void HttpConnection::onBody(error_code ec)
 void HttpConnection::respondTo()
 {
     disarm();
+    noteRequestLine();
     const HttpRequest &req = parser_->get();
-    logMethod_ = std::string(req.method_string());
-    logTarget_ = std::string(req.target());
-    logVersion_ = req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
     auto self = shared_from_this();
     // The thread stays up while the answer is being made elsewhere.
     auto here = net::prefer(socket_.get_executor(), net::execution::outstanding_work.tracked);
     hub_.routes.handle(req, peer_, [self, here](HttpReply reply) {
         net::dispatch(here, [self, reply = std::move(reply)]() mutable { self->respond(std::move(reply)); });
     });
+}
+
+bool HttpConnection::noteRequestLine()
+{
+    const HttpRequest &req = parser_->get();
+    const bool started = !req.method_string().empty();
+    logMethod_ = started ? std::string(req.method_string()) : std::string("-");
+    logTarget_ = started ? std::string(req.target()) : std::string("-");
+    logVersion_ = started && req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
+    return started;
 }
 
 // A request that cannot be read: a closed or silent client gets nothing, a bad one its status.
@@ -254,15 +259,10 @@ void HttpConnection::refuse(error_code ec)
              ec == net::error::eof || ec == net::error::operation_aborted ||
              ec == net::error::connection_reset || ec == net::error::bad_descriptor)
         return close();
+    const bool started = noteRequestLine();
     const HttpRequest &req = parser_->get();
-    const bool started = !req.method_string().empty(); // the request line was read
-    logMethod_ = started ? std::string(req.method_string()) : std::string("-");
-    logTarget_ = started ? std::string(req.target()) : std::string("-");
-    logVersion_ = started && req.version() == 10 ? "HTTP/1.0" : "HTTP/1.1";
-    const auto language = req.find(http::field::accept_language);
-    HttpReply reply =
-        hub_.routes.refusal(status, started ? logMethod_ : std::string(),
-                            language == req.end() ? std::string() : std::string(language->value()));
+    HttpReply reply = hub_.routes.refusal(status, started ? logMethod_ : std::string(),
+                                          std::string(req[http::field::accept_language]));
     reply.close = true;
     respond(std::move(reply));
 }
@@ -282,8 +282,7 @@ void HttpConnection::respond(HttpReply reply)
     head_ += "\r\nContent-Type: ";
     head_ += reply_.contentType;
     head_ += "\r\nContent-Length: ";
-    const std::size_t length = (reply_.shared ? reply_.shared->size() : 0) + reply_.body.size();
-    head_ += std::to_string(length);
+    head_ += std::to_string(reply_.length());
     for (const auto &[name, value] : reply_.headers) {
         head_ += "\r\n";
         head_ += name;
@@ -303,8 +302,7 @@ void HttpConnection::respond(HttpReply reply)
 void HttpConnection::onWritten(error_code ec, bool keepAlive)
 {
     writeLogLine(accessLogLine(peer_, std::int64_t(std::time(nullptr)), logMethod_, logTarget_, logVersion_,
-                               reply_.status,
-                               (reply_.shared ? reply_.shared->size() : 0) + reply_.body.size()));
+                               reply_.status, reply_.length()));
     hub_.metrics.request(reply_.route, reply_.status);
     reply_ = HttpReply();
     head_.clear();

@@ -47,6 +47,8 @@ struct HttpReply {
     std::string body;
     std::string route = "other"; // for the metrics
     bool close = false;
+
+    std::size_t length() const { return (shared ? shared->size() : 0) + body.size(); }
 };
 
 // The routes: calls done exactly once, on any thread.
@@ -107,6 +109,8 @@ private:
     void readBody();
     void onBody(boost::system::error_code ec);
     void respondTo();
+    // The request line for the access log, "-" for its parts not read; false when none was.
+    bool noteRequestLine();
     void refuse(boost::system::error_code ec);
     void respond(HttpReply reply);
     void onWritten(boost::system::error_code ec, bool keepAlive);

@@ -22,7 +22,6 @@ public:
     void connectionOpened() { ++open_; }
     void connectionClosed() { --open_; }
     void connectionRefused() { ++refused_; }
-    std::int64_t openConnections() const { return open_; }
 
     std::string text(std::uint64_t fetchRebuilds, std::uint64_t presenceDropped) const;
 
