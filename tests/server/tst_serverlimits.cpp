@@ -340,7 +340,14 @@ void TestServerLimits::metricsOnlyForTheGivenAddresses()
     kit::HttpTestClient client("127.0.0.1", port(server));
     QVERIFY(client.Get("/Score/getScorePomble.php?level=1&m=AB"));
     QVERIFY(client.Post("/Score/setScorePomble.php", "mac=1", "application/x-www-form-urlencoded"));
-    const auto metrics = client.Get("/metrics");
+    // The start-up check's connection may be closed on another io thread a moment after
+    // this request is answered; the gauge counts it until then.
+    auto metrics = client.Get("/metrics");
+    for (int i = 0;
+         i < 100 && metrics && metrics->body.find("pomble_open_connections 1\n") == std::string::npos; ++i) {
+        QTest::qSleep(20);
+        metrics = client.Get("/metrics");
+    }
     QVERIFY(metrics);
     QCOMPARE(metrics->status, 200);
     for (const char *line :
