@@ -36,7 +36,6 @@ using pomble::layout::TLayoutKind;
 
 namespace {
 
-const QString BuiltInSet = QStringLiteral("WBUDOWANE");
 const QSize PreviewSize(180, 30);
 
 } // namespace
@@ -189,7 +188,7 @@ void TFrmSet::fillBallsList()
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
         BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))),
-                           QCoreApplication::translate("TFrmSet", "WBUDOWANE"), BuiltInSet);
+                           QCoreApplication::translate("TFrmSet", "WBUDOWANE"), BuiltInBallSetName);
     const QStringList folders = folders_.both(QStringLiteral("Balls"));
     for (const QString &file : pomble::ListEntries(folders, isBallSetFile)) {
         const QImage strip(pomble::FolderHolding(folders, file, isBallSetFile) + file, "PNG");
@@ -256,8 +255,8 @@ QString TFrmSet::ballSetName() const { return BallsList->currentData().toString(
 std::optional<QString> TFrmSet::BallsListChange()
 {
     const QString text = ballSetName();
-    QString path = BuiltInSet;
-    if (text != BuiltInSet) {
+    QString path = BuiltInBallSetName;
+    if (text != BuiltInBallSetName) {
         const QStringList folders = folders_.both(QStringLiteral("Balls"));
         const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
         path = (holder.isEmpty() ? folders.first() : holder) + text;
