@@ -230,7 +230,7 @@ QImage mainWindowPicture(const QString &folder, const QColor &desktop, bool engl
     QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(desktop);
     QPainter p(&canvas);
-    p.drawImage(0, 0, QImage(folder + (english ? "/ImageBgn.en.png" : "/ImageBgn.png")));
+    p.drawImage(0, 0, QImage(languageFile(folder, "ImageBgn", english)));
 
     // Board: a few rows of balls and a line, at 43 px cells as the game lays them out.
     const QImage strip = ballStrip(BallStyle::Glossy);
