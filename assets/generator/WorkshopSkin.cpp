@@ -12,7 +12,6 @@
 #include "Sprites.h"
 #include "UserWindow.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -207,16 +206,13 @@ QImage workshopPreview(const QString &skinDir, bool english)
     for (const QRect &changed : {QRect(210, 104, 804, 524), QRect(746, 612, 268, 148)})
         p.drawImage(changed.topLeft(), background, changed);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QImage strip = ballStrip(BallStyle::Glossy);
+    const std::array<QPixmap, 9> balls = keyedBalls();
     Rng rng(11);
     for (int col = 0; col < 18; ++col) {
         const int height = 2 + rng.below(8);
         for (int row = 12 - height; row < 12; ++row) {
             const int kind = (col == 7 && row == 11) ? 8 : 1 + rng.below(7);
-            QImage cell = strip.copy(45 * kind, 0, 45, 45).convertToFormat(QImage::Format_ARGB32);
-            QPixmap ball = QPixmap::fromImage(cell);
-            ball.setMask(QBitmap::fromImage(cell.createMaskFromColor(cell.pixel(0, 0), Qt::MaskInColor)));
-            p.drawPixmap(QRect(249 + col * Cell, 105 + row * Cell, Cell, Cell), ball);
+            p.drawPixmap(QRect(249 + col * Cell, 105 + row * Cell, Cell, Cell), balls[std::size_t(kind)]);
         }
     }
     for (const auto &b : BenchButtons)
