@@ -16,6 +16,10 @@ using BallPictureSet = std::array<QImage, 9>;
 
 inline constexpr int BallPictureSide = 45;
 
+// The largest picture a list of ball sets shows for one: six balls of 30 x 30. The list
+// shrinks it to leave room for the set's name (fitPicturesToText).
+inline constexpr QSize BallSetPreviewSize(180, 30);
+
 // Cuts a strip into the nine pictures. A strip smaller than 405 x 45 leaves the uncovered
 // cells, or parts of cells, transparent.
 BallPictureSet cutBallStrip(const QImage &strip);

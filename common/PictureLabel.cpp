@@ -40,7 +40,7 @@ void PictureLabel::setPictureSource(PictureSource source)
 {
     source_ = std::move(source);
     reading_ = {};
-    read_ = false;
+    read_.forget();
     pixmapWhenSourceSet_ = pixmap().cacheKey();
     if (isVisible()) {
         picture();
@@ -57,12 +57,11 @@ QPixmap PictureLabel::picture()
 {
     // Read when first wanted, and again when the pictures are wanted finer or coarser, as
     // long as no picture was set over it.
-    const bool finer = pictureRatio(devicePixelRatioF()) > 1.0;
-    if (source_ && (!read_ || finer != readFiner_) && pixmap().cacheKey() == pixmapWhenSourceSet_) {
+    if (source_ && read_.due(devicePixelRatioF()) && pixmap().cacheKey() == pixmapWhenSourceSet_) {
+        // A reading ahead is there only before the first read.
         std::future<QImage> reading = std::exchange(reading_, {});
-        QImage read = reading.valid() && !read_ ? reading.get() : source_(devicePixelRatioF());
-        read_ = true;
-        readFiner_ = finer;
+        QImage read = reading.valid() ? reading.get() : source_(devicePixelRatioF());
+        read_.done(devicePixelRatioF());
         // Moved in, the picture turns into the pixmap in place: no second copy.
         if (!read.isNull())
             setPixmap(QPixmap::fromImage(std::move(read)));

@@ -3,6 +3,8 @@
 // stretching keeps two scaled copies of the picture; for window-sized backgrounds that is
 // megabytes per window for nothing.
 
+#include "ScreenPicture.h"
+
 #include <QImage>
 #include <QLabel>
 
@@ -49,8 +51,7 @@ private:
     qint64 pixmapWhenSourceSet_ = 0;
     bool readAhead_ = false;
     bool focusRing_ = false;
-    bool read_ = false;      // the source has been read
-    bool readFiner_ = false; // for a picture finer than the ordinary one
+    ScreenReading read_; // of source_
 };
 
 } // namespace pomble

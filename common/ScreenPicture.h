@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -16,6 +17,19 @@ namespace pomble {
 void setLeastPictureRatio(qreal ratio);
 // The ratio pictures are wanted at on a screen of deviceRatio.
 qreal pictureRatio(qreal deviceRatio);
+
+// Whether a picture's source was read, and for pictures finer than the ordinary ones or not:
+// it is due when never read, or when the screen (or the enlargement) now wants the other kind.
+class ScreenReading {
+public:
+    bool due(qreal deviceRatio) const { return !finer_ || *finer_ != finer(deviceRatio); }
+    void done(qreal deviceRatio) { finer_ = finer(deviceRatio); }
+    void forget() { finer_.reset(); }
+
+private:
+    static bool finer(qreal deviceRatio) { return pictureRatio(deviceRatio) > 1.0; }
+    std::optional<bool> finer_; // none: not read
+};
 
 // The picture at path as a screen of deviceRatio wants it: above 1, the "@2x" file beside it
 // when there is one, at device pixel ratio 2 (the same size on the screen, twice the pixels);

@@ -229,7 +229,7 @@ void TVqPngButton::setGlyphSource(TGlyphState state, GlyphSource source)
         return;
     m_glyphs[state] = QImage();
     m_glyphSources[state] = std::move(source);
-    m_glyphRead[state] = false;
+    m_glyphRead[state].forget();
     update();
 }
 
@@ -245,11 +245,9 @@ TVqPngButton::GlyphSource TVqPngButton::glyphSource(TGlyphState state) const
 const QImage &TVqPngButton::glyph(TGlyphState state) const
 {
     // Read when first drawn, and again when the pictures are wanted finer or coarser.
-    const bool finer = pomble::pictureRatio(devicePixelRatioF()) > 1.0;
-    if (m_glyphSources[state] && (!m_glyphRead[state] || m_glyphFiner[state] != finer)) {
+    if (m_glyphSources[state] && m_glyphRead[state].due(devicePixelRatioF())) {
         m_glyphs[state] = m_glyphSources[state]();
-        m_glyphRead[state] = true;
-        m_glyphFiner[state] = finer;
+        m_glyphRead[state].done(devicePixelRatioF());
     }
     return m_glyphs[state];
 }

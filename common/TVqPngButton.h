@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScreenPicture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -233,9 +235,7 @@ private:
     // By TGlyphState: gsDisabled, gsDown, gsUp, gsOver.
     mutable std::array<QImage, 4> m_glyphs;
     mutable std::array<GlyphSource, 4> m_glyphSources;
-    // Whether each source has been read, and whether for a finer picture.
-    mutable std::array<bool, 4> m_glyphRead{};
-    mutable std::array<bool, 4> m_glyphFiner{};
+    mutable std::array<pomble::ScreenReading, 4> m_glyphRead; // of each source
     int m_margin = -1;
     int m_modalResult = 0;
     QPointer<QMenu> m_dropDownMenu;

@@ -192,13 +192,13 @@ void buildSettings(QWidget *page, TReplicaPages &pages)
     for (ReplicaCombo *list : {skins, balls})
         list->setColor(Qt::white);
     // The set's own 200 % strip keeps the balls sharp at 200 %.
-    QIcon preview(
-        QPixmap::fromImage(ballSetPreview(QImage(QStringLiteral(":/balls/builtin.png")), BallsPreviewSize)));
-    QImage sharp = ballSetPreview(QImage(QStringLiteral(":/balls/builtin@2x.png")), BallsPreviewSize * 2);
+    QIcon preview(QPixmap::fromImage(
+        ballSetPreview(QImage(QStringLiteral(":/balls/builtin.png")), BallSetPreviewSize)));
+    QImage sharp = ballSetPreview(QImage(QStringLiteral(":/balls/builtin@2x.png")), BallSetPreviewSize * 2);
     sharp.setDevicePixelRatio(2);
     preview.addPixmap(QPixmap::fromImage(sharp));
     balls->addItem(preview, QCoreApplication::translate("TFrmSet", "WBUDOWANE"));
-    fitPicturesToText(*balls, BallsPreviewSize);
+    fitPicturesToText(*balls, BallSetPreviewSize);
 
     for (const char *name :
          {"BtnSSound", "BtnSGrafikError", "BtnSClearScore7", "BtnSClearScore5", "BtnSClearScore3",

@@ -3,7 +3,6 @@
 // windows with the components a skin reaches, in their designed look, and the messages page.
 
 #include <QImage>
-#include <QSize>
 
 class QPlainTextEdit;
 class QWidget;
@@ -17,8 +16,6 @@ class ReplicaPicture;
 constexpr int PageWidth = 1024;
 constexpr int PageHeight = 768;
 constexpr int MessageLines = 15;
-// The largest picture of the ball-set list; it shrinks until the set's name shows whole.
-constexpr QSize BallsPreviewSize(180, 30);
 
 struct TReplicaPages {
     QWidget *PanelMain = nullptr;

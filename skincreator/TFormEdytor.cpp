@@ -2,6 +2,7 @@
 
 #include "ErrorReportingApplication.h"
 
+#include "BallStrip.h"
 #include "BoardPreview.h"
 #include "DemoScoreList.h"
 #include "PictureListFit.h"
@@ -217,7 +218,7 @@ void TFormEdytor::WczytajSkorke()
     ReadSkinIntoPages(lines, currentSkinFolder_, EDSkinSelect->text(), target);
     // A skin's font for the ball-set list leaves a different room for the set's name.
     if (auto *balls = Page.PanelSetting->findChild<QComboBox *>(QStringLiteral("BallsList")))
-        fitPicturesToText(*balls, BallsPreviewSize);
+        fitPicturesToText(*balls, BallSetPreviewSize);
     try {
         BoardResize();
     } catch (...) {

@@ -41,6 +41,11 @@ bool writePng(const QString &path, const QImage &image)
     return writeFile(path, bytes);
 }
 
+QString languageFile(const QString &dir, const char *name, bool english)
+{
+    return dir + "/" + name + (english ? ".en.png" : ".png");
+}
+
 QByteArray pngBytes(const QImage &image)
 {
     QByteArray bytes;

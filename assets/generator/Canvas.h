@@ -17,6 +17,9 @@ bool writeFile(const QString &path, const QByteArray &bytes);
 bool writePng(const QString &path, const QImage &image);
 // The PNG file of image; empty when it cannot be encoded.
 QByteArray pngBytes(const QImage &image);
+// "<dir>/<name>.png", or in English "<dir>/<name>.en.png", which the game takes beside the
+// Polish picture when it speaks English.
+QString languageFile(const QString &dir, const char *name, bool english);
 
 // splitmix64: the same sequence on every compiler and library, unlike <random>'s distributions.
 class Rng {

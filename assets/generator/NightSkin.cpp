@@ -31,11 +31,6 @@ const struct {
     {"ImageSBgn", settingsBackground},
 };
 
-QString languageFile(const QString &skinDir, const char *component, bool english)
-{
-    return skinDir + "/" + component + (english ? ".en.png" : ".png");
-}
-
 void addPicture(QStringList &lines, const QString &component)
 {
     lines << QStringLiteral("[%1]").arg(component) << QStringLiteral("Image=%1.png").arg(component);
@@ -62,6 +57,23 @@ QByteArray skinFileBytes(const QStringList &lines)
     if (cp1250.hasError())
         return {};
     return bytes;
+}
+
+void addGlyphLines(QStringList &lines, const QString &button)
+{
+    for (const char *state : {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"})
+        lines << QStringLiteral("%1=%2_%1.png").arg(QLatin1String(state), button);
+}
+
+bool writeSkinScreenShots(const QString &skinDir, const std::function<QImage(bool english)> &mainWindow)
+{
+    for (const bool english : {false, true}) {
+        const QImage shot =
+            mainWindow(english).scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!writePng(languageFile(skinDir, "SkinScreenShot", english), shot))
+            return false;
+    }
+    return true;
 }
 
 bool writeNightSkin(const QString &skinDir)
@@ -102,14 +114,10 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
             !writeUserButtons(skinDir, nullptr) || !writeSettingsButtons(skinDir, nullptr))
             return false;
     }
-    // The preview is composed from the pictures just written, so it shows exactly this skin, in
-    // either language.
-    for (const bool english : {false, true}) {
-        const QImage shot = mainWindowPicture(skinDir, Qt::transparent, english)
-                                .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (!writePng(languageFile(skinDir, "SkinScreenShot", english), shot))
-            return false;
-    }
+    // The preview is composed from the pictures just written, so it shows exactly this skin.
+    if (!writeSkinScreenShots(
+            skinDir, [&](bool english) { return mainWindowPicture(skinDir, Qt::transparent, english); }))
+        return false;
     if (!ownBackgrounds) {
         for (const auto &b : Backgrounds)
             for (const bool english : {false, true})
@@ -125,8 +133,7 @@ bool writeShippedSkin(const QString &skinDir, Look look, const QColor &labelInk,
     addPicture(lines, QStringLiteral("SkinScreenShot"));
     for (const QString &name : buttons) {
         lines << QStringLiteral("[%1]").arg(name);
-        for (const char *state : {"GlyphUp", "GlyphDown", "GlyphDisable", "GlyphOver"})
-            lines << QStringLiteral("%1=%2_%1.png").arg(QLatin1String(state), name);
+        addGlyphLines(lines, name);
     }
     for (const char *label : {"Punkty", "LRuchVal"})
         lines << QStringLiteral("[%1]").arg(QLatin1String(label))

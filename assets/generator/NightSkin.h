@@ -5,8 +5,11 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace pomble {
 
@@ -18,6 +21,11 @@ int skinColourValue(const QColor &colour);
 // The lines as "skin.all" holds them: Windows-1250 bytes, CR LF after every line. Empty when
 // a line has a character that code page lacks.
 QByteArray skinFileBytes(const QStringList &lines);
+// A button's four picture lines, "GlyphUp=<button>_GlyphUp.png" and so on.
+void addGlyphLines(QStringList &lines, const QString &button);
+// The preview "SkinScreenShot.png" and its English "SkinScreenShot.en.png": the main window,
+// painted in either language, made small.
+bool writeSkinScreenShots(const QString &skinDir, const std::function<QImage(bool english)> &mainWindow);
 
 // The backgrounds, the button pictures, the preview "SkinScreenShot.png" and "skin.all" into
 // skinDir; false on any failure.

@@ -225,23 +225,29 @@ QImage contactSheet(const QString &outDir)
 
 } // namespace
 
-QImage mainWindowPicture(const QString &folder, const QColor &desktop, bool english)
+std::array<QPixmap, 9> keyedBalls()
 {
-    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(desktop);
-    QPainter p(&canvas);
-    p.drawImage(0, 0, QImage(folder + (english ? "/ImageBgn.en.png" : "/ImageBgn.png")));
-
-    // Board: a few rows of balls and a line, at 43 px cells as the game lays them out.
     const QImage strip = ballStrip(BallStyle::Glossy);
-    QPixmap balls[9];
+    std::array<QPixmap, 9> balls;
     for (int i = 0; i < 9; ++i) {
         QImage cell = strip.copy(45 * i, 0, 45, 45).convertToFormat(QImage::Format_ARGB32);
         const QRgb key = cell.pixel(0, 0);
         QPixmap pm = QPixmap::fromImage(cell);
         pm.setMask(QBitmap::fromImage(cell.createMaskFromColor(key, Qt::MaskInColor)));
-        balls[i] = pm;
+        balls[std::size_t(i)] = pm;
     }
+    return balls;
+}
+
+QImage mainWindowPicture(const QString &folder, const QColor &desktop, bool english)
+{
+    QImage canvas(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(desktop);
+    QPainter p(&canvas);
+    p.drawImage(0, 0, QImage(languageFile(folder, "ImageBgn", english)));
+
+    // Board: a few rows of balls and a line, at 43 px cells as the game lays them out.
+    const std::array<QPixmap, 9> balls = keyedBalls();
     const QImage line = lineSegment();
     QPixmap linePm = QPixmap::fromImage(line);
     linePm.setMask(QBitmap::fromImage(
@@ -252,7 +258,7 @@ QImage mainWindowPicture(const QString &folder, const QColor &desktop, bool engl
         const int height = 3 + rng.below(7);
         for (int row = 12 - height; row < 12; ++row) {
             const int kind = (col == 5 && row == 11) ? 8 : 1 + rng.below(7);
-            p.drawPixmap(bx + col * cs + 1, by + row * cs + 1, balls[kind]);
+            p.drawPixmap(bx + col * cs + 1, by + row * cs + 1, balls[std::size_t(kind)]);
         }
     }
     for (int col = 9; col < 14; ++col)

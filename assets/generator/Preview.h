@@ -3,7 +3,10 @@
 // the generated files, for looking at the assets together. Not part of the resources.
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
+
+#include <array>
 
 namespace pomble {
 
@@ -15,6 +18,9 @@ struct PreviewFolders {
     QString main, user, settings;
     QString skinName; // as the settings window's skin list shows it
 };
+
+// The glossy ball set's nine cells, each masked by its key colour, as the board draws them.
+std::array<QPixmap, 9> keyedBalls();
 
 // The main window with a board in play, 1024 x 768, on `desktop` outside its shape; in English
 // with the folder's "ImageBgn.en.png" and the captions as an English player sees them.

@@ -12,7 +12,6 @@
 #include "Sprites.h"
 #include "UserWindow.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QPixmap>
 #include <QStringList>
@@ -133,16 +132,6 @@ QImage paletteImage(int index, PlateState state)
     return image;
 }
 
-const struct {
-    const char *suffix;
-    PlateState state;
-} States[] = {
-    {"GlyphUp", PlateState::Up},
-    {"GlyphDown", PlateState::Down},
-    {"GlyphDisable", PlateState::Disable},
-    {"GlyphOver", PlateState::Over},
-};
-
 bool writeWorkshopButtons(const QString &skinDir)
 {
     for (const auto &b : BenchButtons) {
@@ -157,12 +146,6 @@ bool writeWorkshopButtons(const QString &skinDir)
             return false;
     }
     return true;
-}
-
-void addGlyphs(QStringList &lines, const QString &name)
-{
-    for (const auto &s : States)
-        lines << QStringLiteral("%1=%2_%1.png").arg(QLatin1String(s.suffix), name);
 }
 
 void addBounds(QStringList &lines, const QRect &r)
@@ -185,20 +168,20 @@ QStringList workshopLines(const QStringList &buttons)
         if (own.contains(name))
             continue;
         lines << QStringLiteral("[%1]").arg(name);
-        addGlyphs(lines, name);
+        addGlyphLines(lines, name);
     }
     lines << QStringLiteral("[BtnHide2]") << QStringLiteral("Visible=0");
     for (const auto &b : BenchButtons) {
         lines << QStringLiteral("[%1]").arg(QLatin1String(b.name));
         addBounds(lines, b.rect);
         lines << QStringLiteral("Visible=1");
-        addGlyphs(lines, QString::fromLatin1(b.name));
+        addGlyphLines(lines, QString::fromLatin1(b.name));
     }
     lines << QStringLiteral("[PanelEdit]");
     addBounds(lines, Palette);
     for (int i = 0; i < PaletteButtons; ++i) {
         lines << QStringLiteral("[B%1]").arg(i) << QStringLiteral("Border=0");
-        addGlyphs(lines, QStringLiteral("B%1").arg(i));
+        addGlyphLines(lines, QStringLiteral("B%1").arg(i));
     }
     // The tabs are the labels: their digits, which mean nothing to a player, vanish in the tab.
     for (int k = FirstLineLabel; k <= LastLineLabel; ++k) {
@@ -216,23 +199,20 @@ QStringList workshopLines(const QStringList &buttons)
 QImage workshopPreview(const QString &skinDir, bool english)
 {
     QImage window = mainWindowPicture(skinDir, Qt::transparent, english);
-    const QImage background(skinDir + (english ? "/ImageBgn.en.png" : "/ImageBgn.png"));
+    const QImage background(languageFile(skinDir, "ImageBgn", english));
     QPainter p(&window);
     // What the day look's picture has where this skin differs: its board and the hide plate.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect &changed : {QRect(210, 104, 804, 524), QRect(746, 612, 268, 148)})
         p.drawImage(changed.topLeft(), background, changed);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const QImage strip = ballStrip(BallStyle::Glossy);
+    const std::array<QPixmap, 9> balls = keyedBalls();
     Rng rng(11);
     for (int col = 0; col < 18; ++col) {
         const int height = 2 + rng.below(8);
         for (int row = 12 - height; row < 12; ++row) {
             const int kind = (col == 7 && row == 11) ? 8 : 1 + rng.below(7);
-            QImage cell = strip.copy(45 * kind, 0, 45, 45).convertToFormat(QImage::Format_ARGB32);
-            QPixmap ball = QPixmap::fromImage(cell);
-            ball.setMask(QBitmap::fromImage(cell.createMaskFromColor(cell.pixel(0, 0), Qt::MaskInColor)));
-            p.drawPixmap(QRect(249 + col * Cell, 105 + row * Cell, Cell, Cell), ball);
+            p.drawPixmap(QRect(249 + col * Cell, 105 + row * Cell, Cell, Cell), balls[std::size_t(kind)]);
         }
     }
     for (const auto &b : BenchButtons)
@@ -274,8 +254,8 @@ bool writeWorkshopSkin(const QString &skinDir)
     const LookScope scope(Look::Day);
     // The background has words painted in: English beside Polish, as "ImageBgn.en.png".
     const auto writeBackgrounds = [&] {
-        return writePng(skinDir + "/ImageBgn.png", workshopMainBackground(false)) &&
-               writePng(skinDir + "/ImageBgn.en.png", workshopMainBackground(true));
+        return writePng(languageFile(skinDir, "ImageBgn", false), workshopMainBackground(false)) &&
+               writePng(languageFile(skinDir, "ImageBgn", true), workshopMainBackground(true));
     };
     QStringList buttons;
     if (!writeBackgrounds() || !writeMainButtons(skinDir, &buttons) || !writeUserButtons(skinDir, &buttons) ||
@@ -288,12 +268,8 @@ bool writeWorkshopSkin(const QString &skinDir)
             !writeWorkshopButtons(skinDir))
             return false;
     }
-    for (const bool english : {false, true}) {
-        const QImage shot = workshopPreview(skinDir, english)
-                                .scaled(205, 155, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (!writePng(skinDir + (english ? "/SkinScreenShot.en.png" : "/SkinScreenShot.png"), shot))
-            return false;
-    }
+    if (!writeSkinScreenShots(skinDir, [&](bool english) { return workshopPreview(skinDir, english); }))
+        return false;
     const QByteArray bytes = skinFileBytes(workshopLines(buttons));
     return !bytes.isEmpty() && writeFile(skinDir + "/skin.all", bytes);
 }

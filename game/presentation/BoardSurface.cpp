@@ -260,12 +260,11 @@ void BoardSurface::drawText(const std::string &utf8, int x, int y, const FrameFo
 
 std::pair<int, int> BoardSurface::textExtent(const std::string &utf8, const FrameFont &font)
 {
-    const FrameFont &last = measured_.font;
-    if (measured_.extent.first >= 0 && measured_.text == utf8 && last.family == font.family &&
-        last.size == font.size && last.sizeInPixels == font.sizeInPixels && last.bold == font.bold)
+    const FrameFontCache::Key key = FrameFontCache::keyOf(font);
+    if (measured_.extent.first >= 0 && measured_.text == utf8 && measured_.font == key)
         return measured_.extent;
     const FrameFontCache::Entry &entry = fonts_.lookup(font);
-    measured_ = {utf8, font, {entry.metrics.horizontalAdvance(fromUtf8(utf8)), entry.metrics.height()}};
+    measured_ = {utf8, key, {entry.metrics.horizontalAdvance(fromUtf8(utf8)), entry.metrics.height()}};
     return measured_.extent;
 }
 

@@ -96,7 +96,7 @@ private:
     // The last text measured: a message is measured twice a frame, at one size.
     struct Measured {
         std::string text;
-        FrameFont font;
+        FrameFontCache::Key font;
         std::pair<int, int> extent{-1, -1};
     } measured_;
 };

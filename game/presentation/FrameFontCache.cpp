@@ -35,7 +35,7 @@ QFont FrameFontCache::makeFont(const FrameFont &frameFont)
 
 const FrameFontCache::Entry &FrameFontCache::lookup(const FrameFont &frameFont)
 {
-    const Key key{frameFont.family, frameFont.size, frameFont.sizeInPixels, frameFont.bold};
+    const Key key = keyOf(frameFont);
     auto it = entries_.find(key);
     if (it != entries_.end())
         return *it->second;

@@ -31,8 +31,14 @@ public:
 
     static QFont makeFont(const FrameFont &frameFont);
 
-private:
+    // Equal for the FrameFonts that make the same font.
     using Key = std::tuple<int, int, bool, bool>;
+    static Key keyOf(const FrameFont &frameFont)
+    {
+        return {frameFont.family, frameFont.size, frameFont.sizeInPixels, frameFont.bold};
+    }
+
+private:
     // A zooming message asks for a new size every frame; past this many the cache starts over.
     static constexpr std::size_t MaxEntries = 64;
 

@@ -34,13 +34,6 @@ using pomble::layout::SettingsWindowLayout;
 using pomble::layout::TLayoutItem;
 using pomble::layout::TLayoutKind;
 
-namespace {
-
-const QString BuiltInSet = QStringLiteral("WBUDOWANE");
-const QSize PreviewSize(180, 30);
-
-} // namespace
-
 TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), host_(host),
       folders_(folders)
@@ -71,7 +64,7 @@ TFrmSet::TFrmSet(SettingsHost &host, const pomble::ProgramFolders &folders, QWid
     BallsList->setObjectName(QStringLiteral("BallsList"));
     BallsList->setProperty("skinKind", QStringLiteral("pictureCombo"));
     BallsList->setGeometry(SettingsWindowLayout.Item("BallsList").Rect);
-    BallsList->setIconSize(PreviewSize);
+    BallsList->setIconSize(BallSetPreviewSize);
     BallsList->setFont(LayoutFont(SettingsWindowLayout.Item("BallsList"), BallsList->font()));
     // One background in every role, so that the one Color a skin holds can give it back.
     for (QComboBox *list : {SkinList, BallsList}) {
@@ -156,8 +149,6 @@ TVqPngButton *TFrmSet::makeButton(const char *name)
     return b;
 }
 
-QImage TFrmSet::ballSetPreview(const QImage &strip) { return pomble::ballSetPreview(strip, PreviewSize); }
-
 namespace {
 
 bool isBallSetFile(const QString &folder, const QString &entry)
@@ -188,17 +179,18 @@ void TFrmSet::fillBallsList()
     BallsList->clear();
     const QImage builtIn = host_.builtInBallStrip();
     if (!builtIn.isNull())
-        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn))),
-                           QCoreApplication::translate("TFrmSet", "WBUDOWANE"), BuiltInSet);
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(builtIn, BallSetPreviewSize))),
+                           QCoreApplication::translate("TFrmSet", "WBUDOWANE"), BuiltInBallSetName);
     const QStringList folders = folders_.both(QStringLiteral("Balls"));
     for (const QString &file : pomble::ListEntries(folders, isBallSetFile)) {
         const QImage strip(pomble::FolderHolding(folders, file, isBallSetFile) + file, "PNG");
         if (strip.isNull())
             continue; // an unreadable set is simply not offered
         // Shown without the ".png" every set has.
-        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip))), file.chopped(4), file);
+        BallsList->addItem(QIcon(QPixmap::fromImage(ballSetPreview(strip, BallSetPreviewSize))),
+                           file.chopped(4), file);
     }
-    fitPicturesToText(*BallsList, PreviewSize);
+    fitPicturesToText(*BallsList, BallSetPreviewSize);
 }
 
 void TFrmSet::refreshLists()
@@ -256,8 +248,8 @@ QString TFrmSet::ballSetName() const { return BallsList->currentData().toString(
 std::optional<QString> TFrmSet::BallsListChange()
 {
     const QString text = ballSetName();
-    QString path = BuiltInSet;
-    if (text != BuiltInSet) {
+    QString path = BuiltInBallSetName;
+    if (text != BuiltInBallSetName) {
         const QStringList folders = folders_.both(QStringLiteral("Balls"));
         const QString holder = pomble::FolderHolding(folders, text, isBallSetFile);
         path = (holder.isEmpty() ? folders.first() : holder) + text;
@@ -285,7 +277,7 @@ void TFrmSet::showEvent(QShowEvent *event)
     refreshLists();
     ensureBackground();
     // A skin may have moved the list or changed its font.
-    fitPicturesToText(*BallsList, PreviewSize);
+    fitPicturesToText(*BallsList, BallSetPreviewSize);
     QWidget::showEvent(event);
     // The style draws the focus of its lists from the start, not after the first Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);

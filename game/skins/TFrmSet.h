@@ -50,8 +50,6 @@ public:
     void setGrafikError(bool down);
     // The outline of the background in use.
     void applyWindowShape();
-    // 180 x 30: six balls of a strip, the cells after the empty one.
-    static QImage ballSetPreview(const QImage &strip);
 
 protected:
     void showEvent(QShowEvent *event) override;
