@@ -95,10 +95,8 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
-    if (fullScreen_) {
-        fullScreen_->release();
-        delete fullScreen_;
-    }
+    // The view gives the window back as it goes.
+    delete fullScreen_.data();
     pomble::skin::UsunCzcionkeSkorki(skinContext_);
 }
 
