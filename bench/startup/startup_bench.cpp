@@ -7,7 +7,8 @@
 //   idle_frames        board frames shown in those 10 s
 //   pointer_rest_cpu_percent, pointer_rest_frames
 //                      the same with the pointer resting on a ball of the board, measured
-//                      from 5 s after it came to rest (its one preview has come and gone)
+//                      from 5 s after it came to rest (the preview repeats every 1.5 s, its group
+//                      shaking; bench/hint measures that from outside)
 // Run it on a screen larger than the window (1280 x 1024), or there is no outside.
 // The process start is taken from argv[1] (nanoseconds since the epoch, given by the caller
 // right before exec: `bench_startup $(date +%s%N)`); without it, from main().
