@@ -387,7 +387,7 @@ void TForm1::FormCreate()
     // The game's title is also the application's: message boxes and the task bar carry it.
     QGuiApplication::setApplicationDisplayName(windowTitle());
     SkinDefaultIndex = 0;
-    TimerPodpowiedz.start();
+    // The hint timer waits for the pointer to rest on a ball: the board starts it then.
     stateChanged();
 }
 
