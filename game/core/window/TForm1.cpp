@@ -119,7 +119,7 @@ TVqPngButton *TForm1::makeButton(const char *name)
 
 void TForm1::buildComponents()
 {
-    // Everything sits on one 1024 x 768 client, which full screen centres on the display.
+    // Everything sits on one 1024 x 768 client; full screen shows the window scaled whole.
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(0, 0, 1024, 768);
