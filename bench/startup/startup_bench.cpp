@@ -7,7 +7,8 @@
 //   idle_frames        board frames shown in those 10 s
 //   pointer_rest_cpu_percent, pointer_rest_frames
 //                      the same with the pointer resting on a ball of the board, measured
-//                      from 5 s after it came to rest (its one preview has come and gone)
+//                      from 5 s after it came to rest (the preview repeats every 1.5 s, its group
+//                      shaking; bench/hint measures that from outside)
 // Run it on a screen larger than the window (1280 x 1024), or there is no outside.
 // The process start is taken from argv[1] (nanoseconds since the epoch, given by the caller
 // right before exec: `bench_startup $(date +%s%N)`); without it, from main().
@@ -76,8 +77,7 @@ using namespace pomble;
 int main(int argc, char **argv)
 {
     const double start = argc > 1 ? std::atof(argv[1]) / 1e6 : nowMs();
-    ErrorReportingApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Pomble"));
+    const auto app = makeGameApplication(argc, argv);
 
     std::unique_ptr<GameWindows> windows;
     bool failed = false;
@@ -95,7 +95,7 @@ int main(int argc, char **argv)
     std::printf("window_visible_ms %.1f\n", nowMs() - start);
 
     bool firstFrame = false;
-    QObject::connect(form.surface(), &pomble::BoardSurface::framePainted, &app, [&] {
+    QObject::connect(form.surface(), &pomble::BoardSurface::framePainted, app.get(), [&] {
         if (firstFrame)
             return;
         firstFrame = true;
@@ -104,13 +104,13 @@ int main(int argc, char **argv)
     });
 
     int frames = 0;
-    QObject::connect(form.surface(), &pomble::BoardSurface::framePainted, &app, [&] { ++frames; });
+    QObject::connect(form.surface(), &pomble::BoardSurface::framePainted, app.get(), [&] { ++frames; });
 
     // The player presses "play": the player window goes and the board is what is left.
-    QTimer::singleShot(1500, &app, [&] { windows->FormUser.BtnUPlayClick(); });
+    QTimer::singleShot(1500, app.get(), [&] { windows->FormUser.BtnUPlayClick(); });
 
     // The pointer goes to the screen's bottom-right corner, outside the window.
-    QTimer::singleShot(2000, &app, [&] {
+    QTimer::singleShot(2000, app.get(), [&] {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QPoint corner = screen.bottomRight() - QPoint(2, 2);
         if (form.frameGeometry().contains(corner))
@@ -129,11 +129,11 @@ int main(int argc, char **argv)
         std::printf("%s_frames %d\n", name, frames - framesAtStart);
         std::fflush(stdout);
     };
-    QTimer::singleShot(3000, &app, [&] {
+    QTimer::singleShot(3000, app.get(), [&] {
         std::printf("peak_rss_mb %.1f\n", peakRssMb());
         startWindow();
     });
-    QTimer::singleShot(13000, &app, [&] {
+    QTimer::singleShot(13000, app.get(), [&] {
         endWindow("idle");
         std::printf("frame_timer_rate %d\n", form.measuredFrameRate());
         // Rest the pointer on a ball with a neighbour of its colour, so there is a preview.
@@ -150,15 +150,15 @@ int main(int argc, char **argv)
             form.surface()->mapToGlobal(QPoint(8 + (column - 1) * cs + cs / 2, 8 + (row - 1) * cs + cs / 2)));
         framesAtStart = frames;
     });
-    QTimer::singleShot(18000, &app, [&] {
+    QTimer::singleShot(18000, app.get(), [&] {
         if (form.game().ui().HoverCol < 0)
             std::printf("note the pointer did not come to rest on a ball\n");
         std::printf("pointer_rest_preview_frames %d\n", frames - framesAtStart);
         startWindow();
     });
-    QTimer::singleShot(28000, &app, [&] {
+    QTimer::singleShot(28000, app.get(), [&] {
         endWindow("pointer_rest");
-        app.quit();
+        app->quit();
     });
-    return app.exec();
+    return app->exec();
 }

@@ -11,6 +11,12 @@
 
 namespace pomble {
 
+class ErrorReportingApplication;
+
+// The application as the game runs in it: its names, its language, its connection to the X
+// server and its thread pool. Made before anything else.
+std::unique_ptr<ErrorReportingApplication> makeGameApplication(int &argc, char **argv);
+
 // The game's windows, created in their order: main, settings, info, player.
 struct GameWindows {
     // Where "Skins/" and "Balls/" are looked for: the shipped folder and the player's own

@@ -95,10 +95,8 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
-    if (fullScreen_) {
-        fullScreen_->release();
-        delete fullScreen_;
-    }
+    // The view gives the window back as it goes.
+    delete fullScreen_.data();
     pomble::skin::UsunCzcionkeSkorki(skinContext_);
 }
 
@@ -121,7 +119,7 @@ TVqPngButton *TForm1::makeButton(const char *name)
 
 void TForm1::buildComponents()
 {
-    // Everything sits on one 1024 x 768 client, which full screen centres on the display.
+    // Everything sits on one 1024 x 768 client; full screen shows the window scaled whole.
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     client_->setGeometry(0, 0, 1024, 768);
@@ -389,7 +387,7 @@ void TForm1::FormCreate()
     // The game's title is also the application's: message boxes and the task bar carry it.
     QGuiApplication::setApplicationDisplayName(windowTitle());
     SkinDefaultIndex = 0;
-    TimerPodpowiedz.start();
+    // The hint timer waits for the pointer to rest on a ball: the board starts it then.
     stateChanged();
 }
 

@@ -11,7 +11,6 @@
 
 #include <QPainter>
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>

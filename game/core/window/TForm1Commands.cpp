@@ -7,7 +7,6 @@
 #include "ScreenPicture.h"
 #include "TVqPngButton.h"
 
-#include <QApplication>
 #include <QSpinBox>
 
 namespace pomble {

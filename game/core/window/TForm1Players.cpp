@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <utility>
 
-#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
