@@ -4,6 +4,7 @@
 
 #include "CoreHarness.h"
 #include "GameProof.h"
+#include "SeededDeal.h"
 #include "ServerTestKit.h"
 
 #include <QString>
@@ -17,8 +18,26 @@ struct PlayedGame {
     QString proof;
     qint32 score = 0;
     int presses = 0;
-    std::string lastBoard; // row by row from the top, one digit a cell, 0 empty
+    std::string lastBoard; // as boardDigits gives it
 };
+
+// An 18 x 12 board as the replay gives it: row by row from the top, one digit a cell, 0 empty.
+template <typename KindAt>
+std::string boardDigits(KindAt kindAt)
+{
+    std::string board;
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 18; ++c)
+            board += char('0' + kindAt(c, r));
+    return board;
+}
+
+// The 18 x 12 board seed deals in colours.
+inline std::string dealtBoard(std::uint64_t seed, int colours)
+{
+    const auto deal = DealFromSeed(seed, colours, 18, 12);
+    return boardDigits([&deal](int c, int r) { return deal[std::size_t(Game::KtorySpeed(c, r) - 1)]; });
+}
 
 // Plays a new 18 x 12 game of level from seed to GAME OVER, pressing the first group in
 // board order, or the last one with fromEnd.
@@ -53,9 +72,7 @@ inline PlayedGame playGame(std::uint64_t seed, int level, bool fromEnd = false)
     played.proof = QString::fromStdString(ProofText(*proof));
     played.score = rig.game.score();
     played.presses = int(proof->presses.size());
-    for (int r = 1; r <= 12; ++r)
-        for (int c = 1; c <= 18; ++c)
-            played.lastBoard += char('0' + rig.game.kindAt(c, r));
+    played.lastBoard = boardDigits([&rig](int c, int r) { return rig.game.kindAt(c, r); });
     return played;
 }
 

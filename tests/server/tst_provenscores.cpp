@@ -12,7 +12,6 @@
 #include "FetchReply.h"
 #include "HttpClient.h"
 #include "ReplayReply.h"
-#include "SeededDeal.h"
 #include "SendScores.h"
 #include "SqliteStore.h"
 
@@ -308,12 +307,7 @@ void TestProvenScores::theReplayEndsOnTheGamesLastBoard()
     QCOMPARE(replay["presses"].toArray().size(), game_.presses);
     QCOMPARE(replay["scores"].toArray().last().toInt(), game_.score);
     QCOMPARE(boards.last().toString().toStdString(), game_.lastBoard);
-    const auto deal = DealFromSeed(Seed, 7, 18, 12);
-    std::string first;
-    for (int r = 1; r <= 12; ++r)
-        for (int c = 1; c <= 18; ++c)
-            first += char('0' + deal[std::size_t(Game::KtorySpeed(c, r) - 1)]);
-    QCOMPARE(boards.first().toString().toStdString(), first);
+    QCOMPARE(boards.first().toString().toStdString(), kit::dealtBoard(Seed, 7));
     // No tag of a name reaches a page that would put the JSON in one.
     QVERIFY(json->find('<') == std::string::npos);
 }

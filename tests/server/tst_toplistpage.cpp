@@ -11,7 +11,6 @@
 #include "DailyBoard.h"
 #include "HttpClient.h"
 #include "ScoreSend.h"
-#include "SeededDeal.h"
 
 #include <QDir>
 #include <QImage>
@@ -303,14 +302,7 @@ void TestTopListPage::theReplayShowsTheGamesBoards()
     QVERIFY(b.ok);
     QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
     qInfo("screenshot: %s", qPrintable(file));
-    std::string expected = proven_.lastBoard;
-    if (step == "0") {
-        const auto deal = DealFromSeed(0xFEEDFACECAFEBEEFull, 5, 18, 12);
-        expected.clear();
-        for (int r = 1; r <= 12; ++r)
-            for (int c = 1; c <= 18; ++c)
-                expected += char('0' + deal[std::size_t(Game::KtorySpeed(c, r) - 1)]);
-    }
+    const std::string expected = step == "0" ? kit::dealtBoard(0xFEEDFACECAFEBEEFull, 5) : proven_.lastBoard;
     QCOMPARE(replayedBoard(QImage(file), 18, 12), expected);
 }
 
