@@ -76,14 +76,10 @@ inline PlayedGame playGame(std::uint64_t seed, int level, bool fromEnd = false)
     return played;
 }
 
-// The send body the game builds for a player's best score of level and its proof.
-inline QByteArray provenBody(const PlayedGame &game, int level, const QString &name, const QString &computer,
-                             const QString &code = QStringLiteral("pl"),
-                             const QString &countryName = QStringLiteral("Poland"))
+// A player's records with the one of level and its proof, as the game keeps them.
+inline TWebScoreRecords recordsOf(int level, const QString &record, const QString &proof)
 {
     TWebScoreRecords records;
-    const QString record = kit::record(game.score, level, name, code, countryName);
-    const QString proof = game.proof;
     switch (level) {
     case 0:
         records.WWWScore7 = record;
@@ -95,7 +91,23 @@ inline QByteArray provenBody(const PlayedGame &game, int level, const QString &n
         break;
     default: records.WWWScore3 = record; records.WWWProof3 = proof;
     }
-    return BuildSendBody(records, computer);
+    return records;
+}
+
+// The records the game keeps for a player's best score of level and its proof.
+inline TWebScoreRecords provenRecords(const PlayedGame &game, int level, const QString &name,
+                                      const QString &code = QStringLiteral("pl"),
+                                      const QString &countryName = QStringLiteral("Poland"))
+{
+    return recordsOf(level, kit::record(game.score, level, name, code, countryName), game.proof);
+}
+
+// The send body the game builds from them.
+inline QByteArray provenBody(const PlayedGame &game, int level, const QString &name, const QString &computer,
+                             const QString &code = QStringLiteral("pl"),
+                             const QString &countryName = QStringLiteral("Poland"))
+{
+    return BuildSendBody(provenRecords(game, level, name, code, countryName), computer);
 }
 
 } // namespace pomble::kit
