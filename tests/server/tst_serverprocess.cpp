@@ -204,7 +204,7 @@ void TestServerProcess::sigtermAnswersTheRequestsInFlight()
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             senders.emplace_back([&, i] {
                 kit::HttpTestClient c("127.0.0.1", port);
-                c.set_read_timeout(20, 0);
+                c.set_read_timeout(20);
                 ++started;
                 const auto res = c.Post("/Score/setScorePomble.php", bodies[i].toStdString(),
                                         "application/x-www-form-urlencoded");
