@@ -16,21 +16,21 @@ namespace {
 
 using namespace pomble::server;
 
+// Memory-backed when there is one: every accepted send is made durable.
+std::string storePath()
+{
+    const std::filesystem::path dir = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+    return (dir / ("pomble-fuzz-" + std::to_string(getpid()) + ".sqlite")).string();
+}
+
 ScoreStore &store()
 {
     static std::unique_ptr<ScoreStore> s = [] {
-        // Memory-backed when there is one: every accepted send is made durable.
-        const std::filesystem::path dir = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-        const std::string path = (dir / ("pomble-fuzz-" + std::to_string(getpid()) + ".sqlite")).string();
-        std::filesystem::remove(path);
-        auto opened = openStore(path, 1);
+        std::filesystem::remove(storePath());
+        auto opened = openStore(storePath(), 1);
         std::atexit([] {
-            const std::filesystem::path file =
-                (std::filesystem::exists("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                     : std::filesystem::path("/tmp")) /
-                ("pomble-fuzz-" + std::to_string(getpid()) + ".sqlite");
-            std::filesystem::remove(file);
-            std::filesystem::remove(file.string() + "-recent"); // what the sends noted
+            std::filesystem::remove(storePath());
+            std::filesystem::remove(storePath() + "-recent"); // what the sends noted
         });
         return opened;
     }();

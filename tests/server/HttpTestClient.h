@@ -46,7 +46,7 @@ class HttpTestClient {
 public:
     HttpTestClient(std::string host, int port) : host_(std::move(host)), port_(port) {}
 
-    void set_read_timeout(int seconds, int = 0) { timeout_ = seconds; }
+    void set_read_timeout(int seconds) { timeout_ = seconds; }
 
     std::optional<HttpAnswer> Get(const std::string &target, const HttpHeaders &headers = {})
     {

@@ -4,6 +4,7 @@
 
 #include "CoreHarness.h"
 #include "GameProof.h"
+#include "SeededDeal.h"
 #include "ServerTestKit.h"
 
 #include <QString>
@@ -17,8 +18,26 @@ struct PlayedGame {
     QString proof;
     qint32 score = 0;
     int presses = 0;
-    std::string lastBoard; // row by row from the top, one digit a cell, 0 empty
+    std::string lastBoard; // as boardDigits gives it
 };
+
+// An 18 x 12 board as the replay gives it: row by row from the top, one digit a cell, 0 empty.
+template <typename KindAt>
+std::string boardDigits(KindAt kindAt)
+{
+    std::string board;
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 18; ++c)
+            board += char('0' + kindAt(c, r));
+    return board;
+}
+
+// The 18 x 12 board seed deals in colours.
+inline std::string dealtBoard(std::uint64_t seed, int colours)
+{
+    const auto deal = DealFromSeed(seed, colours, 18, 12);
+    return boardDigits([&deal](int c, int r) { return deal[std::size_t(Game::KtorySpeed(c, r) - 1)]; });
+}
 
 // Plays a new 18 x 12 game of level from seed to GAME OVER, pressing the first group in
 // board order, or the last one with fromEnd.
@@ -53,20 +72,14 @@ inline PlayedGame playGame(std::uint64_t seed, int level, bool fromEnd = false)
     played.proof = QString::fromStdString(ProofText(*proof));
     played.score = rig.game.score();
     played.presses = int(proof->presses.size());
-    for (int r = 1; r <= 12; ++r)
-        for (int c = 1; c <= 18; ++c)
-            played.lastBoard += char('0' + rig.game.kindAt(c, r));
+    played.lastBoard = boardDigits([&rig](int c, int r) { return rig.game.kindAt(c, r); });
     return played;
 }
 
-// The send body the game builds for a player's best score of level and its proof.
-inline QByteArray provenBody(const PlayedGame &game, int level, const QString &name, const QString &computer,
-                             const QString &code = QStringLiteral("pl"),
-                             const QString &countryName = QStringLiteral("Poland"))
+// A player's records with the one of level and its proof, as the game keeps them.
+inline TWebScoreRecords recordsOf(int level, const QString &record, const QString &proof)
 {
     TWebScoreRecords records;
-    const QString record = kit::record(game.score, level, name, code, countryName);
-    const QString proof = game.proof;
     switch (level) {
     case 0:
         records.WWWScore7 = record;
@@ -78,7 +91,23 @@ inline QByteArray provenBody(const PlayedGame &game, int level, const QString &n
         break;
     default: records.WWWScore3 = record; records.WWWProof3 = proof;
     }
-    return BuildSendBody(records, computer);
+    return records;
+}
+
+// The records the game keeps for a player's best score of level and its proof.
+inline TWebScoreRecords provenRecords(const PlayedGame &game, int level, const QString &name,
+                                      const QString &code = QStringLiteral("pl"),
+                                      const QString &countryName = QStringLiteral("Poland"))
+{
+    return recordsOf(level, kit::record(game.score, level, name, code, countryName), game.proof);
+}
+
+// The send body the game builds from them.
+inline QByteArray provenBody(const PlayedGame &game, int level, const QString &name, const QString &computer,
+                             const QString &code = QStringLiteral("pl"),
+                             const QString &countryName = QStringLiteral("Poland"))
+{
+    return BuildSendBody(provenRecords(game, level, name, code, countryName), computer);
 }
 
 } // namespace pomble::kit

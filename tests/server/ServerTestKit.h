@@ -8,7 +8,6 @@
 #include "WebScoreRecord.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -16,27 +15,12 @@
 #include <QString>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
 
 namespace pomble {
 
 namespace kit {
-
-// The online count a fetch shows is looked up in the background and lags a moment behind the
-// fetches: asked again until it is wanted, for at most five seconds.
-inline QString askUntil(const std::function<QString()> &ask, const QString &wanted)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QString got = ask();
-    while (got != wanted && clock.elapsed() < 5000) {
-        QTest::qWait(20);
-        got = ask();
-    }
-    return got;
-}
 
 inline QByteArray jpeg(int width, int height, QColor colour = QColor(40, 160, 220))
 {

@@ -12,7 +12,6 @@
 #include "FetchReply.h"
 #include "HttpClient.h"
 #include "ReplayReply.h"
-#include "SeededDeal.h"
 #include "SendScores.h"
 #include "SqliteStore.h"
 
@@ -47,12 +46,9 @@ QString editedProof(const QString &text, const std::function<void(GameProof &)> 
     return QString::fromStdString(ProofText(*proof));
 }
 
-QByteArray bodyWith(const QString &record, const QString &proof, int colours = 7)
+QByteArray bodyWith(const QString &record, const QString &proof, int level = 0)
 {
-    TWebScoreRecords records;
-    (colours == 7 ? records.WWWScore7 : colours == 5 ? records.WWWScore5 : records.WWWScore3) = record;
-    (colours == 7 ? records.WWWProof7 : colours == 5 ? records.WWWProof5 : records.WWWProof3) = proof;
-    return BuildSendBody(records, Ala);
+    return BuildSendBody(kit::recordsOf(level, record, proof), Ala);
 }
 
 } // namespace
@@ -161,7 +157,7 @@ void TestProvenScores::forgedRecordsAreRefused_data()
         << bodyWith(record, editedProof(proof, [](GameProof &p) { p.seed ^= 1; }))
         << QStringLiteral("Wynik odrzucony:");
     QTest::newRow("the proof of another level")
-        << bodyWith(kit::record(game_.score, 1, "Ala"), proof, 5)
+        << bodyWith(kit::record(game_.score, 1, "Ala"), proof, 1)
         << QStringLiteral("Wynik odrzucony: zapis gry pochodzi z innego poziomu gry.");
     QTest::newRow("a smaller board")
         << bodyWith(record, editedProof(proof, [](GameProof &p) { p.columns = 10; p.presses.clear(); }))
@@ -308,12 +304,7 @@ void TestProvenScores::theReplayEndsOnTheGamesLastBoard()
     QCOMPARE(replay["presses"].toArray().size(), game_.presses);
     QCOMPARE(replay["scores"].toArray().last().toInt(), game_.score);
     QCOMPARE(boards.last().toString().toStdString(), game_.lastBoard);
-    const auto deal = DealFromSeed(Seed, 7, 18, 12);
-    std::string first;
-    for (int r = 1; r <= 12; ++r)
-        for (int c = 1; c <= 18; ++c)
-            first += char('0' + deal[std::size_t(Game::KtorySpeed(c, r) - 1)]);
-    QCOMPARE(boards.first().toString().toStdString(), first);
+    QCOMPARE(boards.first().toString().toStdString(), kit::dealtBoard(Seed, 7));
     // No tag of a name reaches a page that would put the JSON in one.
     QVERIFY(json->find('<') == std::string::npos);
 }
@@ -370,9 +361,7 @@ void TestProvenScores::theGameGetsTheDaysBoardFromTheServer()
     QCOMPARE(*seed, daily.seed(2, dayOf(now)));
 
     const kit::PlayedGame game = kit::playGame(*seed, 2);
-    TWebScoreRecords records;
-    records.WWWScore3 = kit::record(game.score, 2, "Ala");
-    records.WWWProof3 = game.proof;
+    TWebScoreRecords records = kit::provenRecords(game, 2, "Ala");
     QCOMPARE(SendScores(client, server.url(), records, Ala).kind, SendScoreOutcome::Sent);
     records.WWWProof3.reset();
     const SendScoreOutcome old = SendScores(client, server.url(), records, Ola);

@@ -9,7 +9,6 @@
 #include "SendScores.h"
 #include "SqliteStore.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -203,11 +202,7 @@ void TestScoreFetch::aFetchNeverWaitsForItsPresenceNote()
     // Let through, what was kept lands and the count follows it.
     store.release();
     const std::int64_t kept = notes - std::int64_t(presence.dropped());
-    QElapsedTimer clock;
-    clock.start();
-    while (presence.shown("AAAA") != kept && clock.elapsed() < 5000)
-        QTest::qWait(20);
-    QCOMPARE(presence.shown("AAAA"), kept);
+    QTRY_COMPARE(presence.shown("AAAA"), kept);
     QCOMPARE(presence.shown("not hex!"), kept + 1);
 }
 

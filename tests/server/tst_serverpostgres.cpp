@@ -206,13 +206,10 @@ void TestServerPostgres::twoServersShareOneStore()
 
     // Each process counts what both noted, a moment after the fetches.
     const auto online = [&](const QString &url, const char *computer) {
-        return [&, url, computer] {
-            return pomble::ScoreFromNet(client, url, 0, computer, 1, Message3, busy, rows)
-                .LOnline.value_or("");
-        };
+        return pomble::ScoreFromNet(client, url, 0, computer, 1, Message3, busy, rows).LOnline.value_or("");
     };
-    QCOMPARE(kit::askUntil(online(one.url(), "AAAA"), Message3 + " 2"), Message3 + " 2");
-    QCOMPARE(kit::askUntil(online(two.url(), "BBBB"), Message3 + " 2"), Message3 + " 2");
+    QTRY_COMPARE(online(one.url(), "AAAA"), Message3 + " 2");
+    QTRY_COMPARE(online(two.url(), "BBBB"), Message3 + " 2");
 
     // The flood limit is shared as well: ten sends across both, the eleventh refused.
     records.WWWScore7 = kit::record(20, 0, QStringLiteral("Ola"));

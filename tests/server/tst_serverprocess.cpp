@@ -121,7 +121,7 @@ void TestServerProcess::aSentScoreShowsInAnotherPlayersOnlineView()
 
     // Ala looks too: two people online, for either of them, once her fetch is counted.
     const auto alaSees = [&] { return fetchAs(server.url(), ala, 0).label; };
-    QCOMPARE(kit::askUntil(alaSees, Message3 + " 2"), Message3 + " 2");
+    QTRY_COMPARE(alaSees(), Message3 + " 2");
     QCOMPARE(sendAs(server.url(), bob, 7000).kind, pomble::SendScoreOutcome::Sent);
     view = fetchUntilFirst(server.url(), bob, 6000, "Bob");
     QCOMPARE(view.label, Message3 + " 2");
@@ -204,7 +204,7 @@ void TestServerProcess::sigtermAnswersTheRequestsInFlight()
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             senders.emplace_back([&, i] {
                 kit::HttpTestClient c("127.0.0.1", port);
-                c.set_read_timeout(20, 0);
+                c.set_read_timeout(20);
                 ++started;
                 const auto res = c.Post("/Score/setScorePomble.php", bodies[i].toStdString(),
                                         "application/x-www-form-urlencoded");
@@ -385,7 +385,7 @@ void TestServerProcess::oneAddressBringsAtMostSixteenComputersOnline()
         view = fetchAs(server.url(), {"Bob", QString::number(0xC000 + i, 16).toUpper()}, 1);
     QVERIFY(view.refilled); // answered all the same
     const auto looks = [&] { return fetchAs(server.url(), {"Bob", "C000"}, 1).label; };
-    QCOMPARE(kit::askUntil(looks, Message3 + " 16"), Message3 + " 16");
+    QTRY_COMPARE(looks(), Message3 + " 16");
     // Still 16 once every note has landed and the count has been looked up again.
     QTest::qWait(1500);
     QCOMPARE(looks(), Message3 + " 16");

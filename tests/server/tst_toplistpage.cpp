@@ -11,7 +11,6 @@
 #include "DailyBoard.h"
 #include "HttpClient.h"
 #include "ScoreSend.h"
-#include "SeededDeal.h"
 
 #include <QDir>
 #include <QImage>
@@ -178,9 +177,7 @@ void TestTopListPage::initTestCase()
 
     proven_ = kit::playGame(0xFEEDFACECAFEBEEFull, 1);
     pomble::HttpClient client;
-    pomble::TWebScoreRecords records;
-    records.WWWScore5 = kit::record(proven_.score, 1, QStringLiteral("Dowód"));
-    records.WWWProof5 = proven_.proof;
+    pomble::TWebScoreRecords records = kit::provenRecords(proven_, 1, QStringLiteral("Dowód"));
     QCOMPARE(pomble::SendScores(client, server_->url(), records, "AB").kind, pomble::SendScoreOutcome::Sent);
     records = {};
     records.WWWScore5 = kit::record(proven_.score + 1, 1, QStringLiteral("Bez dowodu"));
@@ -303,14 +300,7 @@ void TestTopListPage::theReplayShowsTheGamesBoards()
     QVERIFY(b.ok);
     QVERIFY2(b.console.isEmpty(), qPrintable(b.console));
     qInfo("screenshot: %s", qPrintable(file));
-    std::string expected = proven_.lastBoard;
-    if (step == "0") {
-        const auto deal = DealFromSeed(0xFEEDFACECAFEBEEFull, 5, 18, 12);
-        expected.clear();
-        for (int r = 1; r <= 12; ++r)
-            for (int c = 1; c <= 18; ++c)
-                expected += char('0' + deal[std::size_t(Game::KtorySpeed(c, r) - 1)]);
-    }
+    const std::string expected = step == "0" ? kit::dealtBoard(0xFEEDFACECAFEBEEFull, 5) : proven_.lastBoard;
     QCOMPARE(replayedBoard(QImage(file), 18, 12), expected);
 }
 
@@ -329,9 +319,7 @@ void TestTopListPage::theDaysListShowsItsGamesLater()
     const std::int64_t today = server::dayOf(std::time(nullptr));
     const kit::PlayedGame game = kit::playGame(daily.seed(0, today), 0);
     pomble::HttpClient client;
-    pomble::TWebScoreRecords records;
-    records.WWWScore7 = kit::record(game.score, 0, QStringLiteral("Dzienna Ala"));
-    records.WWWProof7 = game.proof;
+    const pomble::TWebScoreRecords records = kit::provenRecords(game, 0, QStringLiteral("Dzienna Ala"));
     QCOMPARE(pomble::SendScores(client, server.url(), records, "AB").kind, pomble::SendScoreOutcome::Sent);
 
     const QString url = server.url() + "/Score/toplistPomble.php?country=pl&level=0&filter=all";
